@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+
+#include "tools/Command.h"
+
+namespace tools {
+std::vector<CommandSpec>& Commands() {
+    static std::vector<CommandSpec> commands;
+    return commands;
+}
+}  // namespace tools
+
+int main(int argc, char** argv) {
+    CLI::App app{"beamcaller-design: the designers' tools for Beamcaller"};
+    app.require_subcommand(1);
+    std::function<int()> run;
+    for (auto& spec : tools::Commands()) {
+        CLI::App* sub = app.add_subcommand(spec.name, spec.description);
+        auto action = spec.setup(*sub);
+        sub->final_callback([&run, action] { run = action; });
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    try {
+        return run ? run() : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 2;
+    }
+}
