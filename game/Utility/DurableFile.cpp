@@ -1,0 +1,215 @@
+#include "game/Utility/DurableFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SystemError(const std::string& what, const fs::path& which, int err) {
+    return what + " " + which.string() + ": " + std::strerror(err);
+}
+
+std::filesystem::path WithSuffix(const fs::path& p, const std::string& suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+// Writes all bytes to a new file, flushes it to disk and closes it.
+bool WriteFlushed(const fs::path& target, std::span<const std::uint8_t> bytes, std::string& error) {
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = SystemError("cannot create", target, errno);
+        return false;
+    }
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = SystemError("cannot write", target, errno);
+            ::close(fd);
+            ::unlink(target.c_str());
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = SystemError("cannot flush", target, errno);
+        ::close(fd);
+        ::unlink(target.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = SystemError("cannot close", target, errno);
+        ::unlink(target.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FlushFolder(const fs::path& folder, std::string& error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError("cannot open folder", folder, errno);
+        return false;
+    }
+    bool ok = true;
+    if (::fsync(fd) != 0 && errno != EINVAL) {  // some file systems cannot flush folders
+        error = SystemError("cannot flush folder", folder, errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = SystemError("cannot close folder", folder, errno);
+        ok = false;
+    }
+    return ok;
+}
+
+bool Unlink(const fs::path& p, std::string& error) {
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+        error = SystemError("cannot remove", p, errno);
+        return false;
+    }
+    return true;
+}
+
+bool IsFile(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// Makes `backup` hold what `source` holds now. A hard link costs nothing; where the file
+// system has none, a flushed copy does the same.
+bool KeepBackup(const fs::path& source, const fs::path& backup, std::string& error) {
+    if (!Unlink(backup, error)) return false;
+    if (::link(source.c_str(), backup.c_str()) == 0) return true;
+    int err = errno;
+    if (err != EXDEV && err != EPERM && err != EMLINK && err != ENOTSUP && err != ENOSYS &&
+        err != EOPNOTSUPP) {
+        error = SystemError("cannot keep backup", backup, err);
+        return false;
+    }
+    auto bytes = DurableFile::ReadAll(source, error);
+    if (!bytes) return false;
+    fs::path copy = WithSuffix(backup, ".tmp");
+    if (!WriteFlushed(copy, *bytes, error)) return false;
+    if (::rename(copy.c_str(), backup.c_str()) != 0) {
+        error = SystemError("cannot rename", copy, errno);
+        ::unlink(copy.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DurableFile::DurableFile(fs::path path) : path_(std::move(path)) {}
+
+fs::path DurableFile::TempPath() const { return WithSuffix(path_, ".tmp"); }
+fs::path DurableFile::BackupPath() const { return WithSuffix(path_, ".bak"); }
+
+bool DurableFile::Exists() const { return IsFile(path_); }
+bool DurableFile::BackupExists() const { return IsFile(BackupPath()); }
+
+bool DurableFile::Write(std::span<const std::uint8_t> bytes, std::string& error) const {
+    fs::path folder = path_.parent_path();
+    if (folder.empty()) folder = ".";
+    fs::path temp = TempPath();
+    if (!WriteFlushed(temp, bytes, error)) return false;
+    if (IsFile(path_) && !KeepBackup(path_, BackupPath(), error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path_.c_str()) != 0) {
+        error = SystemError("cannot rename", temp, errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return FlushFolder(folder, error);
+}
+
+std::optional<std::vector<std::uint8_t>> DurableFile::ReadAll(const fs::path& which, std::string& error) {
+    int fd = ::open(which.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError("cannot open", which, errno);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out;
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = SystemError("cannot read", which, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<fs::path> DurableFile::MoveAside(const fs::path& which, std::string& error) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    fs::path target = WithSuffix(which, std::string(".corrupt-") + stamp);
+    for (int i = 1; IsFile(target); ++i)
+        target = WithSuffix(which, std::string(".corrupt-") + stamp + "-" + std::to_string(i));
+    if (::rename(which.c_str(), target.c_str()) != 0) {
+        error = SystemError("cannot move aside", which, errno);
+        return std::nullopt;
+    }
+    return target;
+}
+
+DurableFile::LoadResult DurableFile::Load(
+    const std::function<std::string(const std::vector<std::uint8_t>&)>& decode) const {
+    LoadResult result;
+    std::string error;
+    // A temporary file is only ever a write that did not finish; the file itself is intact.
+    if (!Unlink(TempPath(), error)) result.problems.push_back(error);
+
+    auto attempt = [&](const fs::path& which) {
+        if (!IsFile(which)) return false;
+        std::string reason;
+        if (auto bytes = ReadAll(which, reason)) {
+            reason = decode(*bytes);
+            if (reason.empty()) return true;
+        }
+        std::string problem = which.string() + " cannot be loaded: " + reason;
+        std::string moveError;
+        if (auto aside = MoveAside(which, moveError))
+            problem += "; moved to " + aside->string();
+        else
+            problem += "; " + moveError;
+        result.problems.push_back(std::move(problem));
+        return false;
+    };
+    if (attempt(path_))
+        result.source = Source::primary;
+    else if (attempt(BackupPath()))
+        result.source = Source::backup;
+    return result;
+}
+
+bool DurableFile::Remove(std::string& error) const {
+    bool ok = Unlink(path_, error);
+    ok = Unlink(BackupPath(), error) && ok;
+    ok = Unlink(TempPath(), error) && ok;
+    return ok;
+}
