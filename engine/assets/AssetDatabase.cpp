@@ -1,0 +1,235 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/AssetReader.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void LogError(const std::string& line) { Log::Error(line); }
+
+// nlohmann reports a byte offset; designers want line and column.
+std::string ParseErrorText(const std::string& text, const Json::parse_error& e) {
+    std::size_t line = 1, column = 1;
+    std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    std::string detail = e.what();
+    // Keep only the parser's own explanation, without its exception prefix and position.
+    auto colon = detail.find(": ");
+    if (colon != std::string::npos) detail = detail.substr(colon + 2);
+    return "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+}
+
+std::string DisplayBase(const fs::path& dir) {
+    fs::path base = fs::absolute(dir).lexically_normal();
+    if (base.filename().empty()) base = base.parent_path();
+    return base.filename().generic_string();
+}
+
+bool ReadFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    out = ss.str();
+    return true;
+}
+
+struct Pending {
+    Asset* asset;
+    Json json;
+    std::string file;
+};
+
+}  // namespace
+
+std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir, const AssetLoadOptions& options) {
+    std::unique_ptr<AssetDatabase> db(new AssetDatabase());
+    const std::string base = DisplayBase(contentDir);
+    auto display = [&](const fs::path& rel) { return (fs::path(base) / rel).generic_string(); };
+
+    std::error_code ec;
+    if (!fs::is_directory(contentDir, ec)) {
+        db->errors_.push_back({base, "", "content folder not found"});
+        return db;
+    }
+
+    std::vector<SourceFile> resources;
+    const fs::path resourceDir = contentDir / options.resourceFolder;
+    if (!fs::is_directory(resourceDir, ec)) {
+        db->errors_.push_back({display(options.resourceFolder), "", "folder not found"});
+    } else {
+        std::vector<fs::path> files;
+        for (fs::recursive_directory_iterator it(resourceDir, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+        }
+        if (ec) db->errors_.push_back({display(options.resourceFolder), "", "cannot list: " + ec.message()});
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) {
+            SourceFile src{display(fs::relative(f, contentDir, ec)), {}};
+            if (!ReadFile(f, src.text)) {
+                db->errors_.push_back({src.path, "", "cannot be read"});
+                continue;
+            }
+            resources.push_back(std::move(src));
+        }
+    }
+
+    std::optional<SourceFile> root;
+    if (!options.rootFile.empty()) {
+        SourceFile src{display(options.rootFile), {}};
+        if (!fs::is_regular_file(contentDir / options.rootFile, ec)) {
+            db->errors_.push_back({src.path, "", "file not found"});
+        } else if (!ReadFile(contentDir / options.rootFile, src.text)) {
+            db->errors_.push_back({src.path, "", "cannot be read"});
+        } else {
+            root = std::move(src);
+        }
+    }
+    db->Build(resources, root);
+    return db;
+}
+
+std::unique_ptr<AssetDatabase> AssetDatabase::FromSources(const std::vector<SourceFile>& resources,
+                                                          const std::optional<SourceFile>& root) {
+    std::unique_ptr<AssetDatabase> db(new AssetDatabase());
+    db->Build(resources, root);
+    return db;
+}
+
+void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::optional<SourceFile>& root) {
+    std::vector<Pending> pending;
+    std::map<std::string, std::string> guidFiles;
+
+    auto create = [&](const SourceFile& src, bool isRoot) -> Asset* {
+        Json json;
+        try {
+            json = Json::parse(src.text);
+        } catch (const Json::parse_error& e) {
+            errors_.push_back({src.path, "", ParseErrorText(src.text, e)});
+            return nullptr;
+        }
+        if (!json.is_object()) {
+            errors_.push_back({src.path, "", "expected a JSON object"});
+            return nullptr;
+        }
+        auto kindIt = json.find("kind");
+        if (kindIt == json.end() || !kindIt->is_string() || kindIt->get_ref<const std::string&>().empty()) {
+            errors_.push_back({src.path, "kind", kindIt == json.end() ? "missing" : "expected a kind name"});
+            return nullptr;
+        }
+        const std::string kind = kindIt->get<std::string>();
+        std::string guid;
+        auto guidIt = json.find("guid");
+        if (guidIt == json.end()) {
+            if (!isRoot) {
+                errors_.push_back({src.path, "guid", "missing"});
+                return nullptr;
+            }
+        } else if (!guidIt->is_string() || guidIt->get_ref<const std::string&>().empty()) {
+            errors_.push_back({src.path, "guid", "expected a non-empty text"});
+            return nullptr;
+        } else {
+            guid = guidIt->get<std::string>();
+            auto [it, added] = guidFiles.emplace(guid, src.path);
+            if (!added) {
+                errors_.push_back({src.path, "guid", "\"" + guid + "\" is already the guid of " + it->second});
+                return nullptr;
+            }
+        }
+        std::unique_ptr<Asset> asset = AssetKinds::Create(kind);
+        if (!asset) {
+            errors_.push_back({src.path, "kind",
+                               AssetKinds::IsAbstract(kind) ? "\"" + kind + "\" is an abstract kind"
+                                                            : "unknown kind \"" + kind + "\""});
+            if (!guid.empty()) guidFiles.erase(guid);
+            return nullptr;
+        }
+        asset->kind = kind;
+        asset->guid = guid;
+        asset->sourceFile = src.path;
+        asset->name = fs::path(src.path).stem().string();
+        auto nameIt = json.find("name");
+        if (nameIt != json.end() && nameIt->is_string()) asset->name = nameIt->get<std::string>();
+        Asset* raw = asset.get();
+        owned_.push_back(std::move(asset));
+        if (!guid.empty()) byGuid_.emplace(guid, raw);
+        pending.push_back({raw, std::move(json), src.path});
+        return raw;
+    };
+
+    for (const auto& src : resources)
+        if (Asset* a = create(src, false)) resources_.push_back(a);
+    if (root) root_ = create(*root, true);
+
+    auto resolve = [this](std::string_view guid) { return Find(guid); };
+    for (auto& p : pending) {
+        AssetReadContext context{p.file, resolve, &errors_};
+        AssetValue value(p.json, "", context);
+        AssetReader reader(value);
+        reader.Skip("kind");
+        reader.Skip("guid");
+        reader.Skip("name");
+        if (reader.Has("name") && !p.json["name"].is_string()) errors_.push_back({p.file, "name", "expected a text"});
+        try {
+            p.asset->Read(reader);
+            reader.ReportUnread();
+        } catch (const std::exception& e) {
+            errors_.push_back({p.file, "", std::string("cannot be read: ") + e.what()});
+        }
+    }
+    for (auto& p : pending) {
+        try {
+            p.asset->OnLoaded();
+        } catch (const std::exception& e) {
+            errors_.push_back({p.file, "", std::string("cannot be prepared: ") + e.what()});
+        }
+    }
+}
+
+Asset* AssetDatabase::Find(std::string_view guid) const {
+    auto it = byGuid_.find(std::string(guid));
+    return it == byGuid_.end() ? nullptr : it->second;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<AssetDatabase>>& SharedTable() {
+    static std::map<std::string, std::shared_ptr<AssetDatabase>> table;
+    return table;
+}
+}  // namespace
+
+std::shared_ptr<AssetDatabase> AssetDatabase::Shared(const fs::path& contentDir) {
+    std::error_code ec;
+    fs::path key = fs::weakly_canonical(contentDir, ec);
+    if (ec) key = fs::absolute(contentDir).lexically_normal();
+    auto& slot = SharedTable()[key.generic_string()];
+    if (!slot) {
+        slot = Load(contentDir);
+        for (const auto& e : slot->errors()) LogError(e.ToString());
+    }
+    return slot;
+}
+
+void AssetDatabase::ClearShared() { SharedTable().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One fault in the design data: the file (relative to the content folder's parent), the
+// field path inside it ("multipleIcon[1].key", empty for the whole file) and what is wrong.
+struct AssetError {
+    std::string file;
+    std::string field;
+    std::string message;
+
+    // "file: field: message", or "file: message" when no field applies.
+    std::string ToString() const {
+        std::string s = file;
+        if (!field.empty()) s += ": " + field;
+        s += ": " + message;
+        return s;
+    }
+    friend bool operator==(const AssetError&, const AssetError&) = default;
+};
+
+using AssetErrors = std::vector<AssetError>;
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+#include "engine/assets/AssetKinds.h"
+#include "engine/core/Log.h"
+
+void ScriptableSaveManager::Awake() {
+    instance = this;
+    database_ = engine::AssetDatabase::Shared(contentDir);
+    Register(*database_);
+}
+
+void ScriptableSaveManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+SavableScriptableObject* ScriptableSaveManager::GetFromGuid(const std::string& guid) const {
+    auto it = guidToScriptable.find(guid);
+    return it == guidToScriptable.end() ? nullptr : it->second;
+}
+
+void ScriptableSaveManager::Register(const engine::AssetDatabase& database) {
+    for (engine::Asset* asset : database.resources())
+        if (auto* savable = dynamic_cast<SavableScriptableObject*>(asset)) Add(savable);
+}
+
+bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
+    if (!asset || asset->guid.empty()) {
+        engine::Log::Error("ScriptableSaveManager: an asset without a guid cannot be registered");
+        return false;
+    }
+    auto [it, added] = guidToScriptable.emplace(asset->guid, asset);
+    if (!added && it->second != asset) {
+        engine::Log::Error("ScriptableSaveManager: guid \"" + asset->guid + "\" of " + asset->sourceFile +
+                           " is already taken by " + it->second->sourceFile);
+        return false;
+    }
+    return true;
+}
+
+namespace scriptable_save_detail {
+
+SavableScriptableObject* Resolve(const std::string& guid) {
+    ScriptableSaveManager* registry = ScriptableSaveManager::instance;
+    if (!registry) {
+        static bool reported = false;
+        if (!reported) engine::Log::Error("SaveScriptable: no asset registry exists yet to resolve \"" + guid + "\"");
+        reported = true;
+        return nullptr;
+    }
+    if (SavableScriptableObject* asset = registry->GetFromGuid(guid)) return asset;
+    // A save written by another build may name assets this one does not ship; the caller
+    // gets none instead of the whole load failing.
+    if (registry->reported_.insert(guid).second)
+        engine::Log::Error("SaveScriptable: no design asset has the guid \"" + guid + "\"");
+    return nullptr;
+}
+
+void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found, const std::type_info& expected) {
+    ScriptableSaveManager* registry = ScriptableSaveManager::instance;
+    if (registry && !registry->reported_.insert("kind:" + guid).second) return;
+    std::string want = engine::AssetKinds::NameOf(std::type_index(expected));
+    engine::Log::Error("SaveScriptable: \"" + guid + "\" names " + (found.kind.empty() ? "an asset" : "a " + found.kind) +
+                       (want.empty() ? std::string(" of another kind") : ", not a " + want));
+}
+
+}  // namespace scriptable_save_detail
