@@ -10,6 +10,8 @@ namespace engine {
 // for a given seed so headless runs replay.
 class Random {
  public:
+  static constexpr std::uint64_t defaultSeed = 0x5eed;  // also restored by Scene::Reset
+
   static void InitState(std::uint64_t seed);
   static float value();                    // uniform in [0, 1], both ends included
   static int Range(int min, int max);      // [min, max); min when max <= min

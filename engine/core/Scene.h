@@ -84,6 +84,9 @@ class Scene {
   // Brings every component below `go` to the state its flags ask for.
   static void RefreshActivation(GameObject* go);
   static void Refresh(Component* c);
+  static void RunLoad(const std::function<void()>& builder);
+  static void FlushDestroyed();
+  static void Collect(GameObject* go, std::vector<GameObject*>& out);
 };
 
 }  // namespace engine

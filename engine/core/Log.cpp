@@ -1,0 +1,65 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kCaptureLimit = 4096;
+
+struct LogState {
+  Log::Sink sink;
+  std::vector<LogEntry> captured;
+};
+
+LogState& State() {
+  static LogState s;
+  return s;
+}
+
+void WriteStderr(LogLevel level, const std::string& message) {
+  std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), message.c_str());
+}
+
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::error: return "error";
+    case LogLevel::warning: return "warning";
+    case LogLevel::info: return "info";
+  }
+  return "?";
+}
+
+void Log::Write(LogLevel level, const std::string& message) {
+  auto& s = State();
+  if (s.captured.size() >= kCaptureLimit)
+    s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
+  s.captured.push_back({level, message});
+  if (s.sink) {
+    // A sink that logs would recurse; give it a copy it cannot disturb.
+    Sink sink = s.sink;
+    sink(level, message);
+  } else {
+    WriteStderr(level, message);
+  }
+}
+
+void Log::Error(const std::string& message) { Write(LogLevel::error, message); }
+void Log::Warning(const std::string& message) { Write(LogLevel::warning, message); }
+void Log::Info(const std::string& message) { Write(LogLevel::info, message); }
+
+void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+const std::vector<LogEntry>& Log::Captured() { return State().captured; }
+
+void Log::ClearCaptured() { State().captured.clear(); }
+
+bool Log::Contains(LogLevel level, const std::string& text) {
+  for (auto& e : State().captured)
+    if (e.level == level && e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine
