@@ -2,10 +2,11 @@
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/Log.h"
+#include "game/Data/DesignKinds.h"
 
 void ScriptableSaveManager::Awake() {
     instance = this;
-    database_ = engine::AssetDatabase::Shared(contentDir);
+    database_ = LoadDesignData(contentDir);
     Register(*database_);
 }
 

@@ -1,0 +1,40 @@
+#include "game/Data/DesignKinds.h"
+
+#include "engine/assets/AssetKinds.h"
+#include "game/Data/Challenge/ChallengeDataSO.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/DailyLoginGiftsSO.h"
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/Environments/EnvironmentDataSO.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/Grades/GradeDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
+#include "game/Tutorial/TutorialPhaseSO.h"
+#include "game/Utility/ScriptableSave/SavableScriptableObject.h"
+
+void RegisterDesignKinds() {
+    using engine::AssetKinds;
+    AssetKinds::Register<SavableScriptableObject>("SavableScriptableObject");
+    AssetKinds::Register<GameDesignSO>("GameDesignSO");
+    AssetKinds::Register<ResourceDataSO>("ResourceDataSO");
+    AssetKinds::Register<GradeDataSO>("GradeDataSO");
+    AssetKinds::Register<EnvironmentDataSO>("EnvironmentDataSO");
+    AssetKinds::Register<PlayerStatDataSO>("PlayerStatDataSO");
+    AssetKinds::Register<EnemyDataSO>("EnemyDataSO");
+    AssetKinds::Register<ChallengeDataSO>("ChallengeDataSO");
+    AssetKinds::Register<EquippableDataSO>("EquippableDataSO");
+    AssetKinds::Register<RandomBoxSO>("RandomBoxSO");
+    AssetKinds::Register<MissionDataSO>("MissionDataSO");
+    AssetKinds::Register<FreeGiftsDataSO>("FreeGiftsDataSO");
+    AssetKinds::Register<DailyLoginGiftsSO>("DailyLoginGiftsSO");
+    AssetKinds::Register<TutorialPhaseSO>("TutorialPhaseSO");
+}
+
+std::shared_ptr<engine::AssetDatabase> LoadDesignData(const std::filesystem::path& contentDir) {
+    RegisterDesignKinds();
+    return engine::AssetDatabase::Shared(contentDir);
+}
