@@ -1,17 +1,146 @@
 #include "game/Utility/BigNumber/NumberFormat.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
+
+constexpr int kSignificantDigits = 15;
+constexpr int kMaxFormatDigits = 99;
+
 std::string& Separator() {
     static std::string separator = ".";
     return separator;
 }
+
+// |value| to 15 significant digits, correctly rounded: value = d0.d1...d14 * 10^exponent.
+struct Decimal15 {
+    char digits[kSignificantDigits];
+    int exponent;
+};
+
+Decimal15 ToDecimal15(double value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, kSignificantDigits - 1);
+    Decimal15 d{};
+    // Shape: d.dddddddddddddde[+-]xx
+    d.digits[0] = buffer[0];
+    for (int i = 1; i < kSignificantDigits; ++i) d.digits[i] = buffer[i + 1];
+    const char* exp = buffer + kSignificantDigits + 2;
+    const bool negative = *exp == '-';
+    int e = 0;
+    std::from_chars(exp + 1, end, e);
+    d.exponent = negative ? -e : e;
+    return d;
+}
+
+// Adds one to the last digit of a decimal digit string; returns false if a carry ran off the
+// front (the string is then all zeros and needs a leading 1).
+bool Increment(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return true;
+        }
+        *it = '0';
+    }
+    return false;
+}
+
+bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+std::string FormatFixed(double value, int decimals) {
+    const Decimal15 d = ToDecimal15(value);
+    // Digits of d at or above the last kept decimal place: the shown value times 10^decimals.
+    const int kept = d.exponent + decimals + 1;
+    std::string scaled;
+    if (kept <= 0) {
+        scaled = (kept == 0 && d.digits[0] >= '5') ? "1" : "0";
+    } else if (kept >= kSignificantDigits) {
+        scaled.assign(d.digits, kSignificantDigits);
+        scaled.append(static_cast<std::size_t>(kept - kSignificantDigits), '0');
+    } else {
+        scaled.assign(d.digits, static_cast<std::size_t>(kept));
+        if (d.digits[kept] >= '5' && !Increment(scaled)) scaled.insert(scaled.begin(), '1');
+    }
+    const std::size_t first = scaled.find_first_not_of('0');
+    scaled.erase(0, first == std::string::npos ? scaled.size() - 1 : first);
+    if (scaled.size() < static_cast<std::size_t>(decimals) + 1)
+        scaled.insert(0, static_cast<std::size_t>(decimals) + 1 - scaled.size(), '0');
+
+    std::string text;
+    if (std::signbit(value) && !AllZero(scaled)) text += '-';
+    const std::size_t integerDigits = scaled.size() - static_cast<std::size_t>(decimals);
+    text.append(scaled, 0, integerDigits);
+    if (decimals > 0) {
+        text += Separator();
+        text.append(scaled, integerDigits, std::string::npos);
+    }
+    return text;
+}
+
+std::string FormatExponential(double value, int decimals, char letter) {
+    const Decimal15 d = ToDecimal15(value);
+    const int significant = decimals + 1;
+    int exponent = d.exponent;
+    std::string digits;
+    if (significant >= kSignificantDigits) {
+        digits.assign(d.digits, kSignificantDigits);
+        digits.append(static_cast<std::size_t>(significant - kSignificantDigits), '0');
+    } else {
+        digits.assign(d.digits, static_cast<std::size_t>(significant));
+        if (d.digits[significant] >= '5' && !Increment(digits)) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    if (AllZero(digits)) exponent = 0;
+
+    std::string text;
+    if (std::signbit(value) && value != 0.0) text += '-';
+    text += digits[0];
+    if (decimals > 0) {
+        text += Separator();
+        text.append(digits, 1, std::string::npos);
+    }
+    text += letter;
+    text += exponent < 0 ? '-' : '+';
+    std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (e.size() < 3) e.insert(0, 3 - e.size(), '0');
+    return text + e;
+}
+
+[[noreturn]] void UnknownFormat(std::string_view format) {
+    throw std::invalid_argument("unknown number format \"" + std::string(format) +
+                                "\" (expected F0..F99 or e, E, e0..e99)");
+}
+
 }  // namespace
 
 void NumberFormat::SetDecimalSeparator(std::string separator) { Separator() = std::move(separator); }
 const std::string& NumberFormat::DecimalSeparator() { return Separator(); }
 
 std::string FormatNumber(double value, std::string_view format) {
-    throw std::invalid_argument("number format not ready: " + std::string(format));
+    if (format.empty()) UnknownFormat(format);
+    const char kind = format[0];
+    const bool fixed = kind == 'F' || kind == 'f';
+    const bool exponential = kind == 'E' || kind == 'e';
+    if (!fixed && !exponential) UnknownFormat(format);
+
+    int decimals = fixed ? 2 : 6;
+    if (format.size() > 1) {
+        const char* first = format.data() + 1;
+        const char* last = format.data() + format.size();
+        auto [ptr, ec] = std::from_chars(first, last, decimals);
+        if (ec != std::errc{} || ptr != last || format.size() > 3) UnknownFormat(format);
+    }
+    if (decimals < 0 || decimals > kMaxFormatDigits) UnknownFormat(format);
+
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return fixed ? FormatFixed(value, decimals) : FormatExponential(value, decimals, kind);
 }
