@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/nrbf/Format.h"
+
+namespace engine::nrbf {
+
+// One slot of a class record or array: null, a run of nulls (arrays only), an inline
+// primitive, or a reference to an object of the document by id.
+struct Value {
+    enum class Kind : uint8_t { Null, NullRun, Primitive, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType primitive = PrimitiveType::None;
+    int32_t id = 0;     // Reference: object id; NullRun: number of nulls
+    uint64_t bits = 0;  // Primitive: the value, zero- or sign-extended / IEEE bits
+
+    bool IsNull() const { return kind == Kind::Null || kind == Kind::NullRun; }
+    int64_t AsInt() const { return static_cast<int64_t>(bits); }
+    double AsDouble() const;
+    float AsSingle() const;
+};
+
+struct ClassMeta {
+    std::string name;
+    std::string normalizedName;
+    std::string library;  // empty for system classes
+    std::vector<std::string> memberNames;
+    std::vector<BinaryType> memberTypes;
+    std::vector<PrimitiveType> memberPrimitives;  // per member, None unless Primitive/PrimitiveArray
+
+    // Index of the member, or -1; `hint` is where it is expected.
+    int Find(std::string_view member, int hint) const;
+};
+
+struct Object {
+    enum class Kind : uint8_t { Class, String, PrimitiveArray, ValueArray };
+    Kind kind = Kind::Class;
+    int32_t id = 0;
+    int64_t offset = 0;                // byte position of the record
+    uint32_t meta = 0;                 // Class: index into the document's metadata
+    std::vector<Value> values;         // Class: one per member; ValueArray: items, null runs folded
+    int32_t length = 0;                // arrays: number of items; String: byte length
+    int32_t rank = 1;                  // arrays
+    PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
+    const uint8_t* raw = nullptr;      // PrimitiveArray: little-endian items; String: UTF-8 bytes
+    BinaryType elementType = BinaryType::Object;    // arrays
+    std::string elementClass;          // arrays of classes: element type name
+};
+
+// A decoded stream: every object by id plus the class metadata. Strings and primitive
+// arrays point into the decoded bytes, which must outlive the document.
+class Document {
+public:
+    int32_t rootId = 0;
+    std::vector<Object> objects;
+    std::vector<ClassMeta> metas;
+
+    // The object with this id; throws NrbfError naming `what` when there is none.
+    const Object& Get(int32_t id, std::string_view what) const;
+    const Object* Find(int32_t id) const;
+    const Object& Root() const { return Get(rootId, "root"); }
+    const ClassMeta& MetaOf(const Object& o) const { return metas[o.meta]; }
+    std::string_view StringOf(const Object& o) const {
+        return {reinterpret_cast<const char*>(o.raw), static_cast<size_t>(o.length)};
+    }
+
+    std::unordered_map<int32_t, uint32_t> index;  // id -> position in objects
+    std::unordered_map<int32_t, std::string> libraries;
+};
+
+}  // namespace engine::nrbf

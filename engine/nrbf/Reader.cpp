@@ -1,0 +1,458 @@
+#include "engine/nrbf/Reader.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/nrbf/NrbfError.h"
+#include "engine/nrbf/TypeName.h"
+
+namespace engine::nrbf {
+namespace {
+
+bool ValidUtf8(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        uint8_t c = p[i];
+        if (c < 0x80) { ++i; continue; }
+        int extra;
+        uint32_t cp;
+        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
+        else return false;
+        if (i + static_cast<size_t>(extra) >= n) return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+struct Frame {
+    uint32_t object;     // index into doc.objects
+    int32_t next = 0;    // member or item index
+    int32_t total = 0;   // members or items
+    bool isArray = false;
+};
+
+class Parser {
+public:
+    Parser(std::span<const uint8_t> bytes, const ReaderLimits& limits) : p_(bytes.data()), n_(bytes.size()), limits_(limits) {}
+
+    Document Run() {
+        if (n_ > limits_.maxBytes) Fail("stream is larger than the limit of " + std::to_string(limits_.maxBytes) + " bytes", 0);
+        ReadHeader();
+        for (;;) {
+            if (!stack_.empty()) {
+                Step();
+                continue;
+            }
+            size_t at = pos_;
+            auto rt = static_cast<RecordType>(U8());
+            if (rt == RecordType::MessageEnd) break;
+            Value v;
+            if (!ReadValueRecord(rt, at, v, /*topLevel=*/true))
+                Fail(std::string("unexpected ") + RecordName(rt) + " record at top level", at);
+        }
+        if (!doc_.Find(doc_.rootId)) Fail("root object " + std::to_string(doc_.rootId) + " is never defined", -1);
+        return std::move(doc_);
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& msg, int64_t at) const { throw NrbfError(msg, at); }
+
+    void Need(size_t k) const {
+        if (n_ - pos_ < k) Fail("stream ends early: " + std::to_string(k) + " more bytes needed", static_cast<int64_t>(pos_));
+    }
+    uint8_t U8() { Need(1); return p_[pos_++]; }
+    int32_t I32() {
+        Need(4);
+        uint32_t v = uint32_t(p_[pos_]) | uint32_t(p_[pos_ + 1]) << 8 | uint32_t(p_[pos_ + 2]) << 16 | uint32_t(p_[pos_ + 3]) << 24;
+        pos_ += 4;
+        return static_cast<int32_t>(v);
+    }
+    uint64_t Raw(int size) {
+        Need(static_cast<size_t>(size));
+        uint64_t v = 0;
+        for (int i = 0; i < size; ++i) v |= uint64_t(p_[pos_ + i]) << (8 * i);
+        pos_ += size;
+        return v;
+    }
+    // Length-prefixed UTF-8; returns a view into the input.
+    std::pair<const uint8_t*, int32_t> LpString() {
+        size_t at = pos_;
+        uint32_t len = 0;
+        for (int i = 0;; ++i) {
+            uint8_t b = U8();
+            if (i == 4 && (b & 0xF8)) Fail("string length does not fit 31 bits", static_cast<int64_t>(at));
+            len |= uint32_t(b & 0x7F) << (7 * i);
+            if (!(b & 0x80)) break;
+            if (i == 4) Fail("string length prefix is longer than 5 bytes", static_cast<int64_t>(at));
+        }
+        Need(len);
+        const uint8_t* s = p_ + pos_;
+        if (!ValidUtf8(s, len)) Fail("string is not valid UTF-8", static_cast<int64_t>(pos_));
+        pos_ += len;
+        return {s, static_cast<int32_t>(len)};
+    }
+    std::string LpStdString() {
+        auto [s, len] = LpString();
+        return std::string(reinterpret_cast<const char*>(s), static_cast<size_t>(len));
+    }
+
+    PrimitiveType PrimitiveCode(bool allowNull = false) {
+        size_t at = pos_;
+        uint8_t c = U8();
+        bool ok = (c >= 1 && c <= 16 && c != 4) || (allowNull && c == 17);
+        if (!ok) Fail("invalid primitive type code " + std::to_string(c), static_cast<int64_t>(at));
+        return static_cast<PrimitiveType>(c);
+    }
+
+    uint64_t Primitive(PrimitiveType t) {
+        size_t at = pos_;
+        int size = PrimitiveSize(t);
+        if (size) {
+            uint64_t v = Raw(size);
+            // Sign-extend the signed ones so AsInt reads them directly.
+            if (t == PrimitiveType::SByte) v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(v)));
+            if (t == PrimitiveType::Int16) v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(v)));
+            if (t == PrimitiveType::Int32) v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(v)));
+            if (t == PrimitiveType::Boolean && v > 1) Fail("Boolean value " + std::to_string(v) + " is neither 0 nor 1", static_cast<int64_t>(at));
+            return v;
+        }
+        if (t == PrimitiveType::Char) {
+            uint8_t c = U8();
+            int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : -1;
+            if (extra < 0) Fail("invalid UTF-8 in Char", static_cast<int64_t>(at));
+            uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : (c & 0x0F);
+            for (int k = 0; k < extra; ++k) {
+                uint8_t b = U8();
+                if ((b & 0xC0) != 0x80) Fail("invalid UTF-8 in Char", static_cast<int64_t>(at));
+                cp = (cp << 6) | (b & 0x3F);
+            }
+            return cp;
+        }
+        Fail(std::string(PrimitiveName(t)) + " values are not supported", static_cast<int64_t>(at));
+    }
+
+    void ReadHeader() {
+        size_t at = pos_;
+        if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) Fail("stream does not start with a header record", 0);
+        doc_.rootId = I32();
+        I32();  // header id
+        int32_t major = I32(), minor = I32();
+        if (major != 1 || minor != 0)
+            Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor), static_cast<int64_t>(at));
+        if (doc_.rootId == 0) Fail("root id is 0", static_cast<int64_t>(at));
+    }
+
+    int32_t NewId(int64_t at) {
+        int32_t id = I32();
+        if (id == 0) Fail("object id 0 is not allowed", at);
+        if (doc_.index.count(id)) Fail("object id " + std::to_string(id) + " is defined twice", at);
+        return id;
+    }
+
+    uint32_t AddObject(Object&& o) {
+        uint32_t i = static_cast<uint32_t>(doc_.objects.size());
+        doc_.index.emplace(o.id, i);
+        doc_.objects.push_back(std::move(o));
+        return i;
+    }
+
+    void ReadLibrary(int64_t at) {
+        int32_t id = I32();
+        if (id == 0) Fail("library id 0 is not allowed", at);
+        std::string name = LpStdString();
+        if (!doc_.libraries.emplace(id, std::move(name)).second) Fail("library id " + std::to_string(id) + " is defined twice", at);
+    }
+
+    // Member list of a class record with types.
+    uint32_t ReadClassMeta(bool system, int64_t at, int32_t& objectId) {
+        objectId = NewId(at);
+        ClassMeta m;
+        m.name = LpStdString();
+        int32_t count = I32();
+        if (count < 0) Fail("negative member count", at);
+        for (int32_t i = 0; i < count; ++i) m.memberNames.push_back(LpStdString());
+        for (int32_t i = 0; i < count; ++i) {
+            size_t tat = pos_;
+            uint8_t b = U8();
+            if (b > 7) Fail("invalid binary type code " + std::to_string(b) + " for member " + m.memberNames[i], static_cast<int64_t>(tat));
+            m.memberTypes.push_back(static_cast<BinaryType>(b));
+        }
+        m.memberPrimitives.assign(m.memberTypes.size(), PrimitiveType::None);
+        for (int32_t i = 0; i < count; ++i) {
+            switch (m.memberTypes[i]) {
+                case BinaryType::Primitive:
+                case BinaryType::PrimitiveArray: {
+                    size_t pat = pos_;
+                    PrimitiveType t = PrimitiveCode();
+                    if (m.memberTypes[i] == BinaryType::Primitive && PrimitiveSize(t) == 0 && t != PrimitiveType::Char)
+                        Fail(std::string(PrimitiveName(t)) + " members are not supported", static_cast<int64_t>(pat));
+                    m.memberPrimitives[i] = t;
+                    break;
+                }
+                case BinaryType::SystemClass: LpString(); break;
+                case BinaryType::Class: LpString(); I32(); break;
+                default: break;
+            }
+        }
+        if (!system) {
+            int32_t lib = I32();
+            auto it = doc_.libraries.find(lib);
+            if (it == doc_.libraries.end()) Fail("class " + m.name + " names library " + std::to_string(lib) + ", which is not defined before it", at);
+            m.library = it->second;
+        }
+        m.normalizedName = NormalizeTypeName(m.name);
+        doc_.metas.push_back(std::move(m));
+        return static_cast<uint32_t>(doc_.metas.size() - 1);
+    }
+
+    void BeginClass(int32_t id, uint32_t meta, int64_t at) {
+        Object o;
+        o.kind = Object::Kind::Class;
+        o.id = id;
+        o.offset = at;
+        o.meta = meta;
+        int32_t total = static_cast<int32_t>(doc_.metas[meta].memberNames.size());
+        uint32_t idx = AddObject(std::move(o));
+        Push(Frame{idx, 0, total, false}, at);
+    }
+
+    void Push(Frame f, int64_t at) {
+        if (static_cast<int>(stack_.size()) >= limits_.maxDepth)
+            Fail("records are nested deeper than " + std::to_string(limits_.maxDepth), at);
+        if (f.total == 0) return;  // nothing to fill
+        stack_.push_back(f);
+    }
+
+    void BeginValueArray(int32_t id, int64_t count, BinaryType elem, std::string elemClass, int32_t rank, int64_t at) {
+        Object o;
+        o.kind = Object::Kind::ValueArray;
+        o.id = id;
+        o.offset = at;
+        o.length = static_cast<int32_t>(count);
+        o.rank = rank;
+        o.elementType = elem;
+        o.elementClass = std::move(elemClass);
+        uint32_t idx = AddObject(std::move(o));
+        Push(Frame{idx, 0, static_cast<int32_t>(count), true}, at);
+    }
+
+    void PrimitiveArray(int32_t id, int64_t count, PrimitiveType t, int32_t rank, int64_t at) {
+        int size = PrimitiveSize(t);
+        if (size == 0) Fail(std::string("arrays of ") + PrimitiveName(t) + " are not supported", at);
+        uint64_t bytes = static_cast<uint64_t>(count) * static_cast<uint64_t>(size);
+        if (bytes > n_ - pos_) Fail("array of " + std::to_string(count) + " " + PrimitiveName(t) + " runs past the end of the stream", at);
+        if (t == PrimitiveType::Boolean)
+            for (uint64_t i = 0; i < bytes; ++i)
+                if (p_[pos_ + i] > 1) Fail("Boolean array item is neither 0 nor 1", static_cast<int64_t>(pos_ + i));
+        Object o;
+        o.kind = Object::Kind::PrimitiveArray;
+        o.id = id;
+        o.offset = at;
+        o.length = static_cast<int32_t>(count);
+        o.rank = rank;
+        o.primitive = t;
+        o.raw = p_ + pos_;
+        o.elementType = BinaryType::Primitive;
+        pos_ += bytes;
+        AddObject(std::move(o));
+    }
+
+    // Reads a record that stands for one value (a member, an item, or a top-level object).
+    // Returns false for records that cannot stand there.
+    bool ReadValueRecord(RecordType rt, size_t at64, Value& out, bool topLevel) {
+        int64_t at = static_cast<int64_t>(at64);
+        for (;;) {
+            switch (rt) {
+                case RecordType::BinaryLibrary:
+                    ReadLibrary(at);
+                    if (topLevel) return true;
+                    at = static_cast<int64_t>(pos_);
+                    rt = static_cast<RecordType>(U8());
+                    continue;
+                case RecordType::ObjectNull:
+                    if (topLevel) return false;
+                    out = Value{};
+                    return true;
+                case RecordType::MemberReference: {
+                    if (topLevel) return false;
+                    int32_t id = I32();
+                    if (id == 0) Fail("reference to object id 0", at);
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                case RecordType::MemberPrimitiveTyped: {
+                    if (topLevel) return false;
+                    PrimitiveType t = PrimitiveCode();
+                    out = Value{Value::Kind::Primitive, t, 0, Primitive(t)};
+                    return true;
+                }
+                case RecordType::BinaryObjectString: {
+                    int32_t id = NewId(at);
+                    auto [s, len] = LpString();
+                    Object o;
+                    o.kind = Object::Kind::String;
+                    o.id = id;
+                    o.offset = at;
+                    o.raw = s;
+                    o.length = len;
+                    AddObject(std::move(o));
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                case RecordType::ClassWithMembersAndTypes:
+                case RecordType::SystemClassWithMembersAndTypes: {
+                    int32_t id;
+                    uint32_t meta = ReadClassMeta(rt == RecordType::SystemClassWithMembersAndTypes, at, id);
+                    metaOf_.emplace(id, meta);
+                    BeginClass(id, meta, at);
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                case RecordType::ClassWithId: {
+                    int32_t id = NewId(at);
+                    int32_t metaId = I32();
+                    auto it = metaOf_.find(metaId);
+                    if (it == metaOf_.end()) Fail("ClassWithId refers to class metadata of object " + std::to_string(metaId) + ", which has not been read", at);
+                    metaOf_.emplace(id, it->second);
+                    BeginClass(id, it->second, at);
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                case RecordType::ClassWithMembers:
+                case RecordType::SystemClassWithMembers:
+                    Fail(std::string(RecordName(rt)) + " records (without member types) are not supported", at);
+                case RecordType::ArraySinglePrimitive: {
+                    int32_t id = NewId(at);
+                    int32_t len = I32();
+                    if (len < 0) Fail("negative array length", at);
+                    PrimitiveType t = PrimitiveCode();
+                    PrimitiveArray(id, len, t, 1, at);
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                case RecordType::ArraySingleObject:
+                case RecordType::ArraySingleString: {
+                    int32_t id = NewId(at);
+                    int32_t len = I32();
+                    if (len < 0) Fail("negative array length", at);
+                    BeginValueArray(id, len, rt == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object, {}, 1, at);
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                case RecordType::BinaryArray: {
+                    int32_t id = NewId(at);
+                    uint8_t at8 = U8();
+                    if (at8 > 5) Fail("invalid binary array type " + std::to_string(at8), at);
+                    auto arrayType = static_cast<BinaryArrayType>(at8);
+                    int32_t rank = I32();
+                    if (rank < 1 || rank > 32) Fail("array rank " + std::to_string(rank) + " is out of range", at);
+                    int64_t product = 1;
+                    for (int32_t r = 0; r < rank; ++r) {
+                        int32_t len = I32();
+                        if (len < 0) Fail("negative array length", at);
+                        product *= len;
+                        if (product > INT32_MAX) Fail("array holds more than 2^31 items", at);
+                    }
+                    if (arrayType == BinaryArrayType::SingleOffset || arrayType == BinaryArrayType::JaggedOffset ||
+                        arrayType == BinaryArrayType::RectangularOffset)
+                        for (int32_t r = 0; r < rank; ++r) I32();
+                    size_t tat = pos_;
+                    uint8_t b = U8();
+                    if (b > 7) Fail("invalid binary type code " + std::to_string(b) + " for array items", static_cast<int64_t>(tat));
+                    auto elem = static_cast<BinaryType>(b);
+                    std::string elemClass;
+                    PrimitiveType prim = PrimitiveType::None;
+                    if (elem == BinaryType::Primitive || elem == BinaryType::PrimitiveArray) prim = PrimitiveCode();
+                    if (elem == BinaryType::SystemClass) elemClass = LpStdString();
+                    if (elem == BinaryType::Class) {
+                        elemClass = LpStdString();
+                        I32();
+                    }
+                    if (elem == BinaryType::Primitive) PrimitiveArray(id, product, prim, rank, at);
+                    else BeginValueArray(id, product, elem, NormalizeTypeName(elemClass), rank, at);
+                    out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+                    return true;
+                }
+                default:
+                    return false;
+            }
+        }
+    }
+
+    // Fills the next slot of the innermost record.
+    void Step() {
+        Frame& f = stack_.back();
+        uint32_t obj = f.object;
+        if (!f.isArray) {
+            uint32_t metaIndex = doc_.objects[obj].meta;
+            int32_t i = f.next++;
+            bool done = f.next == f.total;
+            BinaryType bt = doc_.metas[metaIndex].memberTypes[i];
+            Value v;
+            if (bt == BinaryType::Primitive) {
+                PrimitiveType t = doc_.metas[metaIndex].memberPrimitives[i];
+                v = Value{Value::Kind::Primitive, t, 0, Primitive(t)};
+                if (done) stack_.pop_back();
+                doc_.objects[obj].values.push_back(v);
+                return;
+            }
+            if (done) stack_.pop_back();  // before a nested record pushes its own frame
+            size_t at = pos_;
+            auto rt = static_cast<RecordType>(U8());
+            // Reserve the slot first: a nested record appends to its own object meanwhile.
+            size_t slot = doc_.objects[obj].values.size();
+            doc_.objects[obj].values.emplace_back();
+            if (!ReadValueRecord(rt, at, v, false)) {
+                const ClassMeta& m = doc_.metas[metaIndex];
+                Fail(std::string("unexpected ") + RecordName(rt) + " record for member " + m.memberNames[i] + " of " + m.name, static_cast<int64_t>(at));
+            }
+            doc_.objects[obj].values[slot] = v;
+            return;
+        }
+        size_t at = pos_;
+        auto rt = static_cast<RecordType>(U8());
+        int32_t remaining = f.total - f.next;
+        if (rt == RecordType::ObjectNullMultiple256 || rt == RecordType::ObjectNullMultiple) {
+            int32_t run = rt == RecordType::ObjectNullMultiple256 ? U8() : I32();
+            if (run < 1 || run > remaining)
+                Fail("run of " + std::to_string(run) + " nulls does not fit the " + std::to_string(remaining) + " items left in the array", static_cast<int64_t>(at));
+            f.next += run;
+            if (f.next == f.total) stack_.pop_back();
+            doc_.objects[obj].values.push_back(Value{Value::Kind::NullRun, PrimitiveType::None, run, 0});
+            return;
+        }
+        ++f.next;
+        if (f.next == f.total) stack_.pop_back();
+        size_t slot = doc_.objects[obj].values.size();
+        doc_.objects[obj].values.emplace_back();
+        Value v;
+        if (!ReadValueRecord(rt, at, v, false))
+            Fail(std::string("unexpected ") + RecordName(rt) + " record in array " + std::to_string(doc_.objects[obj].id), static_cast<int64_t>(at));
+        doc_.objects[obj].values[slot] = v;
+    }
+
+    const uint8_t* p_;
+    size_t n_;
+    size_t pos_ = 0;
+    ReaderLimits limits_;
+    Document doc_;
+    std::vector<Frame> stack_;
+    std::unordered_map<int32_t, uint32_t> metaOf_;  // object id -> metadata index
+};
+
+}  // namespace
+
+Document Reader::Read(std::span<const uint8_t> bytes) const {
+    Parser p(bytes, limits_);
+    return p.Run();
+}
+
+}  // namespace engine::nrbf
