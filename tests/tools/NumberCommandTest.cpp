@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    std::string out;
+    int code;
+};
+
+// Runs a shell line with the design tool as $TOOL; captures stdout and the exit code.
+ToolRun Shell(const std::string& line) {
+    const std::string command = "TOOL='" BEAMCALLER_DESIGN_TOOL "'; " + line;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    ToolRun run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(NumberCommandTest, FormatsEachValueOnItsLine) {
+    struct Case {
+        const char* args;
+        const char* out;
+    } cases[] = {
+        {"999999 1500 1e21", "1000.0K\n1.5K\n1.000000e+021\n"},
+        {"--format F1 0.25 -5000", "0.3\n-5000.0\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Shell(std::string("\"$TOOL\" number format ") + c.args);
+        EXPECT_EQ(run.out, c.out) << c.args;
+        EXPECT_EQ(run.code, 0) << c.args;
+    }
+}
+
+TEST(NumberCommandTest, BadEntriesPrintAnErrorLineAndExitTwoAfterTheRest) {
+    ToolRun run = Shell("\"$TOOL\" number parse 1.5K 5Z 2M300K");
+    EXPECT_EQ(run.out, "1500\nerror: Cannot Convert name to multiplier\n2300000\n");
+    EXPECT_EQ(run.code, 2);
+
+    run = Shell("\"$TOOL\" number format abc 12");
+    EXPECT_EQ(run.out, "error: \"abc\" is not a number\n12\n");
+    EXPECT_EQ(run.code, 2);
+
+    run = Shell("\"$TOOL\" number format --format G 1 2>&1");
+    EXPECT_NE(run.out.find("\"G\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.code, 2);
+}
+
+TEST(NumberCommandTest, ReadsStdinLineByLine) {
+    ToolRun run = Shell("printf '1.5K\\n\\n-3B\\r\\n' | \"$TOOL\" number parse");
+    EXPECT_EQ(run.out, "1500\n0\n-3000000000\n");
+    EXPECT_EQ(run.code, 0);
+
+    run = Shell("printf '1250\\nx\\n' | \"$TOOL\" number format");
+    EXPECT_EQ(run.out, "1.3K\nerror: \"x\" is not a number\n");
+    EXPECT_EQ(run.code, 2);
+}
+
+TEST(NumberCommandTest, HelpForEachSubcommand) {
+    for (const char* sub : {"number", "number format", "number parse"}) {
+        const ToolRun run = Shell(std::string("\"$TOOL\" ") + sub + " --help");
+        EXPECT_EQ(run.code, 0) << sub;
+        EXPECT_NE(run.out.find("Usage:"), std::string::npos) << sub;
+    }
+}
+
+}  // namespace
