@@ -73,7 +73,10 @@ class Host : public Component {
     Mark("never");
   }
 
-  void Mark(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::frameCount())); }
+  void Mark(const std::string& what) {
+    log.push_back(what + "@" + std::to_string(Time::frameCount()));
+    Trace().push_back(log.back());  // outlives the host
+  }
 };
 
 class RoutineTest : public CoreTest {
@@ -196,9 +199,9 @@ TEST_F(RoutineTest, HostLifetimeStopsRoutinesButDisablingDoesNot) {
     void Update() override { GameObject::Destroy(victim); }
   };
   GameObject::Create("killer")->AddComponent<Killer>()->victim = parent;
-  host->log.clear();
+  trace.clear();
   Scene::Frame(0.1f);
-  EXPECT_TRUE(host->log.empty()) << "a host destroyed during Update is not resumed in that frame";
+  EXPECT_TRUE(trace.empty()) << "a host destroyed during Update is not resumed in that frame";
   EXPECT_EQ(Sentinel::alive, 0);
 }
 
