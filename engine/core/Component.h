@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -37,6 +38,8 @@ class Component {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
   bool IsDestroyed() const;  // this component or its object was destroyed
+  // Expires when the component is freed; never owns it.
+  std::weak_ptr<Component> weak() const { return self_; }
 
   template <class T>
   T* GetComponent() const;
@@ -63,6 +66,7 @@ class Component {
   friend class Scene;
 
   GameObject* gameObject_ = nullptr;
+  std::shared_ptr<Component> self_{this, [](Component*) {}};
   int order_ = 0;
   std::uint64_t creationIndex_ = 0;
   bool enabled_ = true;

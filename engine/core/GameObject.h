@@ -33,6 +33,9 @@ class GameObject {
   bool activeInHierarchy() const;
   void SetActive(bool value);
   bool IsDestroyed() const { return destroyed_; }
+  // Expires when the object is freed (end of the frame it was destroyed in), so
+  // other layers can hold on to it without owning it. Never owns the object.
+  std::weak_ptr<GameObject> weak() const { return self_; }
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
@@ -107,6 +110,7 @@ class GameObject {
   }
 
   Transform transform_;
+  std::shared_ptr<GameObject> self_{this, [](GameObject*) {}};
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyed_ = false;

@@ -144,6 +144,18 @@ TEST_F(Lifecycle, DestroyingAParentTakesItsChildren) {
   EXPECT_EQ(Scene::RootObjects(), (std::vector<GameObject*>{keep}));
 }
 
+TEST_F(Lifecycle, WeakReferencesExpireWhenTheObjectIsFreed) {
+  auto* go = GameObject::Create("go");
+  go->SetActive(false);  // never awoken, so no OnDestroy would tell anyone
+  auto objectRef = go->weak();
+  auto componentRef = go->AddComponent<Probe>("p")->weak();
+  GameObject::Destroy(go);
+  EXPECT_FALSE(objectRef.expired()) << "still there until the end of the frame";
+  Scene::Frame(0.1f);
+  EXPECT_TRUE(objectRef.expired());
+  EXPECT_TRUE(componentRef.expired());
+}
+
 TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   auto* go = GameObject::Create("go");
   auto* a = go->AddComponent<Probe>("a");
