@@ -38,7 +38,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
   s.captured.push_back({level, message});
   if (s.sink) {
-    // A sink that logs would recurse; give it a copy it cannot disturb.
+    // Called through a copy: the sink may replace itself while it runs.
     Sink sink = s.sink;
     sink(level, message);
   } else {
