@@ -12,6 +12,7 @@
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/ProgressionKinds.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Tutorial/TutorialPhaseSO.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
@@ -32,6 +33,7 @@ void RegisterDesignKinds() {
     AssetKinds::Register<FreeGiftsDataSO>("FreeGiftsDataSO");
     AssetKinds::Register<DailyLoginGiftsSO>("DailyLoginGiftsSO");
     AssetKinds::Register<TutorialPhaseSO>("TutorialPhaseSO");
+    RegisterProgressionKinds();
 }
 
 std::shared_ptr<engine::AssetDatabase> LoadDesignData(const std::filesystem::path& contentDir) {

@@ -1,20 +1,53 @@
 #pragma once
-// A player stat: base value, upgrade increment, upgrade price. Skeleton for now: its fields,
-// their reading and its operations belong to the player stats work.
+// A player stat: base value, upgrade increment, upgrade price. The level lives in the save
+// record; the value is worked out on demand from it and from the worn equippables, a running
+// free-gift buff and the player level.
+#include <cstdint>
+#include <string>
+
+#include "engine/assets/SpriteRef.h"
+#include "engine/core/Event.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
+class ResourceDataSO;
 
 class PlayerStatDataSO : public SavableScriptableObject {
 public:
+    std::string statName;  // also names the analytics event of an upgrade
+    std::string statDescription;
+    engine::SpriteRef statIcon;
+    float statValueBase = 0;        // the value at level 0 before multipliers
+    float statUpgradeIncrement = 0;  // added per level
+    ResourceDataSO* statUpgradeResource = nullptr;
+    std::int32_t costBase = 0;  // price of the first upgrade
+    float costIncrementMultiplier = 1;
+
+    // Raised after every successful upgrade of any stat.
+    static inline engine::Event<> OnStatUpgraded;
+
+    void Read(engine::AssetReader& r) override;
+
     SaveScriptable<PlayerStatDataSO> GetSave() const { return SavableScriptableObject::GetSave<PlayerStatDataSO>(); }
 
-    // TODO(player stats): the value at the current level and its multipliers. Until then a
-    // neutral factor, so rewards multiplied by an acquisition stat stay unchanged.
-    virtual BigNumber GetStatValue(int statLevelOffset = 0, PlayerData* playerData = nullptr) const {
-        (void)statLevelOffset;
-        (void)playerData;
-        return BigNumber(1);
-    }
+    // `playerData` null means the live record.
+    int GetStatLevel(PlayerData* playerData = nullptr) const;
+    virtual BigNumber GetStatValue(int statLevelOffset = 0, PlayerData* playerData = nullptr) const;
+    // The live record's value, as the upgrades popup shows it.
+    virtual std::string GetStatValueText(int statLevelOffset = 0) const;
+
+    BigNumber GetStatUpgradeCost(PlayerData* playerData = nullptr) const;
+    std::string GetStatUpgradeCostText() const;
+    bool CanUpgradeStat() const;
+    // Buys one level on the live record if affordable.
+    void UpgradeStat();
+
+    void StatMultiplierWithEquippables(BigNumber& multiplier, PlayerData* playerData = nullptr) const;
+    // The running free-gift buff, whatever record the value is for; none without the manager.
+    void StatMultiplierWithBuff(BigNumber& multiplier) const;
+    void StatMultiplierWithPlayerLevel(BigNumber& multiplier, PlayerData* playerData = nullptr) const;
+
+private:
+    mutable bool missingLevelReported_ = false;
 };

@@ -1,0 +1,8 @@
+#pragma once
+// The factor applied to every gold reward.
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+
+class GoldAcquisitionStatSO : public PlayerStatDataSO {
+public:
+    std::string GetStatValueText(int statLevelOffset = 0) const override;
+};

@@ -1,0 +1,138 @@
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/DesignFields.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/PlayerStats/ExpAcquisitionStatSO.h"
+#include "game/Data/PlayerStats/GoldAcquisitionStatSO.h"
+#include "game/Data/PlayerStats/StaminaRecoveryStatSO.h"
+#include "game/Data/PlayerStats/StaminaStatSO.h"
+#include "game/Data/PlayerStats/SummonPowerStatSO.h"
+#include "game/FreeGiftsManager.h"
+#include "game/SDK/ZTAnalytics.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace {
+
+PlayerData* RecordOrLive(PlayerData* playerData) {
+    if (playerData) return playerData;
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    return saves ? &saves->GetPlayerData() : nullptr;
+}
+
+}  // namespace
+
+void PlayerStatDataSO::Read(engine::AssetReader& r) {
+    r.Field("statName", statName);
+    r.Field("statDescription", statDescription);
+    r.Field("statIcon", statIcon);
+    r.Field("statValueBase", statValueBase);
+    r.Field("statUpgradeIncrement", statUpgradeIncrement);
+    r.Ref("statUpgradeResource", statUpgradeResource);
+    r.Field("costBase", costBase);
+    r.Field("costIncrementMultiplier", costIncrementMultiplier);
+}
+
+int PlayerStatDataSO::GetStatLevel(PlayerData* playerData) const {
+    PlayerData* record = RecordOrLive(playerData);
+    if (!record) return 0;
+    if (const std::int32_t* level = record->playerStatsLevel.TryGet(GetSave())) return *level;
+    // A stat added to the design after the record was made: it has never been upgraded.
+    if (!missingLevelReported_) {
+        missingLevelReported_ = true;
+        engine::Log::Error("PlayerData.playerStatsLevel holds no level for the stat \"" + statName + "\" (" + guid +
+                           "); taken as 0");
+    }
+    return 0;
+}
+
+BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, PlayerData* playerData) const {
+    BigNumber multiplier = 1;
+    StatMultiplierWithEquippables(multiplier, playerData);
+    StatMultiplierWithBuff(multiplier);
+    StatMultiplierWithPlayerLevel(multiplier, playerData);
+    // Single precision, as the stored designs were balanced with it.
+    volatile float step = statUpgradeIncrement * static_cast<float>(GetStatLevel(playerData) + statLevelOffset);
+    float value = statValueBase + step;
+    return BigNumber(static_cast<double>(value)) * multiplier;
+}
+
+std::string PlayerStatDataSO::GetStatValueText(int statLevelOffset) const {
+    return GetStatValue(statLevelOffset).ToString("F0");
+}
+
+BigNumber PlayerStatDataSO::GetStatUpgradeCost(PlayerData* playerData) const {
+    const int level = GetStatLevel(playerData);
+    BigNumber price = costBase;
+    if (level != 0) price = price * BigNumber::Pow(static_cast<double>(costIncrementMultiplier), level);
+    return BigNumber::Round(price);
+}
+
+std::string PlayerStatDataSO::GetStatUpgradeCostText() const { return GetStatUpgradeCost().ToString("F0"); }
+
+bool PlayerStatDataSO::CanUpgradeStat() const {
+    PlayerData* record = RecordOrLive(nullptr);
+    if (!record || !statUpgradeResource) return false;
+    const BigNumber* held = record->resources.TryGet(statUpgradeResource->GetSave());
+    return held && *held >= GetStatUpgradeCost();
+}
+
+void PlayerStatDataSO::UpgradeStat() {
+    if (!CanUpgradeStat()) return;
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    PlayerData& record = saves->GetPlayerData();
+    const BigNumber price = GetStatUpgradeCost();
+    std::int32_t& level = record.playerStatsLevel[GetSave()];
+    level += 1;
+    const std::int32_t newLevel = level;
+    saves->SetDirty();
+    if (ResourcesManager* resources = ResourcesManager::Instance()) {
+        resources->RemoveResource(statUpgradeResource, price);
+    } else {
+        // No top bar in this scene: the price is still paid.
+        record.resources[statUpgradeResource->GetSave()] -= price;
+    }
+    OnStatUpgraded.Invoke();
+    ZTAnalytics::NewDesignEvent("OnStatUpgraded:" + statName, static_cast<float>(newLevel));
+}
+
+void PlayerStatDataSO::StatMultiplierWithEquippables(BigNumber& multiplier, PlayerData* playerData) const {
+    PlayerData* record = RecordOrLive(playerData);
+    if (!record) return;
+    for (const auto& [category, worn] : record->equippedEquippables) {
+        const EquippableDataSO* equippable = worn.Value();
+        if (!equippable) continue;
+        const auto& stats = equippable->multipliedStats;
+        if (std::find(stats.begin(), stats.end(), this) == stats.end()) continue;
+        // The copies owned are counted in the same record the worn item comes from.
+        multiplier = multiplier * equippable->StatsMultiplier(record);
+    }
+}
+
+void PlayerStatDataSO::StatMultiplierWithBuff(BigNumber& multiplier) const {
+    const FreeGiftsManager* gifts = FreeGiftsManager::Instance();
+    if (!gifts) return;
+    if (dynamic_cast<const SummonPowerStatSO*>(this)) {
+        multiplier = multiplier * static_cast<double>(gifts->PullPowerBuffedMultiplier());
+    } else if (dynamic_cast<const GoldAcquisitionStatSO*>(this) || dynamic_cast<const ExpAcquisitionStatSO*>(this)) {
+        multiplier = multiplier * static_cast<double>(gifts->ExpGoldAcquistionBuffedMultiplier());
+    }
+}
+
+void PlayerStatDataSO::StatMultiplierWithPlayerLevel(BigNumber& multiplier, PlayerData* playerData) const {
+    PlayerData* record = RecordOrLive(playerData);
+    if (!record) return;
+    const std::int32_t level = record->playerLevel;
+    if (level == 0) return;
+    if (!dynamic_cast<const SummonPowerStatSO*>(this) && !dynamic_cast<const StaminaStatSO*>(this) &&
+        !dynamic_cast<const StaminaRecoveryStatSO*>(this))
+        return;
+    volatile float share = static_cast<float>(level + 1) / 100.0f;
+    float factor = 1.0f + share;
+    multiplier = multiplier * static_cast<double>(factor);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Stamina recovered per second.
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+
+class StaminaRecoveryStatSO : public PlayerStatDataSO {
+public:
+    std::string GetStatValueText(int statLevelOffset = 0) const override;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The stamina maximum.
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+
+class StaminaStatSO : public PlayerStatDataSO {
+};

@@ -1,0 +1,2 @@
+#include "game/Data/PlayerStats/SummonPowerStatSO.h"
+

@@ -1,0 +1,6 @@
+#pragma once
+// Summoning power: the power handed to the object each damage cycle.
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+
+class SummonPowerStatSO : public PlayerStatDataSO {
+};

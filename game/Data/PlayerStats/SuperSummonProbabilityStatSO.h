@@ -1,0 +1,8 @@
+#pragma once
+// The chance, between 0 and 1, that a damage cycle is a super summon.
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+
+class SuperSummonProbabilityStatSO : public PlayerStatDataSO {
+public:
+    std::string GetStatValueText(int statLevelOffset = 0) const override;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The one gate through which the player's balances change: credits and debits resources,
+// turns experience into levels, adds equippables and unlocks the next object. Every change is
+// written into the live record, marked for saving, announced and shown on the top bar.
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/SDictionary.h"
+
+class EnemyDataSO;
+class EquippableDataSO;
+class ResourceDataSO;
+class ResourceFrame;
+
+class ResourcesManager : public engine::Component {
+public:
+    static ResourcesManager* Instance() { return instance_; }
+
+    // Resources without a frame change silently.
+    SDictionary<ResourceDataSO*, ResourceFrame*> resourcesFrames;
+
+    // Raised after every change.
+    static inline engine::Event<> OnResourcesUpdated;
+
+    // Makes a newly unlocked object the selected one and places it; set by the match flow.
+    // Unset, the unlock only enters the object in the record.
+    static inline std::function<void(EnemyDataSO*)> selectNewObject;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // No check of sign or size: 0 still raises the event and animates.
+    void AddResource(ResourceDataSO* resourceData, BigNumber amount,
+                     std::optional<engine::Vector3> spawnPos = std::nullopt, bool screenSpacePos = true,
+                     std::function<void()> OnComplete = nullptr);
+    // The balance is not floored: callers check affordability first.
+    void RemoveResource(ResourceDataSO* resourceData, BigNumber amount);
+    void AddNewEquippable(EquippableDataSO* equippableDataSO, int amount = 1);
+    // The object after `challengeObject`, now unlocked and selected; null after the last.
+    EnemyDataSO* UnlockNewObject(EnemyDataSO* challengeObject);
+
+private:
+    static inline ResourcesManager* instance_ = nullptr;
+
+    ResourceFrame* FrameOf(ResourceDataSO* resourceData) const;
+};
