@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+namespace {
+
+struct Coin : SavableScriptableObject {};
+struct GoldCoin : Coin {};
+struct Stone : SavableScriptableObject {};
+
+class SaveScriptableTest : public ::testing::Test {
+protected:
+    ScriptableSaveManager registry;
+    GoldCoin gold;
+    Stone stone;
+
+    void SetUp() override {
+        gold.guid = "gold";
+        stone.guid = "stone";
+        ScriptableSaveManager::instance = &registry;
+        registry.Add(&gold);
+        registry.Add(&stone);
+        engine::Log::ClearCaptured();
+    }
+    void TearDown() override { ScriptableSaveManager::instance = nullptr; }
+    static int Errors() {
+        int n = 0;
+        for (const auto& e : engine::Log::Captured()) n += e.level == engine::LogLevel::error;
+        return n;
+    }
+};
+
+TEST_F(SaveScriptableTest, ResolvesToTheAssetOfItsKind) {
+    EXPECT_EQ(gold.GetSave<Coin>().Value(), &gold);
+    EXPECT_EQ(SaveScriptable<GoldCoin>("gold").Value(), &gold);
+    EXPECT_EQ(SaveScriptable<Coin>().Value(), nullptr);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// Unknown guids and wrong kinds come from save files of other builds: none, logged once.
+TEST_F(SaveScriptableTest, UnknownGuidOrWrongKindGivesNoneAndLogsOnce) {
+    SaveScriptable<Coin> missing("vanished");
+    EXPECT_EQ(missing.Value(), nullptr);
+    EXPECT_EQ(missing.Value(), nullptr);
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "vanished"));
+
+    SaveScriptable<Coin> wrong("stone");
+    EXPECT_EQ(wrong.Value(), nullptr);
+    EXPECT_EQ(wrong.Value(), nullptr);
+    EXPECT_EQ(Errors(), 2);
+
+    ScriptableSaveManager::instance = nullptr;
+    EXPECT_EQ(SaveScriptable<Coin>("gold").Value(), nullptr) << "no registry yet";
+}
+
+TEST_F(SaveScriptableTest, RegistryRefusesARepeatedGuid) {
+    GoldCoin twin;
+    twin.guid = "gold";
+    EXPECT_FALSE(registry.Add(&twin));
+    EXPECT_EQ(registry.GetFromGuid("gold"), &gold);
+    EXPECT_EQ(registry.GetFromGuid("nothing"), nullptr);
+}
+
+}  // namespace
