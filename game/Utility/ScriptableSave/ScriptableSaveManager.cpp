@@ -31,8 +31,9 @@ bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
     }
     auto [it, added] = guidToScriptable.emplace(asset->guid, asset);
     if (!added && it->second != asset) {
-        engine::Log::Error("ScriptableSaveManager: guid \"" + asset->guid + "\" of " + asset->sourceFile +
-                           " is already taken by " + it->second->sourceFile);
+        auto where = [](const SavableScriptableObject* a) { return a->sourceFile.empty() ? a->name : a->sourceFile; };
+        engine::Log::Error("ScriptableSaveManager: guid \"" + asset->guid + "\" of " + where(asset) +
+                           " is already taken by " + where(it->second));
         return false;
     }
     return true;
