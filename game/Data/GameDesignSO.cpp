@@ -14,7 +14,11 @@
 #include "game/SDK/ZTAnalytics.h"
 #include "game/Tutorial/TutorialPhaseSO.h"
 #include "game/Utility/PlayerData.h"
+// TODO(save manager): drop the guard once SaveLoadManager is in the tree for good.
+#if __has_include("game/Utility/SaveLoadManager.h")
 #include "game/Utility/SaveLoadManager.h"
+#define GAME_DESIGN_HAVE_SAVE_MANAGER 1
+#endif
 
 void GameDesignSO::Read(engine::AssetReader& r) {
     r.Field("allUnlocked", allUnlocked);
@@ -47,12 +51,14 @@ BigNumber GameDesignSO::GetNextPlayerExperienceTier(int currentPlayerLevel) cons
 }
 
 void GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData) const {
+#ifdef GAME_DESIGN_HAVE_SAVE_MANAGER
     SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!saves) {
-        engine::Log::Error("GameDesignSO.UpdatePlayerLevel: there is no save record yet");
+    if (saves) {
+        UpdatePlayerLevel(expResourceData, saves->GetPlayerData(), [saves] { saves->SetDirty(); });
         return;
     }
-    UpdatePlayerLevel(expResourceData, saves->GetPlayerData(), [saves] { saves->SetDirty(); });
+#endif
+    engine::Log::Error("GameDesignSO.UpdatePlayerLevel: there is no save record yet");
 }
 
 int GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData, PlayerData& playerData,
