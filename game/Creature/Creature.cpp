@@ -1,0 +1,229 @@
+#include "game/Creature/Creature.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "game/Boss/Boss.h"
+#include "game/ChallengeManager.h"
+#include "game/Creature/CreatureAnimations.h"
+#include "game/Creature/CreatureRecompose.h"
+#include "game/Data/EnemyDataSO.h"
+#include "game/MatchManager.h"
+#include "game/Player/PlayerController.h"
+#include "game/Scene/PrefabRegistry.h"
+
+namespace {
+engine::Transform* GraphicsChild(engine::Transform* graphics, int index) {
+    return graphics ? graphics->GetChild(index) : nullptr;
+}
+
+void SetChildActive(engine::Transform* graphics, int index, bool active) {
+    if (engine::Transform* child = GraphicsChild(graphics, index)) child->gameObject()->SetActive(active);
+}
+
+// A boss is usable while it is still the match's boss and not destroyed.
+bool Alive(const std::weak_ptr<engine::Component>& boss) {
+    auto locked = boss.lock();
+    return locked && !locked->IsDestroyed();
+}
+}  // namespace
+
+void Creature::Awake() {
+    creatureAnimations = gameObject()->AddComponent<CreatureAnimations>();
+    creatureRecompose = gameObject()->GetComponentInChildren<CreatureRecompose>(true);
+    // The full creature shows only once the pieces have come together.
+    if (creatureRecompose) SetChildActive(graphics, 0, false);
+    if (graphics)
+        if (engine::Transform* s = graphics->Find("Shadow")) shadow = s->gameObject();
+    if (shadow) shadow->SetActive(false);
+    subscriptions_.Add(ChallengeManager::OnChallengeStarted,
+                       [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
+}
+
+void Creature::Start() { OnCreatureSpawned.Invoke(this); }
+
+void Creature::OnDestroy() {
+    subscriptions_.Clear();
+    bossFightSubscriptions_.Clear();
+    StopTweens();
+    hitAnimation.Kill();
+    if (MatchManager* match = MatchManager::Instance())
+        if (match->currentCreature == this) match->currentCreature = nullptr;
+}
+
+void Creature::StopTweens() { engine::Tween::KillAll(&transform()); }
+
+float Creature::NormalizedSummoning() const { return static_cast<float>(summoningValue / enemyDataSO->Hp()); }
+
+void Creature::Summon(BigNumber summonValue) {
+    if (NormalizedSummoning() >= 1) return;
+    summoningValue = BigNumber::Min(summoningValue + summonValue, enemyDataSO->Hp());
+    OnCreatureSummoning.Invoke(NormalizedSummoning(), summonValue, &transform());
+    if (creatureRecompose) creatureRecompose->Recompose(NormalizedSummoning(), 0.35f);
+    if (NormalizedSummoning() >= 1) StartCoroutine(SummoningCompleted_CO(0.35f));
+}
+
+engine::Routine Creature::SummoningCompleted_CO(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    OnCreatureSummoned.Invoke(this);
+    OnSummoned.Invoke();
+    SetChildActive(graphics, 1, false);
+    co_await UnlockFullGraphic();
+
+    if (graphics) {
+        engine::Vector3 s = graphics->localScale;
+        graphics->localScale = {-s.x, s.y, 0};
+    }
+    const engine::Vector3 p = transform().position();
+    PlayerController* player = PlayerController::Instance();
+    const float groundY = player ? player->transform().position().y : p.y;
+    engine::Tween::Jump(transform(), {p.x + 2, groundY, p.z}, 2, 1, 0.4f)
+        .SetEase(engine::Ease::linear)
+        .OnComplete([this] {
+            WalkToTarget();
+            if (shadow) shadow->SetActive(true);
+        });
+
+    // The next object is placed while this one is still in the air.
+    if (MatchManager* match = MatchManager::Instance()) match->SummoningCompleted(this);
+}
+
+engine::Routine Creature::UnlockFullGraphic() {
+    if (creatureRecompose) creatureRecompose->gameObject()->SetActive(false);
+    sortingOrder += 1;
+    if (engine::Transform* full = GraphicsChild(graphics, 0)) {
+        full->gameObject()->SetActive(true);
+        engine::Tween::PunchScale(*full, full->localScale * 0.3f, 0.4f, 0, 0);
+    }
+    co_await engine::WaitForSeconds(0.4f);
+}
+
+void Creature::WalkToTarget() {
+    creatureAnimations->PlayRunAnimation();
+    currentState = State::walking;
+    MatchManager* match = MatchManager::Instance();
+    engine::Transform* point = nullptr;
+    if (match && match->currentMatchMode == MatchMode::bossFight) {
+        point = match->AttackPoint();
+        if (!point) engine::Log::Error("Creature: the boss has no attack points under attackPointsParent");
+    }
+    if (!point) {
+        engine::Tween::Move(transform(), transform().position() + engine::Vector3{4, 0, 0}, 1)
+            .SetEase(engine::Ease::linear)
+            .OnComplete([this] { ExitPointReached(); });
+        return;
+    }
+    sortingOrder += point->GetSiblingIndex();
+    const engine::Vector2 target = GetAttackPos(point);
+    engine::Tween::Move(transform(), {target.x, target.y, 0}, 1)
+        .SetEase(engine::Ease::linear)
+        .OnComplete([this] { AttackPointReached(); });
+    bossFightSubscriptions_.Add(Boss::OnBossDeath, [this] { OnBossDeath(); });
+    bossFightSubscriptions_.Add(ChallengeManager::OnContinueAfterChallengeEnded,
+                                [this] { OnContinueAfterChallengeEnded(); });
+    bossFightSubscriptions_.Add(ChallengeManager::OnChallengeEnded,
+                                [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
+}
+
+engine::Vector2 Creature::GetAttackPos(engine::Transform* bossAttackPoint) const {
+    const engine::Vector2 target = bossAttackPoint->position();
+    const engine::Vector2 own = attackPoint ? engine::Vector2(attackPoint->position()) : engine::Vector2(transform().position());
+    return target - own + engine::Vector2(transform().position());
+}
+
+void Creature::AttackPointReached() {
+    OnAttackPointReached.Invoke();
+    creatureAnimations->PlayIdleAnimation();
+    currentState = State::attacking;
+    StartCoroutine(Attack_CO());
+}
+
+void Creature::ExitPointReached() { engine::GameObject::Destroy(gameObject()); }
+
+engine::Routine Creature::Attack_CO() {
+    const float attackDelay = enemyDataSO->attackDelay;
+    const int attackCount = enemyDataSO->attackCount;
+    MatchManager* match = MatchManager::Instance();
+    Boss* boss = match ? match->currentBoss : nullptr;
+    if (!boss) co_return;
+    const std::weak_ptr<engine::Component> alive = boss->weak();
+    int attacksLeft = attackCount;
+    while (attacksLeft > 0) {
+        // A dead boss leaves the creature idle where it stands.
+        if (!Alive(alive) || boss->isDead) co_return;
+        --attacksLeft;
+        StartCoroutine(Attack(boss, attacksLeft, attackDelay));
+        co_await engine::WaitForSeconds(attackDelay);
+    }
+    if (!Alive(alive)) co_return;
+    boss->Attack();
+    co_await engine::WaitForSeconds(0.4f);
+    currentState = State::dead;
+    GetHitAnimation([this] { AttackCompleted(); });
+    if (Alive(alive)) boss->isAttacking = false;
+}
+
+engine::Routine Creature::Attack(Boss* boss, int attacksLeft, float attackDelay) {
+    const std::weak_ptr<engine::Component> alive = boss ? boss->weak() : std::weak_ptr<engine::Component>();
+    creatureAnimations->PlayAttackAnimation();
+    co_await engine::WaitForSeconds(0.4f);
+    if (!Alive(alive)) co_return;
+    OnAttackDelivered.Invoke(attacksLeft, attackDelay);
+    boss->GetDamage();
+}
+
+void Creature::GetHitAnimation(std::function<void()> OnComplete) {
+    if (hitAnimation.IsActive()) return;
+    MatchManager* match = MatchManager::Instance();
+    PrefabRegistry* prefabs = PrefabRegistry::Instance();
+    if (match && prefabs && !match->hitParticle.empty())
+        if (engine::GameObject* particle = prefabs->Instantiate(match->hitParticle, &transform()))
+            particle->transform().SetPosition(attackPoint ? attackPoint->position() : transform().position());
+    creatureAnimations->PlayHitAnimation();
+    fillPhase = 0;
+    hitAnimation = engine::Tween::To(&fillPhase, 1, 0.1f)
+                       .SetLoops(2, engine::LoopType::yoyo)
+                       .SetLink(gameObject())
+                       .OnComplete([this, OnComplete] {
+                           hitAnimation = {};
+                           if (OnComplete) OnComplete();
+                       });
+}
+
+void Creature::AttackCompleted() {
+    creatureAnimations->PlayDeathAnimation();
+    engine::Tween::Scale(transform(), 0.0f, 0.3f).SetDelay(1).OnComplete([this] {
+        engine::GameObject::Destroy(gameObject());
+    });
+}
+
+void Creature::ComboEffect() {
+    if (currentState == State::dead) return;
+    enableShifting = true;
+}
+
+void Creature::Setup(EnemyDataSO* data) { enemyDataSO = data; }
+
+void Creature::SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPointRef) {
+    graphics = graphicsRef;
+    attackPoint = attackPointRef;
+}
+
+void Creature::OnChallengeStarted(ChallengeDataSO*, MatchMode) {
+    // An untouched object stays; the match flow replaces it.
+    if (currentState != State::summoning || summoningValue > 0) engine::GameObject::Destroy(gameObject());
+}
+
+void Creature::OnChallengeEnded(ChallengeDataSO*, EnemyDataSO*, bool) {
+    StopTweens();
+    StopAllCoroutines();
+    creatureAnimations->PlayIdleAnimation();
+}
+
+void Creature::OnContinueAfterChallengeEnded() {
+    StopTweens();
+    engine::GameObject::Destroy(gameObject());
+}
+
+void Creature::OnBossDeath() { StopTweens(); }

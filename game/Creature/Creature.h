@@ -1,0 +1,91 @@
+#pragma once
+// The object on the play field that the wizard summons. It collects power up to its hit
+// points, then comes alive: it unveils, jumps out and walks off, or in a boss fight walks to
+// its attack point, strikes the boss and is struck back.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/MatchMode.h"
+#include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/SDictionary.h"
+
+class Boss;
+class ChallengeDataSO;
+class CreatureAnimations;
+class CreatureRecompose;
+class EnemyDataSO;
+
+class Creature : public engine::Component {
+public:
+    enum class State : std::int32_t { summoning = 0, walking = 1, attacking = 2, dead = 3 };
+
+    static inline engine::Event<Creature*> OnCreatureSpawned;
+    // normalized summoning, power just added, the creature's transform
+    static inline engine::Event<float, BigNumber, engine::Transform*> OnCreatureSummoning;
+    static inline engine::Event<Creature*> OnCreatureSummoned;
+
+    // Child 0 the full animated creature, child 1 a second picture hidden on completion,
+    // and a child "Shadow".
+    engine::Transform* graphics = nullptr;
+    engine::Transform* attackPoint = nullptr;
+    EnemyDataSO* enemyDataSO = nullptr;
+    State currentState = State::summoning;
+    CreatureRecompose* creatureRecompose = nullptr;
+    CreatureAnimations* creatureAnimations = nullptr;
+    // Draw order of the whole creature; later attack points draw in front.
+    int sortingOrder = 0;
+    engine::GameObject* shadow = nullptr;
+    BigNumber summoningValue = 0;
+    float circleSizeMultiplier = 1;
+    float cameraSize = 8.5f;
+    float cameraYPos = 0;
+    SDictionary<MatchMode, float> spawnDistanceFromPlayer;
+
+    engine::Event<> OnSummoned;
+    engine::Event<> OnAttackPointReached;
+    // attacks left, attack delay
+    engine::Event<int, float> OnAttackDelivered;
+    engine::TweenHandle hitAnimation;
+    // The hit flash ("_FillPhase"): 0 normal, 1 white.
+    float fillPhase = 0;
+    // The colour-shifting look of an attacking creature.
+    bool enableShifting = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    float NormalizedSummoning() const;
+
+    void Summon(BigNumber summonValue);
+    engine::Routine SummoningCompleted_CO(float delay);
+    engine::Routine UnlockFullGraphic();
+    void WalkToTarget();
+    void AttackPointReached();
+    void ExitPointReached();
+    engine::Routine Attack_CO();
+    engine::Routine Attack(Boss* boss, int attacksLeft, float attackDelay);
+    void AttackCompleted();
+    void GetHitAnimation(std::function<void()> OnComplete);
+    engine::Vector2 GetAttackPos(engine::Transform* bossAttackPoint) const;
+    void ComboEffect();
+
+    void Setup(EnemyDataSO* data);
+    void SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPointRef);
+
+    void OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode);
+    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* creature, bool challengeWon);
+    void OnContinueAfterChallengeEnded();
+    void OnBossDeath();
+
+private:
+    void StopTweens();
+
+    engine::Subscriptions subscriptions_;
+    engine::Subscriptions bossFightSubscriptions_;
+};

@@ -1,0 +1,3 @@
+#include "game/Creature/CreatureRecompose.h"
+
+void CreatureRecompose::Recompose(float normalizedSummoning, float) { lastNormalizedSummoning = normalizedSummoning; }

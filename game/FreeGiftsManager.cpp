@@ -1,0 +1,7 @@
+#include "game/FreeGiftsManager.h"
+
+void FreeGiftsManager::Awake() { instance_ = this; }
+
+void FreeGiftsManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}

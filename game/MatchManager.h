@@ -1,0 +1,70 @@
+#pragma once
+// Runs the play field: places the object to summon, pays its reward and places the next at
+// once, switches to and from boss fights, swaps in the bank object, follows the player's
+// choice of object, and hands out the boss's attack points in turn.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/MatchMode.h"
+#include "game/Utility/SDictionary.h"
+
+class Boss;
+class ChallengeDataSO;
+class Creature;
+class EnemyDataSO;
+
+class MatchManager : public engine::Component {
+public:
+    using MatchMode = ::MatchMode;
+
+    MatchMode currentMatchMode = MatchMode::normal;
+    static MatchManager* Instance() { return instance_; }
+    SDictionary<MatchMode, engine::Transform*> creatureSpawnPoint;
+    engine::Transform* bossSpawnPoint = nullptr;
+    engine::Transform* pedestal = nullptr;
+    // Template name of the particle placed on a creature when it is hit; empty for none.
+    std::string hitParticle;
+    int lastAttackPointIndex = 0;
+    static inline engine::Event<EnemyDataSO*> OnObjectChanged;
+    Creature* currentCreature = nullptr;
+    Boss* currentBoss = nullptr;
+
+    engine::Transform* CreatureSpawnPoint() const;
+    engine::Transform* BossSpawnPoint() const { return bossSpawnPoint; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SpawnCreature();
+    void SpawnBoss(ChallengeDataSO* challengeDataSO);
+    void SummoningCompleted(Creature* creature);
+    void GiveReward(Creature* creature);
+    void SelectNewObject(EnemyDataSO* enemyDataSO);
+    void RemoveCreature();
+    void RemoveBoss();
+    engine::Transform* AttackPoint();
+
+    void OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode);
+    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO, bool challengeCompleted);
+    void OnContinueAfterChallengeEnded();
+    void OnBankModeStarted();
+    void OnBankModeEnded();
+
+    // Clones the named template under `parent`; an unknown name (logged once) falls back to
+    // the plain creature template so that bad design data never empties the field.
+    static engine::GameObject* InstantiateTemplate(const std::string& name, engine::Transform* parent,
+                                                   engine::GameObject* (*fallback)(engine::Transform*));
+
+private:
+    static inline MatchManager* instance_ = nullptr;
+
+    EnemyDataSO* SelectedObject() const;
+    float PlayerX() const;
+
+    engine::Subscriptions subscriptions_;
+    engine::SubscriptionId challengeEndedId_ = 0;
+    engine::SubscriptionId continueId_ = 0;
+    engine::SubscriptionId bankEndedId_ = 0;
+};

@@ -1,0 +1,254 @@
+#include "game/Player/PlayerController.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/CameraController.h"
+#include "game/ChallengeManager.h"
+#include "game/Creature/Creature.h"
+#include "game/Data/DesignFields.h"
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
+#include "game/FeverModeManager.h"
+#include "game/FreeGiftsManager.h"
+#include "game/MatchManager.h"
+#include "game/UI/ToastMessageUI.h"
+#include "game/Utility/GameDesign.h"
+
+namespace {
+Creature* CurrentCreature() {
+    MatchManager* match = MatchManager::Instance();
+    return match ? match->currentCreature : nullptr;
+}
+
+void ShakeCamera() {
+    if (CameraController* camera = CameraController::Instance()) camera->ShakeCamera(0);
+}
+}  // namespace
+
+void PlayerController::Awake() {
+    instance_ = this;
+    summoningState = SummoningState::idle;
+    subscriptions_.Add(ChallengeManager::OnChallengeStarted,
+                       [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
+}
+
+void PlayerController::Start() { stamina = StaminaMax(); }
+
+void PlayerController::Update() { RecoverStamina(); }
+
+void PlayerController::OnDestroy() {
+    subscriptions_.Clear();
+    if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
+    challengeEndedId_ = 0;
+    if (instance_ == this) instance_ = nullptr;
+}
+
+BigNumber PlayerController::StatValue(PlayerStatType type) {
+    GameDesignSO* config = GameDesign::Config();
+    if (config) {
+        auto it = config->playerStats.find(type);
+        if (it != config->playerStats.end() && it->second) return it->second->GetStatValue(0, nullptr);
+    }
+    // Bad design data must not stop play: report once, then count the stat as 0.
+    static std::set<PlayerStatType> reported;
+    if (reported.insert(type).second)
+        engine::Log::Error("GameDesign.json: playerStats has no stat for " + std::string(engine::EnumName(type)));
+    return 0;
+}
+
+BigNumber PlayerController::SummonPower() const { return StatValue(PlayerStatType::pullPower); }
+
+BigNumber PlayerController::SuperSummonPower() const {
+    GameDesignSO* config = GameDesign::Config();
+    if (config) {
+        auto it = config->playerStats.find(PlayerStatType::superPullPower);
+        if (it != config->playerStats.end())
+            if (auto* stat = dynamic_cast<SuperSummonPowerStatSO*>(it->second)) return stat->GetSuperPullPower();
+    }
+    return StatValue(PlayerStatType::pullPower) * StatValue(PlayerStatType::superPullPower);
+}
+
+BigNumber PlayerController::StaminaMax() const {
+    FreeGiftsManager* gifts = FreeGiftsManager::Instance();
+    return StatValue(PlayerStatType::stamina) * (gifts ? gifts->StaminaBuffedMultiplier() : 1.0f);
+}
+
+BigNumber PlayerController::StaminaRecoverySpeed() const {
+    FreeGiftsManager* gifts = FreeGiftsManager::Instance();
+    return StatValue(PlayerStatType::staminaRecovery) * (gifts ? gifts->StaminaRecoveryBuffedMultiplier() : 1.0f);
+}
+
+float PlayerController::StaminaNomalized() const { return static_cast<float>(stamina / StaminaMax()); }
+
+void PlayerController::DoSummon(bool firstClick) {
+    Creature* creature = CurrentCreature();
+    switch (summoningState) {
+        case SummoningState::exhaust:
+            if (firstClick)
+                if (ToastMessageUI* toast = ToastMessageUI::Instance())
+                    toast->ScheduleToastMessage("You don't have enough stamina", ToastMessageUI::Type::warning);
+            break;
+        case SummoningState::summoning:
+            if (creature && creature->NormalizedSummoning() < 1) DoSummon2(true);
+            break;
+        case SummoningState::idle:
+            // A finger still held from an earlier press never starts a summon.
+            if (creature && creature->NormalizedSummoning() < 1 && firstClick) {
+                summoningState = SummoningState::summoning;
+                DoSummon2(true);
+            }
+            break;
+    }
+}
+
+void PlayerController::DoSummon2(bool userInput) {
+    StopEndCheck();
+    Creature* creature = CurrentCreature();
+    if (!creature || creature->NormalizedSummoning() >= 1) {
+        FinishSummoning();
+        return;
+    }
+    if (!summonStarted) {
+        checkForSuperTimer = 0;
+        dpsTimer = 0;
+        isSummoning = true;
+        isSuperSummon = false;
+        summonStarted = true;
+        ShakeCamera();
+        OnSummonStart.Invoke();
+    }
+
+    isSuperSummon = IsSuperSummon();
+    const BigNumber power = isSuperSummon ? SuperSummonPower() : SummonPower();
+    // Whole units, saturating: one cycle never delivers more than the object's hit points.
+    const int cappedPower = std::min(static_cast<int>(power), static_cast<int>(creature->enemyDataSO->Hp()));
+    const BigNumber perFrame = SummonPowerPerFrame(cappedPower);
+
+    stamina = BigNumber::Max(stamina - StaminaConsumptionPerFrame(perFrame), 0);
+    if (stamina <= 0) {
+        PlayerExhaust();
+        StaminaUpdated();
+        FinishSummoning();
+        return;
+    }
+    StaminaUpdated();
+    creature->Summon(perFrame);
+
+    dpsTimer += engine::Time::deltaTime();
+    if (dpsTimer >= GetSummonVisualTime(power, creature->enemyDataSO->Hp())) {
+        dpsTimer = 0;
+        if (userInput) ShakeCamera();
+        OnSummonDpsTimer.Invoke();
+    }
+
+    // A subscriber may have replaced the object meanwhile; judge the one we summoned.
+    if (creature->NormalizedSummoning() >= 1)
+        FinishSummoning();
+    else
+        summoningCo = StartCoroutine(CheckEndSummon());
+}
+
+engine::Routine PlayerController::CheckEndSummon() {
+    co_await engine::NextFrame();
+    // Forget our own handle first: the calls below stop the pending check.
+    summoningCo = {};
+    if (dpsTimer != 0)
+        DoSummon2(false);
+    else
+        FinishSummoning();
+}
+
+bool PlayerController::IsSuperSummon() {
+    if (checkForSuperTimer > 0) {
+        checkForSuperTimer -= engine::Time::deltaTime();
+        return isSuperSummon;
+    }
+    checkForSuperTimer = summonVisualTime;
+    const float probability = static_cast<float>(StatValue(PlayerStatType::superPullProbability));
+    return probability >= 1 || probability > engine::Random::value();
+}
+
+BigNumber PlayerController::SummonPowerPerFrame(BigNumber power) const {
+    return power / baseDamageTime * engine::Time::deltaTime();
+}
+
+BigNumber PlayerController::StaminaConsumptionPerFrame(BigNumber summonPowerPerFrame) const {
+    if (FeverModeManager::Active()) return 0;
+    return summonPowerPerFrame * 1.5;
+}
+
+float PlayerController::GetSummonVisualTime(BigNumber, BigNumber) const {
+    return FeverModeManager::Active() ? feverSummonVisualTime : summonVisualTime;
+}
+
+void PlayerController::StopEndCheck() {
+    if (summoningCo) StopCoroutine(summoningCo);
+    summoningCo = {};
+}
+
+void PlayerController::FinishSummoning() {
+    StopEndCheck();
+    isSummoning = false;
+    summonStarted = false;
+    OnSummonEnd.Invoke();
+    if (summoningState == SummoningState::summoning) summoningState = SummoningState::idle;
+}
+
+void PlayerController::PlayerExhaust() {
+    canRecoverStamina = false;
+    summoningState = SummoningState::exhaust;
+    OnExhaustEnter.Invoke();
+    StartCoroutine(ResetIsExhaust_CO());
+}
+
+engine::Routine PlayerController::ResetIsExhaust_CO() {
+    co_await engine::WaitForSeconds(0.25f);
+    canRecoverStamina = true;
+    co_await engine::WaitUntil([this] { return StaminaNomalized() >= 0.25f; });
+    summoningState = SummoningState::idle;
+    OnExhaustExit.Invoke();
+}
+
+void PlayerController::StaminaUpdated() {
+    OnStaminaValuesUpdated.Invoke(stamina, StaminaMax(), StaminaNomalized(),
+                                  summoningState == SummoningState::exhaust);
+}
+
+void PlayerController::RecoverStamina() {
+    if (summoningState == SummoningState::exhaust && FeverModeManager::Active() && StaminaNomalized() < 0.25f)
+        stamina = StaminaMax() * 0.25;
+    if (!canRecoverStamina) return;
+    stamina = BigNumber::Min(stamina + StaminaRecoverySpeed() * engine::Time::deltaTime(), StaminaMax());
+    StaminaUpdated();
+}
+
+void PlayerController::OnChallengeStarted(ChallengeDataSO*, MatchMode) {
+    if (!challengeEndedId_)
+        challengeEndedId_ = ChallengeManager::OnChallengeEnded.Subscribe(
+            [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
+    FinishSummoning();
+}
+
+void PlayerController::OnChallengeEnded(ChallengeDataSO*, EnemyDataSO*, bool) {
+    if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
+    challengeEndedId_ = 0;
+    FinishSummoning();
+}
+
+void PlayerController::PlayUpgradeStatAdsParticle() {}
+
+void PlayerController::SetPlayerPosition(float cameraOrthSize, bool) {
+    // 1.7 units in from the left edge of a 1125:2436 view centred on x = 0.
+    engine::Vector3 p = transform().position();
+    p.x = (2.0f * cameraOrthSize) * -1125.0f / 2436.0f * 0.5f + 1.7f;
+    p.z = 0;
+    transform().SetPosition(p);
+}

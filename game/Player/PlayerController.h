@@ -1,0 +1,81 @@
+#pragma once
+// The wizard: stamina, the summoning state machine, the power and stamina of every frame of
+// channelling, the super-summon roll and the damage cycles.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/Data/PlayerStats/PlayerStatType.h"
+#include "game/MatchMode.h"
+#include "game/Utility/BigNumber/BigNumber.h"
+
+class ChallengeDataSO;
+class EnemyDataSO;
+
+class PlayerController : public engine::Component {
+public:
+    enum class SummoningState : std::int32_t { idle = 0, summoning = 1, exhaust = 2 };
+
+    static PlayerController* Instance() { return instance_; }
+
+    // stamina, maximum, normalized, exhausted
+    static inline engine::Event<BigNumber, BigNumber, float, bool> OnStaminaValuesUpdated;
+    static inline engine::Event<> OnSummonStart;
+    static inline engine::Event<> OnSummonDpsTimer;
+    static inline engine::Event<> OnSummonEnd;
+    static inline engine::Event<> OnExhaustEnter;
+    static inline engine::Event<> OnExhaustExit;
+
+    BigNumber stamina = 0;  // never saved: every launch starts full
+    float baseDamageTime = 0.7f;
+    float summonVisualTime = 0.7f;
+    float feverSummonVisualTime = 0.35f;
+    bool isSummoning = false;
+    bool hideSummoningFrags = false;
+    float checkForSuperTimer = 0;
+    float dpsTimer = 0;
+    bool isSuperSummon = false;
+    bool summonStarted = false;
+    bool canRecoverStamina = true;
+    engine::RoutineHandle summoningCo;
+    SummoningState summoningState = SummoningState::idle;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    BigNumber SummonPower() const;
+    BigNumber SuperSummonPower() const;
+    BigNumber StaminaMax() const;
+    BigNumber StaminaRecoverySpeed() const;
+    float StaminaNomalized() const;
+
+    void DoSummon(bool firstClick);
+    void DoSummon2(bool userInput);
+    bool IsSuperSummon();
+    BigNumber SummonPowerPerFrame(BigNumber power) const;
+    BigNumber StaminaConsumptionPerFrame(BigNumber summonPowerPerFrame) const;
+    float GetSummonVisualTime(BigNumber power = 0, BigNumber hp = 0) const;
+    void FinishSummoning();
+    void PlayerExhaust();
+    void StaminaUpdated();
+    void RecoverStamina();
+    engine::Routine CheckEndSummon();
+    engine::Routine ResetIsExhaust_CO();
+
+    void OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode);
+    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO, bool success);
+
+    void PlayUpgradeStatAdsParticle();
+    void SetPlayerPosition(float cameraOrthSize, bool isChallenge);
+
+private:
+    static inline PlayerController* instance_ = nullptr;
+
+    static BigNumber StatValue(PlayerStatType type);
+    void StopEndCheck();
+
+    engine::Subscriptions subscriptions_;
+    engine::SubscriptionId challengeEndedId_ = 0;
+};

@@ -1,0 +1,17 @@
+#include "game/Scene/BossTemplate.h"
+
+#include "game/Boss/Boss.h"
+
+engine::GameObject* BossTemplate::Build(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create(name, parent);
+    root->SetActive(false);
+    engine::GameObject* graphics = engine::GameObject::Create("Graphics", &root->transform());
+    engine::GameObject* points = engine::GameObject::Create("AttackPoints", &root->transform());
+    const engine::Vector3 offsets[] = {{-1.5f, 0, 0}, {-1.2f, 0.8f, 0}, {-1.8f, -0.6f, 0}};
+    for (const engine::Vector3& offset : offsets)
+        engine::GameObject::Create("AttackPoint", &points->transform())->transform().localPosition = offset;
+    Boss* boss = root->AddComponent<Boss>();
+    boss->SetupRefs(&graphics->transform(), &points->transform());
+    root->SetActive(true);
+    return root;
+}

@@ -1,0 +1,124 @@
+#include "game/Scene/GameScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/Boss/Boss.h"
+#include "game/ClickController.h"
+#include "game/Creature/Creature.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/MatchManager.h"
+#include "game/Player/PlayerController.h"
+#include "game/Scene/AutoPlayer.h"
+#include "game/Scene/BossTemplate.h"
+#include "game/Scene/CreatureTemplate.h"
+#include "game/Scene/PrefabRegistry.h"
+#include "game/UI/ToastMessageUI.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+namespace {
+constexpr float kGroundY = -3.0f;
+
+long creaturesSummoned = 0;
+engine::SubscriptionId summonedCounter = 0;
+
+const char* StateName(PlayerController::SummoningState state) {
+    switch (state) {
+        case PlayerController::SummoningState::idle: return "idle";
+        case PlayerController::SummoningState::summoning: return "summoning";
+        case PlayerController::SummoningState::exhaust: return "exhaust";
+    }
+    return "?";
+}
+
+engine::Transform* Point(const char* name, engine::Transform* parent, engine::Vector3 position) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform().localPosition = position;
+    return &go->transform();
+}
+}  // namespace
+
+void BuildGameScene(const GameSceneOptions& options) {
+    using engine::GameObject;
+
+    auto* registry = GameObject::Create("ScriptableSaveManager")->AddComponent<ScriptableSaveManager>();
+    auto* design = GameObject::Create("GameDesign")->AddComponent<GameDesign>();
+    if (!options.contentDir.empty()) registry->contentDir = design->contentDir = options.contentDir;
+    GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
+
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<ResourcesManager>();
+    managers->AddComponent<ToastMessageUI>();
+    auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
+    prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
+    prefabs->Register(BossTemplate::name, &BossTemplate::Build);
+
+    GameObject* wizard = GameObject::Create("Player");
+    wizard->transform().localPosition = {0, kGroundY, 0};
+    wizard->AddComponent<PlayerController>();
+
+    GameObject::Create("ClickController")->AddComponent<ClickController>();
+
+    GameObject* field = GameObject::Create("MatchManager");
+    auto* match = field->AddComponent<MatchManager>();
+    match->creatureSpawnPoint[MatchMode::normal] = Point("CreatureSpawnPoint", &field->transform(), {0, kGroundY, 0});
+    match->creatureSpawnPoint[MatchMode::bossFight] =
+        Point("BossFightSpawnPoint", &field->transform(), {0, kGroundY, 0});
+    match->bossSpawnPoint = Point("BossSpawnPoint", &field->transform(), {0, kGroundY, 0});
+    match->pedestal = Point("Pedestal", &field->transform(), {0, kGroundY, 0});
+
+    if (options.autoplay) GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+
+    creaturesSummoned = 0;
+    if (summonedCounter) Creature::OnCreatureSummoned.Unsubscribe(summonedCounter);
+    summonedCounter = Creature::OnCreatureSummoned.Subscribe([](Creature*) { ++creaturesSummoned; });
+}
+
+nlohmann::json DescribeGameState() {
+    nlohmann::json state = nlohmann::json::object();
+    state["frame"] = engine::Time::frameCount();
+    state["time"] = engine::Time::time();
+
+    if (PlayerController* player = PlayerController::Instance()) {
+        state["player"] = {
+            {"state", StateName(player->summoningState)},
+            {"stamina", static_cast<double>(player->stamina)},
+            {"staminaMax", static_cast<double>(player->StaminaMax())},
+            {"staminaNormalized", player->StaminaNomalized()},
+            {"isSummoning", player->isSummoning},
+        };
+    }
+
+    nlohmann::json object = nullptr;
+    if (MatchManager* match = MatchManager::Instance()) {
+        state["matchMode"] = match->currentMatchMode == MatchMode::bossFight ? "bossFight" : "normal";
+        if (Creature* creature = match->currentCreature; creature && creature->enemyDataSO) {
+            object = {
+                {"index", creature->enemyDataSO->Index()},
+                {"name", creature->enemyDataSO->enemyName},
+                {"progress", creature->NormalizedSummoning()},
+                {"summoningValue", static_cast<double>(creature->summoningValue)},
+                {"hp", static_cast<double>(creature->enemyDataSO->Hp())},
+            };
+        }
+    }
+    state["object"] = object;
+
+    nlohmann::json resources = nlohmann::json::object();
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) {
+        PlayerData& record = save->GetPlayerData();
+        state["playerLevel"] = record.playerLevel;
+        for (const auto& [key, amount] : record.resources) {
+            ResourceDataSO* resource = key.Value();
+            std::string name = resource ? (resource->resourceName.empty() ? resource->name : resource->resourceName)
+                                        : key.Guid();
+            resources[name] = static_cast<double>(amount);
+        }
+    }
+    state["resources"] = resources;
+    state["creaturesSummoned"] = creaturesSummoned;
+    return state;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The game's one scene, built in code, and a JSON picture of its live state for headless runs.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct GameSceneOptions {
+    std::string contentDir;  // empty: the shipped content
+    bool autoplay = false;   // hold the pointer automatically (AutoPlayer)
+    bool headless = false;
+};
+
+// Call inside engine::Scene::Load. Creates the registry, the configuration, the save
+// manager, then the managers, the wizard, the pointer reader and the match flow.
+void BuildGameScene(const GameSceneOptions& options);
+
+nlohmann::json DescribeGameState();

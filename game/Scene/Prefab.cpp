@@ -1,0 +1,5 @@
+#include "game/Scene/Prefab.h"
+
+engine::GameObject* Prefab::Instantiate(engine::Transform* parent) const {
+    return builder ? builder(parent) : nullptr;
+}

@@ -1,0 +1,42 @@
+#include "game/Scene/PrefabRegistry.h"
+
+#include "engine/core/GameObject.h"
+
+void PrefabRegistry::Awake() {
+    instance_ = this;
+    Hidden();
+}
+
+engine::GameObject* PrefabRegistry::Hidden() {
+    // Templates never take part in play. Made on demand: a scene may register before Awake.
+    if (!hidden_) {
+        hidden_ = engine::GameObject::Create("Templates", &transform());
+        hidden_->SetActive(false);
+    }
+    return hidden_;
+}
+
+void PrefabRegistry::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+Prefab* PrefabRegistry::Register(const std::string& name, Prefab::Builder builder) {
+    Prefab* prefab = Find(name);
+    if (!prefab) {
+        engine::GameObject* holder = engine::GameObject::Create(name, &Hidden()->transform());
+        prefab = holder->AddComponent<Prefab>();
+        prefabs_[name] = prefab;
+    }
+    prefab->builder = std::move(builder);
+    return prefab;
+}
+
+Prefab* PrefabRegistry::Find(const std::string& name) const {
+    auto it = prefabs_.find(name);
+    return it == prefabs_.end() || it->second->IsDestroyed() ? nullptr : it->second;
+}
+
+engine::GameObject* PrefabRegistry::Instantiate(const std::string& name, engine::Transform* parent) const {
+    Prefab* prefab = Find(name);
+    return prefab ? prefab->Instantiate(parent) : nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The scene's templates by name (the names design data uses, such as an object's
+// `enemyPrefab`). Each lives on a child of the registry's hidden "Templates" object.
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "game/Scene/Prefab.h"
+
+class PrefabRegistry : public engine::Component {
+public:
+    static PrefabRegistry* Instance() { return instance_; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Replaces a template of the same name.
+    Prefab* Register(const std::string& name, Prefab::Builder builder);
+    Prefab* Find(const std::string& name) const;
+    // Null when no template has the name.
+    engine::GameObject* Instantiate(const std::string& name, engine::Transform* parent) const;
+
+private:
+    static inline PrefabRegistry* instance_ = nullptr;
+    engine::GameObject* Hidden();
+
+    engine::GameObject* hidden_ = nullptr;
+    std::unordered_map<std::string, Prefab*> prefabs_;
+};
