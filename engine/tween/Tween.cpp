@@ -38,14 +38,17 @@ float Tween::Progress(float loopTime, int loopIndex) const {
 }
 
 bool Tween::LinkAlive() const {
-  if (linkLost_) return false;
-  return link_ == nullptr || !link_->IsDestroyed();
+  if (link_ == nullptr) return true;
+  auto object = linkRef_.lock();
+  return object && !object->IsDestroyed();
 }
 
+GameObject* Tween::link() const { return linkRef_.expired() ? nullptr : link_; }
+
 void Tween::SetLink(GameObject* object) {
-  if (killed_ || object == link_) return;
+  if (killed_) return;
   link_ = object;
-  if (object != nullptr) TweenManager::Link(object, shared_from_this());
+  linkRef_ = object ? object->weak() : std::weak_ptr<GameObject>();
 }
 
 void Tween::SetDelay(float seconds) {
@@ -199,8 +202,8 @@ std::shared_ptr<T> Register(std::shared_ptr<T> t) {
 
 TweenHandle OnTransform(Transform& tr, std::shared_ptr<Tween> t) {
   t->target = &tr;
-  TweenManager::Add(t);
   t->SetLink(tr.gameObject());
+  TweenManager::Add(t);
   return TweenHandle(t);
 }
 

@@ -132,7 +132,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool hasStarted() const { return started_; }
   float elapsed() const { return position_; }
   int completedLoops() const { return completedLoops_; }
-  GameObject* link() const { return link_; }
+  // The linked object while it lives, else nullptr.
+  GameObject* link() const;
   // Whole length: loops × duration; infinite for endless loops.
   float FullDuration() const;
   int EffectiveLoops() const;
@@ -177,8 +178,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   void Advance(float dt);
 
-  GameObject* link_ = nullptr;
-  bool linkLost_ = false;
+  GameObject* link_ = nullptr;  // identity only; liveness through the weak reference
+  std::weak_ptr<GameObject> linkRef_;
   bool killed_ = false;
   bool started_ = false;
   bool complete_ = false;

@@ -1,14 +1,11 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenLink.h"
 
 namespace engine {
 
@@ -16,12 +13,11 @@ namespace {
 
 struct State {
   std::vector<std::shared_ptr<Tween>> tweens;
-  std::unordered_map<GameObject*, std::vector<std::weak_ptr<Tween>>> links;
   int stepping = 0;
   bool hooked = false;
 };
 
-// Never freed: objects freed during static destruction still report to it.
+// Never freed: tweens may be touched while statics are torn down.
 State& S() {
   static State* s = new State;
   return *s;
@@ -93,41 +89,6 @@ int TweenManager::ActiveCount() {
   int n = 0;
   for (auto& t : S().tweens) n += (t->isActive() && !t->isNested()) ? 1 : 0;
   return n;
-}
-
-void TweenManager::Link(GameObject* object, const std::shared_ptr<Tween>& tween) {
-  State& s = S();
-  if (object->IsDestroyed()) {
-    // Too late to watch it: the tween must never touch it.
-    tween->linkLost_ = true;
-    tween->link_ = nullptr;
-    return;
-  }
-  auto it = s.links.find(object);
-  if (it == s.links.end()) {
-    object->AddComponent<TweenLink>();
-    it = s.links.emplace(object, std::vector<std::weak_ptr<Tween>>{}).first;
-  } else {
-    std::erase_if(it->second, [](const std::weak_ptr<Tween>& w) { return w.expired(); });
-  }
-  it->second.push_back(tween);
-}
-
-void TweenManager::ObjectGone(GameObject* object) {
-  State& s = S();
-  auto it = s.links.find(object);
-  if (it == s.links.end()) return;
-  auto tweens = std::move(it->second);
-  s.links.erase(it);
-  for (auto& w : tweens) {
-    if (auto t = w.lock()) {
-      if (t->link_ != object) continue;
-      t->linkLost_ = true;
-      t->link_ = nullptr;
-      t->KillQuietly();
-    }
-  }
-  Compact(s);
 }
 
 void TweenManager::EnsureHooked() {

@@ -4,10 +4,9 @@
 
 namespace engine {
 
-class GameObject;
 class Tween;
 
-// Owns the top-level tweens and the object links. Internal to the tween layer; game code
+// Owns the top-level tweens and steps them. Internal to the tween layer; game code
 // goes through Tween and the handles.
 class TweenManager {
  public:
@@ -18,11 +17,6 @@ class TweenManager {
   static bool IsTweening(const void* target);
   static void KillAll();
   static int ActiveCount();
-
-  // The tween (top-level or nested) is tied to the object's lifetime.
-  static void Link(GameObject* object, const std::shared_ptr<Tween>& tween);
-  // The object is being freed: its tweens die without touching it.
-  static void ObjectGone(GameObject* object);
 
   static void EnsureHooked();
 };
