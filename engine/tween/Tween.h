@@ -29,7 +29,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
   static TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
   static TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
-  // The pointee must outlive the tween (or link the tween to its owner).
+  // The pointee (or whatever the getter/setter reach) must outlive the tween: link the tween
+  // to the owning object with SetLink, or kill it when the owner goes.
   static TweenHandle To(float* value, float end, float duration);
   static TweenHandle To(Vector3* value, Vector3 end, float duration);
   // Only the alpha of the colour moves.

@@ -38,13 +38,15 @@ class BasicTweenHandle {
   void Pause();
   void Play();
 
+  // Tweens start with Ease::outQuad; punches and shakes with Ease::linear.
   Self& SetEase(Ease ease);
   // Back overshoot, or elastic amplitude and period.
   Self& SetEase(Ease ease, float overshoot, float period = 0.0f);
   Self& SetEase(std::function<float(float)> curve);
   // Only before the tween has started.
   Self& SetDelay(float seconds);
-  // -1 loops forever; 0 counts as 1.
+  // -1 loops forever; 0 counts as 1. Inside a sequence a tween plays its loops once through.
+  // Incremental loops stack a single tween's change; a sequence given them restarts instead.
   Self& SetLoops(int loops, LoopType type = LoopType::restart);
   // The end value becomes an offset from the value found when the tween starts.
   Self& SetRelative(bool relative = true);
