@@ -160,8 +160,10 @@ struct AssetField<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 // References: the guid of another asset of the load, or null / "" for none.
 template <class T>
-struct AssetField<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+struct AssetField<T*> {
     static bool Read(const AssetValue& v, T*& out) {
+        static_assert(requires { sizeof(T); }, "a reference field needs the referenced kind's class: include its header");
+        static_assert(std::is_base_of_v<Asset, T>, "only design assets can be referenced by guid");
         const Json& j = v.json();
         if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) {
             out = nullptr;

@@ -94,6 +94,7 @@ public:
     // A reference by guid; null or "" means none. Same as Field for a pointer.
     template <class T>
     bool Ref(std::string_view name, T*& out) {
+        static_assert(requires { sizeof(T); }, "Ref needs the referenced kind's class: include its header");
         return Field(name, out);
     }
 
