@@ -1,11 +1,17 @@
 #include "game/Creature/CreatureAnimations.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
+
+void CreatureAnimations::Awake() { skeleton = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true); }
 
 void CreatureAnimations::OnDestroy() { CancelReset(); }
 
 void CreatureAnimations::SetAnimation(const std::string& name, bool loop, float timeScale) {
     track = Track{name, loop, timeScale, {}, false};
+    if (skeleton && skeleton->valid())
+        if (auto entry = skeleton->state.SetAnimation(0, name, loop)) entry->timeScale = timeScale;
 }
 
 void CreatureAnimations::CancelReset() {
@@ -22,6 +28,7 @@ void CreatureAnimations::PlayAttackAnimation() {
     SetAnimation(attack, false, 1);
     track.next = idle;
     track.nextLoop = true;
+    if (skeleton && skeleton->valid()) skeleton->state.AddAnimation(0, idle, true, 0);
 }
 
 void CreatureAnimations::PlayDeathAnimation() {

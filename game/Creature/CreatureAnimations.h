@@ -5,9 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
+
 class CreatureAnimations : public engine::Component {
 public:
-    // What track 0 plays, and what is queued to follow it.
+    // What track 0 was last asked to play, and what is queued to follow it; kept also
+    // without a skeleton so that play can be followed headless.
     struct Track {
         std::string animation;
         bool loop = false;
@@ -21,8 +26,10 @@ public:
     std::string run = "run";
     std::string death = "death";
 
+    engine::SkeletonAnimation* skeleton = nullptr;
     Track track;
 
+    void Awake() override;
     void OnDestroy() override;
 
     void PlayIdleAnimation();
