@@ -10,6 +10,7 @@
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/ProgressionChecks.h"
 
 namespace {
 
@@ -103,5 +104,6 @@ engine::AssetErrors DesignValidator::Validate(const engine::AssetDatabase& db) {
         if (auto* r = dynamic_cast<const ResourceDataSO*>(asset)) CheckResource(*r, out);
         if (auto* g = dynamic_cast<const GradeDataSO*>(asset)) CheckGrade(*g, out);
     }
+    CheckProgressionData(db, out);
     return out;
 }

@@ -1,0 +1,73 @@
+#pragma once
+// A scene with the asset registry, a configuration root and a live save record, all in
+// memory. Assets made with Make are owned by the fixture and registered under their guid.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/SDK/ZTAnalytics.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+#include "tests/game/Utility/FallbackSaveCodec.h"
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseFallbackSaveCodecIfNeeded();
+        engine::Scene::Reset();
+        engine::Log::ClearCaptured();
+        ZTAnalytics::ClearRecorded();
+        RemoveSaveFiles();
+        GameDesign::SetConfig(&config);
+        registry = engine::GameObject::Create("registry")->AddComponent<ScriptableSaveManager>();
+        saves = engine::GameObject::Create("saves")->AddComponent<SaveLoadManager>();
+        record() = PlayerData{};
+        saves->WriteIfDirty();  // a test starts with nothing marked
+    }
+
+    void TearDown() override {
+        engine::Scene::Reset();
+        GameDesign::SetConfig(nullptr);
+        RemoveSaveFiles();
+    }
+
+    template <class T>
+    T& Make(const std::string& guid) {
+        auto asset = std::make_unique<T>();
+        asset->guid = guid;
+        asset->name = guid;
+        T& ref = *asset;
+        if constexpr (std::is_base_of_v<SavableScriptableObject, T>) registry->Add(&ref);
+        owned.push_back(std::move(asset));
+        return ref;
+    }
+
+    PlayerData& record() { return saves->GetPlayerData(); }
+
+    template <class T>
+    static SaveScriptable<T> Key(const T& asset) {
+        return SaveScriptable<T>(asset.guid);
+    }
+
+    GameDesignSO config;
+    ScriptableSaveManager* registry = nullptr;
+    SaveLoadManager* saves = nullptr;
+
+private:
+    static void RemoveSaveFiles() {
+        std::filesystem::path folder = SaveLoadManager::FilePath().parent_path();
+        std::error_code ec;
+        for (auto& e : std::filesystem::directory_iterator(folder, ec))
+            if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
+    }
+
+    std::vector<std::unique_ptr<engine::Asset>> owned;
+};
