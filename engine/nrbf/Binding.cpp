@@ -51,18 +51,21 @@ std::string Decoder::Path() const {
 
 const Object& Decoder::ClassObject(const Value& v, const TypeName& expected, const std::string& expectedNormalized) {
     if (v.kind != Value::Kind::Reference) Fail("expected a " + expected.name + " record, found " + (v.IsNull() ? "null" : "a primitive"));
-    const Object& o = doc_.Get(v.id, Path());
+    const Object& o = Resolve(v.id);
     if (o.kind != Object::Kind::Class) Fail("expected a " + expected.name + " record, found a string or array", &o);
+    if (o.meta < verified_.size() && verified_[o.meta] == &expectedNormalized) return o;
     const ClassMeta& m = doc_.MetaOf(o);
     if (m.normalizedName != expectedNormalized) Fail("expected a " + expected.name + " record, found " + m.name, &o);
     if (!expected.IsSystem() && SimpleLibraryName(m.library) != SimpleLibraryName(expected.library))
         Fail("class " + m.name + " comes from library " + m.library + ", not " + expected.library, &o);
+    if (verified_.size() <= o.meta) verified_.resize(doc_.metas.size(), nullptr);
+    verified_[o.meta] = &expectedNormalized;
     return o;
 }
 
 const Object& Decoder::ArrayObject(const Value& v) {
     if (v.kind != Value::Kind::Reference) Fail("expected an array");
-    const Object& o = doc_.Get(v.id, Path());
+    const Object& o = Resolve(v.id);
     if (o.kind != Object::Kind::ValueArray && o.kind != Object::Kind::PrimitiveArray) Fail("expected an array", &o);
     return o;
 }

@@ -374,6 +374,11 @@ public:
     }
     std::string Path() const;
 
+    const Object& Resolve(int32_t id) const {
+        const Object* o = doc_.Find(id);
+        if (!o) Fail("refers to object " + std::to_string(id) + ", which the stream never defines");
+        return *o;
+    }
     // The class object a reference names, checked against the expected type.
     const Object& ClassObject(const Value& v, const TypeName& expected, const std::string& expectedNormalized);
     const Object& ArrayObject(const Value& v);
@@ -384,6 +389,7 @@ private:
         int64_t index;
     };
     const Document& doc_;
+    std::vector<const std::string*> verified_;  // per metadata: the expected name it matched
     size_t budget_;
     int depth_ = 0;
     std::vector<Step> path_;
@@ -460,7 +466,7 @@ void ReadMember(Decoder& d, const Value& v, T& out) {
                 return;
             }
             if (v.kind != Value::Kind::Reference) d.Fail("expected a string, found a primitive");
-            const Object& o = d.doc().Get(v.id, d.Path());
+            const Object& o = d.Resolve(v.id);
             if (o.kind != Object::Kind::String) d.Fail("expected a string, found another record", &o);
             d.Charge(static_cast<size_t>(o.length) / 16);
             out.assign(d.doc().StringOf(o));

@@ -1,5 +1,6 @@
 #include "engine/nrbf/Document.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/nrbf/NrbfError.h"
@@ -27,9 +28,27 @@ int ClassMeta::Find(std::string_view member, int hint) const {
     return -1;
 }
 
+bool Document::Index(int32_t id, uint32_t position) {
+    uint64_t magnitude = id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
+    if (magnitude < denseLimit) {
+        std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
+        if (table.size() <= magnitude) table.resize(std::max<size_t>(magnitude + 1, table.size() * 2), kNone);
+        if (table[magnitude] != kNone) return false;
+        table[magnitude] = position;
+        return true;
+    }
+    return sparse_.emplace(id, position).second;
+}
+
 const Object* Document::Find(int32_t id) const {
-    auto it = index.find(id);
-    return it == index.end() ? nullptr : &objects[it->second];
+    uint64_t magnitude = id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
+    if (magnitude < denseLimit) {
+        const std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
+        if (magnitude >= table.size() || table[magnitude] == kNone) return nullptr;
+        return &objects[table[magnitude]];
+    }
+    auto it = sparse_.find(id);
+    return it == sparse_.end() ? nullptr : &objects[it->second];
 }
 
 const Object& Document::Get(int32_t id, std::string_view what) const {

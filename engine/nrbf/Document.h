@@ -49,7 +49,7 @@ struct Object {
     PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
     const uint8_t* raw = nullptr;      // PrimitiveArray: little-endian items; String: UTF-8 bytes
     BinaryType elementType = BinaryType::Object;    // arrays
-    std::string elementClass;          // arrays of classes: element type name
+    std::string elementClass;          // arrays of classes: element type name as written
 };
 
 // A decoded stream: every object by id plus the class metadata. Strings and primitive
@@ -69,8 +69,17 @@ public:
         return {reinterpret_cast<const char*>(o.raw), static_cast<size_t>(o.length)};
     }
 
-    std::unordered_map<int32_t, uint32_t> index;  // id -> position in objects
+    // Adds id -> position; false if the id is taken. Ids near zero (all of them in streams
+    // the platform writes) live in flat tables bounded by `denseLimit`, others in a map.
+    bool Index(int32_t id, uint32_t position);
+    size_t denseLimit = 0;
+
     std::unordered_map<int32_t, std::string> libraries;
+
+private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> positive_, negative_;
+    std::unordered_map<int32_t, uint32_t> sparse_;
 };
 
 }  // namespace engine::nrbf

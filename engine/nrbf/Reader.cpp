@@ -1,5 +1,6 @@
 #include "engine/nrbf/Reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     Document Run() {
         if (n_ > limits_.maxBytes) Fail("stream is larger than the limit of " + std::to_string(limits_.maxBytes) + " bytes", 0);
         ReadHeader();
+        // Every object takes at least five bytes, so these bounds come from bytes that are there.
+        doc_.denseLimit = std::min<size_t>(n_ / 2 + 16, size_t{1} << 24);
+        doc_.objects.reserve(n_ / 16);
         for (;;) {
             if (!stack_.empty()) {
                 Step();
@@ -153,13 +157,13 @@ private:
     int32_t NewId(int64_t at) {
         int32_t id = I32();
         if (id == 0) Fail("object id 0 is not allowed", at);
-        if (doc_.index.count(id)) Fail("object id " + std::to_string(id) + " is defined twice", at);
+        if (doc_.Find(id)) Fail("object id " + std::to_string(id) + " is defined twice", at);
         return id;
     }
 
     uint32_t AddObject(Object&& o) {
         uint32_t i = static_cast<uint32_t>(doc_.objects.size());
-        doc_.index.emplace(o.id, i);
+        doc_.Index(o.id, i);
         doc_.objects.push_back(std::move(o));
         return i;
     }
@@ -220,6 +224,7 @@ private:
         o.offset = at;
         o.meta = meta;
         int32_t total = static_cast<int32_t>(doc_.metas[meta].memberNames.size());
+        o.values.reserve(static_cast<size_t>(total));  // the member names were read, so this is bounded
         uint32_t idx = AddObject(std::move(o));
         Push(Frame{idx, 0, total, false}, at);
     }
@@ -240,6 +245,7 @@ private:
         o.rank = rank;
         o.elementType = elem;
         o.elementClass = std::move(elemClass);
+        o.values.reserve(static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(n_ - pos_))));
         uint32_t idx = AddObject(std::move(o));
         Push(Frame{idx, 0, static_cast<int32_t>(count), true}, at);
     }
@@ -311,7 +317,6 @@ private:
                 case RecordType::SystemClassWithMembersAndTypes: {
                     int32_t id;
                     uint32_t meta = ReadClassMeta(rt == RecordType::SystemClassWithMembersAndTypes, at, id);
-                    metaOf_.emplace(id, meta);
                     BeginClass(id, meta, at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
@@ -319,10 +324,10 @@ private:
                 case RecordType::ClassWithId: {
                     int32_t id = NewId(at);
                     int32_t metaId = I32();
-                    auto it = metaOf_.find(metaId);
-                    if (it == metaOf_.end()) Fail("ClassWithId refers to class metadata of object " + std::to_string(metaId) + ", which has not been read", at);
-                    metaOf_.emplace(id, it->second);
-                    BeginClass(id, it->second, at);
+                    const Object* holder = doc_.Find(metaId);
+                    if (!holder || holder->kind != Object::Kind::Class)
+                        Fail("ClassWithId refers to class metadata of object " + std::to_string(metaId) + ", which has not been read", at);
+                    BeginClass(id, holder->meta, at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -377,7 +382,7 @@ private:
                         I32();
                     }
                     if (elem == BinaryType::Primitive) PrimitiveArray(id, product, prim, rank, at);
-                    else BeginValueArray(id, product, elem, NormalizeTypeName(elemClass), rank, at);
+                    else BeginValueArray(id, product, elem, std::move(elemClass), rank, at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -445,7 +450,6 @@ private:
     ReaderLimits limits_;
     Document doc_;
     std::vector<Frame> stack_;
-    std::unordered_map<int32_t, uint32_t> metaOf_;  // object id -> metadata index
 };
 
 }  // namespace

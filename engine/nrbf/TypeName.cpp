@@ -32,9 +32,16 @@ std::string NormalizeTypeName(std::string_view name) {
     out.reserve(name.size());
     size_t i = 0;
     while (i < name.size()) {
+        size_t comma = name.find(',', i);
+        if (comma == std::string_view::npos) {
+            out.append(name.substr(i));
+            break;
+        }
+        out.append(name.substr(i, comma - i));
+        i = comma;
         bool dropped = false;
         for (std::string_view d : kDrop) {
-            if (name.compare(i, d.size(), d) == 0) {
+            if (name.substr(i, d.size()) == d) {
                 i += d.size();
                 while (i < name.size() && name[i] != ',' && name[i] != ']') ++i;
                 dropped = true;
