@@ -1,0 +1,236 @@
+#include "game/Utility/SaveLoadManager.h"
+
+#include <exception>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Transform.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Utility/EndOfFrameSave.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/PlayerDataSerializer.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+namespace {
+
+template <class T>
+SaveScriptable<T> KeyOf(const T* asset) {
+    return SaveScriptable<T>(asset ? asset->guid : std::string());
+}
+
+constexpr EquippableDataSO::EquippableCategory kCategories[] = {
+    EquippableDataSO::EquippableCategory::fishingRod,
+    EquippableDataSO::EquippableCategory::costume,
+    EquippableDataSO::EquippableCategory::relic,
+};
+
+}  // namespace
+
+SaveLoadManager::Codec& SaveLoadManager::codec() {
+    static Codec codec{
+        [](const PlayerData& record) { return SerializePlayerData(record); },
+        [](const std::vector<std::uint8_t>& bytes, PlayerData& out) -> std::string {
+            try {
+                out = DeserializePlayerData(bytes);
+                return {};
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        },
+    };
+    return codec;
+}
+
+SaveLoadManager::SaveLoadManager(PlayerData templateRecord) : playerData(std::move(templateRecord)) {}
+
+void SaveLoadManager::Awake() {
+    transform().SetParent(nullptr);
+    if (instance_ && instance_ != this) {
+        // A scene loaded later brings its own manager; the live one keeps the record.
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    instance_ = this;
+    gameObject()->AddComponent<EndOfFrameSave>();
+    LoadGame();
+}
+
+void SaveLoadManager::OnDestroy() {
+    if (instance_ != this) return;
+    WriteIfDirty();  // a change marked after the last end-of-frame step
+    instance_ = nullptr;
+}
+
+std::filesystem::path SaveLoadManager::FilePath() {
+    return std::filesystem::path(engine::Application::persistentDataPath() + fileName);
+}
+
+std::string SaveLoadManager::Decode(const std::vector<std::uint8_t>& bytes, PlayerData& out) {
+    const Codec& c = codec();
+    if (!c.deserialize) return "no save file reader";
+    try {
+        return c.deserialize(bytes, out);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void SaveLoadManager::LoadGame() {
+    DurableFile file(FilePath());
+    PlayerData loaded;
+    auto result = file.Load([&](const std::vector<std::uint8_t>& bytes) {
+        PlayerData candidate;
+        std::string error = Decode(bytes, candidate);
+        if (error.empty()) loaded = std::move(candidate);
+        return error;
+    });
+    for (const std::string& problem : result.problems) engine::Log::Error(problem);
+
+    if (result.source != DurableFile::Source::none) {
+        playerData = std::move(loaded);
+        for (const std::string& line : DropUnknownAssets(playerData))
+            engine::Log::Warning(file.Path().string() + ": " + line);
+        if (result.source == DurableFile::Source::backup) {
+            engine::Log::Warning("loaded the backup " + file.BackupPath().string());
+            SetDirty();  // puts a good file back in place at the end of the frame
+        }
+        return;
+    }
+    if (!result.problems.empty()) engine::Log::Error("no readable save; starting a new record");
+    GiveStartResources();
+    playerData.gameSettings = GameSettings();
+}
+
+void SaveLoadManager::GiveStartResources() {
+    const GameDesignSO* config = GameDesign::Config();
+    if (!config) {
+        engine::Log::Error("SaveLoadManager: no design configuration for a new record");
+        return;
+    }
+    PlayerData& record = playerData;
+
+    record.resources = {};
+    for (const auto& [resource, amount] : config->resources)
+        record.resources.Add(KeyOf(resource), BigNumber(config->allUnlocked ? 9999 : amount));
+
+    AddDefaultEquippables();
+
+    record.unlockedObjects = {};
+    if (config->allUnlocked) {
+        for (const auto* object : config->objects) record.unlockedObjects.TryAdd(KeyOf(object), EnemyDataSO::EnemySaveData(1));
+    } else if (!config->objects.empty()) {
+        record.unlockedObjects.Add(KeyOf(config->objects.front()), EnemyDataSO::EnemySaveData(0));
+    }
+    record.selectedObject = config->objects.empty() ? SaveScriptable<EnemyDataSO>() : KeyOf(config->objects.front());
+
+    record.playerStatsLevel = {};
+    for (const auto& [type, stat] : config->playerStats) record.playerStatsLevel.TryAdd(KeyOf(stat), 0);
+
+    record.randomBoxes = {};
+    for (const auto* box : config->randomBoxes) record.randomBoxes.TryAdd(KeyOf(box), RandomBoxSO::SaveData{});
+
+    record.missions = {};
+    for (const auto& [type, mission] : config->missions)
+        record.missions.TryAdd(KeyOf(mission), MissionDataSO::MissionSaveData{});
+
+    SetDirty();
+}
+
+void SaveLoadManager::AddDefaultEquippables() {
+    const GameDesignSO* config = GameDesign::Config();
+    if (!config) return;
+    for (auto category : kCategories) {
+        const auto* equippables = config->equippables.TryGet(category);
+        if (!equippables || equippables->empty()) continue;
+        // The template is expected to hold the inner map; a missing one is made rather than
+        // failing the whole first start.
+        PlayerData::EquippableMap& owned = playerData.unlockedEquippables[category];
+        if (config->allUnlocked) {
+            for (const auto* equippable : *equippables) owned[KeyOf(equippable)] = EquippableDataSO::EquippableSaveData{1};
+        } else {
+            owned[KeyOf(equippables->front())] = EquippableDataSO::EquippableSaveData{1};
+        }
+        playerData.equippedEquippables[category] = KeyOf(equippables->front());
+    }
+}
+
+void SaveLoadManager::SaveGame() {
+    const Codec& c = codec();
+    DurableFile file(FilePath());
+    std::string error;
+    try {
+        if (!c.serialize) throw std::runtime_error("no save file writer");
+        std::vector<std::uint8_t> bytes = c.serialize(playerData);
+        if (file.Write(bytes, error)) return;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    // The previous file stays; the next change marks the record dirty again.
+    engine::Log::Error("could not save " + file.Path().string() + ": " + error);
+}
+
+void SaveLoadManager::WriteIfDirty() {
+    if (!dirty) return;
+    dirty = false;
+    SaveGame();
+}
+
+void SaveLoadManager::ResetPlayerData() {
+    DurableFile file(FilePath());
+    if (!file.Exists() && !file.BackupExists()) return;
+    std::string error;
+    if (!file.Remove(error)) engine::Log::Error(error);
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
+}
+
+std::vector<std::string> SaveLoadManager::DropUnknownAssets(PlayerData& record, AssetLookup lookup) {
+    if (!lookup) {
+        lookup = [](const std::string& guid) -> SavableScriptableObject* {
+            ScriptableSaveManager* registry = ScriptableSaveManager::instance;
+            return registry ? registry->GetFromGuid(guid) : nullptr;
+        };
+    }
+    std::vector<std::string> dropped;
+    auto known = [&](const auto& ref, const char* field) {
+        using T = std::remove_pointer_t<decltype(ref.Value())>;
+        SavableScriptableObject* asset = ref.IsNull() ? nullptr : lookup(ref.Guid());
+        if (asset && dynamic_cast<T*>(asset)) return true;
+        dropped.push_back(std::string(field) + ": dropped the entry for \"" + ref.Guid() + "\", " +
+                          (asset ? "an asset of another kind" : "no such design asset"));
+        return false;
+    };
+    auto pruneKeys = [&](auto& map, const char* field) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (known(it->first, field))
+                ++it;
+            else
+                it = map.erase(it);
+        }
+    };
+    pruneKeys(record.playerStatsLevel, "playerStatsLevel");
+    pruneKeys(record.resources, "resources");
+    for (auto& [category, owned] : record.unlockedEquippables) pruneKeys(owned, "unlockedEquippables");
+    for (auto it = record.equippedEquippables.begin(); it != record.equippedEquippables.end();) {
+        if (known(it->second, "equippedEquippables"))
+            ++it;
+        else
+            it = record.equippedEquippables.erase(it);
+    }
+    pruneKeys(record.unlockedObjects, "unlockedObjects");
+    if (!record.selectedObject.IsNull() && !known(record.selectedObject, "selectedObject")) {
+        // Fall back to an object the player has, so the match flow has one to place.
+        record.selectedObject = record.unlockedObjects.empty() ? SaveScriptable<EnemyDataSO>()
+                                                               : record.unlockedObjects.begin()->first;
+    }
+    pruneKeys(record.randomBoxes, "randomBoxes");
+    std::erase_if(record.equippablesDropHistory, [&](const auto& ref) { return !known(ref, "equippablesDropHistory"); });
+    pruneKeys(record.missions, "missions");
+    pruneKeys(record.freeGifts, "freeGifts");
+    return dropped;
+}

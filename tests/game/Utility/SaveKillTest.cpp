@@ -1,0 +1,130 @@
+// Kills a process that saves in a loop at random moments: whatever the moment, the next
+// load must find a record at least as new as the last one reported written, and no newer
+// than the one being written.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "game/Utility/DurableFile.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ChildRun {
+    int lastAttempt = -1;
+    int lastCommit = -1;
+    int loadedAtStart = -1;
+};
+
+// Starts the helper, lets it run until it has begun `minAttempts` writes plus a random
+// pause, kills it and returns what it reported.
+ChildRun RunAndKill(const std::string& helper, std::mt19937& rng) {
+    int out[2];
+    EXPECT_EQ(::pipe(out), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execl(helper.c_str(), helper.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+
+    ChildRun run;
+    std::string pending;
+    // Reads reports until the first write has begun (or, after the kill, until the end).
+    auto consume = [&](bool untilFirstAttempt) {
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n <= 0) return;
+            pending.append(buf, static_cast<std::size_t>(n));
+            std::size_t nl;
+            while ((nl = pending.find('\n')) != std::string::npos) {
+                std::istringstream line(pending.substr(0, nl));
+                pending.erase(0, nl + 1);
+                std::string what;
+                int value = 0;
+                line >> what >> value;
+                if (what == "attempt") run.lastAttempt = value;
+                else if (what == "commit") run.lastCommit = value;
+                else if (what == "loaded") run.loadedAtStart = value;
+            }
+            if (untilFirstAttempt && run.lastAttempt >= 0) return;
+        }
+    };
+    consume(true);  // until the first write has begun
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    consume(false);  // the rest of what it wrote before dying
+    ::close(out[0]);
+    return run;
+}
+
+}  // namespace
+
+TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
+#ifndef BEAMCALLER_SAVEKILL_HELPER
+    GTEST_SKIP() << "helper program not built";
+#else
+    fs::path folder = fs::temp_directory_path() / ("savekill-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct EnvGuard {
+        std::optional<std::string> previous;
+        EnvGuard() {
+            if (const char* p = std::getenv("BEAMCALLER_DATA_DIR")) previous = p;
+        }
+        ~EnvGuard() {
+            if (previous) ::setenv("BEAMCALLER_DATA_DIR", previous->c_str(), 1);
+            else ::unsetenv("BEAMCALLER_DATA_DIR");
+        }
+    } restoreDataDir;
+    ::setenv("BEAMCALLER_DATA_DIR", folder.c_str(), 1);  // read by the helper
+
+    std::mt19937 rng(20261229);
+    DurableFile file(folder.string() + SaveLoadManager::fileName);
+    int lastCommitted = 0;
+    auto started = std::chrono::steady_clock::now();
+    int runs = 0;
+    for (; runs < 400 && std::chrono::steady_clock::now() - started < std::chrono::seconds(40); ++runs) {
+        ChildRun run = RunAndKill(BEAMCALLER_SAVEKILL_HELPER, rng);
+        ASSERT_GE(run.lastAttempt, 0) << "the helper never started a write";
+        ASSERT_EQ(run.loadedAtStart, lastCommitted) << "run " << runs << " started from an older record";
+
+        PlayerData record;
+        auto result = file.Load([&](const std::vector<std::uint8_t>& bytes) {
+            return SaveLoadManager::Decode(bytes, record);
+        });
+        ASSERT_TRUE(result.problems.empty()) << "run " << runs << ": " << result.problems.front();
+        // Only a kill before the very first commit may leave no file at all.
+        if (result.source == DurableFile::Source::none)
+            ASSERT_TRUE(lastCommitted == 0 && run.lastCommit < 0) << "run " << runs << ": the save is gone";
+        else
+            ASSERT_EQ(result.source, DurableFile::Source::primary) << "run " << runs;
+        ASSERT_GE(record.playerLevel, run.lastCommit) << "run " << runs;
+        ASSERT_LE(record.playerLevel, run.lastAttempt) << "run " << runs;
+        lastCommitted = record.playerLevel;
+    }
+    EXPECT_GE(runs, 100);
+    for (auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    fs::remove_all(folder);
+#endif
+}

@@ -1,0 +1,369 @@
+#include "game/Utility/SaveLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "game/Audio/AudioManager.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+namespace fs = std::filesystem;
+using Category = EquippableDataSO::EquippableCategory;
+
+namespace {
+
+template <class T>
+SaveScriptable<T> Key(const T& asset) {
+    return SaveScriptable<T>(asset.guid);
+}
+
+// Marks the record dirty from Update and from LateUpdate, as the game's parts do.
+class Changer : public engine::Component {
+public:
+    int updates = 0, lateUpdates = 0;
+    void Update() override {
+        for (int i = 0; i < updates; ++i) {
+            ++SaveLoadManager::Instance()->GetPlayerData().playerFeverModeCounter;
+            SaveLoadManager::Instance()->SetDirty();
+        }
+    }
+    void LateUpdate() override {
+        for (int i = 0; i < lateUpdates; ++i) {
+            ++SaveLoadManager::Instance()->GetPlayerData().playerBankModeCounter;
+            SaveLoadManager::Instance()->SetDirty();
+        }
+    }
+};
+
+class SaveLoadManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::Reset();
+        engine::Log::ClearCaptured();
+        ClearFolder();
+        auto make = [this](auto& asset, const std::string& guid) {
+            asset.guid = guid;
+            asset.name = guid;
+            all.push_back(&asset);
+        };
+        make(gold, "res-gold");
+        make(gems, "res-gems");
+        make(rodA, "rod-a");
+        make(rodB, "rod-b");
+        make(costume, "costume-a");
+        make(obj0, "obj-0");
+        make(obj1, "obj-1");
+        make(obj2, "obj-2");
+        make(power, "stat-power");
+        make(stamina, "stat-stamina");
+        make(box, "box-rods");
+        make(levelMission, "mission-level");
+        make(destroyMission, "mission-destroy");
+        config.resources.Add(&gold, 100);
+        config.resources.Add(&gems, 5);
+        config.equippables.Add(Category::fishingRod, {&rodA, &rodB});
+        config.equippables.Add(Category::costume, {&costume});
+        config.objects = {&obj0, &obj1, &obj2};
+        config.playerStats.Add(PlayerStatType::pullPower, &power);
+        config.playerStats.Add(PlayerStatType::stamina, &stamina);
+        config.randomBoxes = {&box};
+        config.missions.Add(MissionDataSO::MissionType::playerLevel, &levelMission);
+        config.missions.Add(MissionDataSO::MissionType::objectsDestroy, &destroyMission);
+        templateRecord.unlockedEquippables.Add(Category::fishingRod, {});
+        templateRecord.unlockedEquippables.Add(Category::costume, {});
+    }
+    void TearDown() override {
+        engine::Scene::Reset();
+        GameDesign::SetConfig(nullptr);
+        ClearFolder();
+    }
+
+    static void ClearFolder() {
+        fs::path folder = SaveLoadManager::FilePath().parent_path();
+        for (auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().rfind("playerDataV2", 0) == 0) fs::remove(e.path());
+    }
+
+    // A fresh process: registry and configuration first, then the manager.
+    SaveLoadManager* Start() {
+        engine::Scene::Reset();
+        GameDesign::SetConfig(&config);
+        auto* registry = engine::GameObject::Create("registry")->AddComponent<ScriptableSaveManager>();
+        for (SavableScriptableObject* asset : all) registry->Add(asset);
+        return engine::GameObject::Create("saves")->AddComponent<SaveLoadManager>(templateRecord);
+    }
+
+    DurableFile file() const { return DurableFile(SaveLoadManager::FilePath()); }
+
+    ResourceDataSO gold, gems;
+    EquippableDataSO rodA, rodB, costume;
+    EnemyDataSO obj0, obj1, obj2;
+    PlayerStatDataSO power, stamina;
+    RandomBoxSO box;
+    MissionDataSO levelMission, destroyMission;
+    std::vector<SavableScriptableObject*> all;
+    GameDesignSO config;
+    PlayerData templateRecord;
+};
+
+TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
+    for (bool allUnlocked : {false, true}) {
+        SCOPED_TRACE(allUnlocked ? "allUnlocked" : "normal");
+        ClearFolder();
+        config.allUnlocked = allUnlocked;
+        SaveLoadManager* manager = Start();
+        const PlayerData& r = manager->GetPlayerData();
+
+        const double start = allUnlocked ? 9999 : 0;
+        ASSERT_EQ(r.resources.Keys(), (std::vector{Key(gold), Key(gems)}));
+        EXPECT_EQ(r.resources.at(Key(gold)).value, allUnlocked ? start : 100);
+        EXPECT_EQ(r.resources.at(Key(gems)).value, allUnlocked ? start : 5);
+
+        using Owned = PlayerData::EquippableMap;
+        Owned rods = allUnlocked ? Owned{{Key(rodA), {1}}, {Key(rodB), {1}}} : Owned{{Key(rodA), {1}}};
+        EXPECT_EQ(r.unlockedEquippables.at(Category::fishingRod), rods);
+        EXPECT_EQ(r.unlockedEquippables.at(Category::costume), (Owned{{Key(costume), {1}}}));
+        EXPECT_FALSE(r.unlockedEquippables.contains(Category::relic));
+        EXPECT_EQ(r.equippedEquippables.at(Category::fishingRod), Key(rodA));
+        EXPECT_EQ(r.equippedEquippables.at(Category::costume), Key(costume));
+        EXPECT_FALSE(r.equippedEquippables.contains(Category::relic));
+
+        using Objects = SDictionary<SaveScriptable<EnemyDataSO>, EnemyDataSO::EnemySaveData>;
+        Objects objects = allUnlocked ? Objects{{Key(obj0), EnemyDataSO::EnemySaveData(1)},
+                                                {Key(obj1), EnemyDataSO::EnemySaveData(1)},
+                                                {Key(obj2), EnemyDataSO::EnemySaveData(1)}}
+                                      : Objects{{Key(obj0), EnemyDataSO::EnemySaveData(0)}};
+        EXPECT_EQ(r.unlockedObjects, objects);
+        EXPECT_EQ(r.selectedObject, Key(obj0));
+
+        EXPECT_EQ(r.playerStatsLevel, (SDictionary<SaveScriptable<PlayerStatDataSO>, int>{{Key(power), 0}, {Key(stamina), 0}}));
+        EXPECT_EQ(r.randomBoxes.Keys(), std::vector{Key(box)});
+        EXPECT_EQ(r.randomBoxes.at(Key(box)), RandomBoxSO::SaveData{});
+        EXPECT_EQ(r.missions.Keys(), (std::vector{Key(levelMission), Key(destroyMission)}));
+        EXPECT_EQ(r.gameSettings, GameSettings());
+        for (auto [type, on] : r.gameSettings.settingsState) EXPECT_TRUE(on);
+
+        EXPECT_TRUE(manager->IsDirty());
+        EXPECT_FALSE(file().Exists());
+        engine::Scene::Frame(0.016f);
+        EXPECT_TRUE(file().Exists());
+        EXPECT_FALSE(manager->IsDirty());
+    }
+}
+
+TEST_F(SaveLoadManagerTest, SecondStartLoadsTheFileAndRunsNoFirstStartStep) {
+    SaveLoadManager* first = Start();
+    engine::Scene::Frame(0.016f);
+    first->GetPlayerData().playerLevel = 7;
+    first->GetPlayerData().resources.at(Key(gold)) = BigNumber(3);
+    first->GetPlayerData().currentTutorialPhase = 2;
+    first->SetDirty();
+    engine::Scene::Frame(0.016f);
+    PlayerData saved = first->GetPlayerData();
+
+    config.allUnlocked = true;  // a first start now would look different
+    SaveLoadManager* second = Start();
+    EXPECT_EQ(second->GetPlayerData(), saved);
+    EXPECT_FALSE(second->IsDirty());
+}
+
+TEST_F(SaveLoadManagerTest, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
+    SaveLoadManager* manager = Start();
+    engine::Scene::Frame(0.016f);
+    int writes = 0;
+    auto real = SaveLoadManager::codec().serialize;
+    SaveLoadManager::codec().serialize = [&](const PlayerData& r) {
+        ++writes;
+        return real(r);
+    };
+    auto* changer = engine::GameObject::Create("changer")->AddComponent<Changer>();
+    changer->updates = 2;
+    changer->lateUpdates = 1;  // created after the manager: its late update still comes first
+    engine::Scene::Frame(0.016f);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(manager->IsDirty());
+
+    changer->updates = changer->lateUpdates = 0;
+    engine::Scene::Frame(0.016f);
+    EXPECT_EQ(writes, 1);
+    SaveLoadManager::codec().serialize = real;
+
+    PlayerData written;
+    std::string error;
+    auto bytes = DurableFile::ReadAll(file().Path(), error);
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(SaveLoadManager::Decode(*bytes, written), "");
+    EXPECT_EQ(written.playerFeverModeCounter, 2);
+    EXPECT_EQ(written.playerBankModeCounter, 1);
+}
+
+TEST_F(SaveLoadManagerTest, ASecondManagerRemovesItselfAndLeavesTheLiveRecord) {
+    SaveLoadManager* live = Start();
+    engine::Scene::Frame(0.016f);
+    live->GetPlayerData().playerLevel = 4;
+    PlayerData* record = &live->GetPlayerData();
+
+    engine::GameObject* newcomer = nullptr;
+    engine::Scene::Load([&] {
+        auto* parent = engine::GameObject::Create("parent");
+        newcomer = engine::GameObject::Create("saves", &parent->transform());
+        newcomer->AddComponent<SaveLoadManager>(PlayerData{});
+    });
+    EXPECT_EQ(SaveLoadManager::Instance(), live);
+    EXPECT_EQ(&SaveLoadManager::Instance()->GetPlayerData(), record);
+    EXPECT_EQ(record->playerLevel, 4);
+    EXPECT_EQ(newcomer->transform().parent(), nullptr);
+    EXPECT_TRUE(newcomer->IsDestroyed());
+    engine::Scene::Frame(0.016f);
+    EXPECT_EQ(SaveLoadManager::Instance(), live);
+}
+
+TEST_F(SaveLoadManagerTest, MusicAndSoundShareTheMasterVolume) {
+    engine::AudioMixer::Main().SetFloat("MainVolume", -10.0f);
+    Start();
+    auto* audio = engine::GameObject::Create("audio")->AddComponent<AudioManager>();
+    ASSERT_EQ(audio->maxVolumeAttenuation, -10.0f);
+    auto volume = [] {
+        float db = 0;
+        engine::AudioMixer::Main().GetFloat("MainVolume", db);
+        return db;
+    };
+    GameSettings& settings = SaveLoadManager::Instance()->GetPlayerData().gameSettings;
+    engine::Scene::Frame(0.016f);
+    using T = GameSettings::SettingsType;
+
+    settings.SetState(T::music, true);
+    EXPECT_FALSE(settings.settingsState.at(T::music));
+    EXPECT_EQ(volume(), -80.0f);
+    EXPECT_TRUE(SaveLoadManager::Instance()->IsDirty());
+    settings.SetState(T::sfx, true);
+    EXPECT_EQ(volume(), -80.0f);
+    settings.SetState(T::sfx, true);
+    EXPECT_EQ(volume(), -10.0f);  // sfx on again, applied last
+
+    settings.InitialSetup();  // music off, then sfx on: sfx decides
+    EXPECT_EQ(volume(), -10.0f);
+    settings.settingsState.at(T::sfx) = false;
+    settings.settingsState.at(T::music) = true;
+    settings.InitialSetup();
+    EXPECT_EQ(volume(), -80.0f);
+    engine::AudioMixer::Main().SetFloat("MainVolume", 0.0f);
+}
+
+TEST_F(SaveLoadManagerTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
+    struct Damage {
+        const char* name;
+        std::function<std::string(const std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"cut short", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"garbage", [](const std::string& s) { return std::string(s.size(), '\x7f'); }},
+        {"one byte flipped in the header", [](const std::string& s) { std::string t = s; t[0] ^= 0x55; return t; }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        ClearFolder();
+        SaveLoadManager* manager = Start();
+        manager->GetPlayerData().playerLevel = 1;
+        engine::Scene::Frame(0.016f);
+        manager->GetPlayerData().playerLevel = 2;
+        manager->SetDirty();
+        engine::Scene::Frame(0.016f);
+        engine::Scene::Reset();
+
+        std::string text;
+        {
+            std::ifstream in(file().Path(), std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::string damaged = damage.apply(text);
+        std::ofstream(file().Path(), std::ios::binary | std::ios::trunc) << damaged;
+
+        engine::Log::ClearCaptured();
+        manager = Start();
+        EXPECT_EQ(manager->GetPlayerData().playerLevel, 1);
+        EXPECT_TRUE(manager->IsDirty());  // the backup goes back in place at the frame's end
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, file().Path().string() + " cannot be loaded"));
+        int aside = 0;
+        for (auto& e : fs::directory_iterator(file().Path().parent_path())) {
+            if (e.path().filename().string().rfind("playerDataV2.dat.corrupt-", 0) != 0) continue;
+            ++aside;
+            std::ifstream in(e.path(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+        }
+        EXPECT_EQ(aside, 1);
+        engine::Scene::Frame(0.016f);
+        EXPECT_TRUE(file().Exists());
+    }
+}
+
+TEST_F(SaveLoadManagerTest, NothingReadableStartsANewRecord) {
+    std::ofstream(file().Path(), std::ios::binary) << "not a save";
+    std::ofstream(file().BackupPath(), std::ios::binary) << "nor this";
+    SaveLoadManager* manager = Start();
+    EXPECT_EQ(manager->GetPlayerData().selectedObject, Key(obj0));  // the first-start steps ran
+    EXPECT_EQ(manager->GetPlayerData().resources.at(Key(gold)).value, 100);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "starting a new record"));
+}
+
+TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreDroppedAndLogged) {
+    SaveLoadManager* manager = Start();
+    PlayerData& r = manager->GetPlayerData();
+    SaveScriptable<EnemyDataSO> goneObject("obj-removed");
+    r.resources.Add(SaveScriptable<ResourceDataSO>("res-removed"), BigNumber(12));
+    r.resources.Add(SaveScriptable<ResourceDataSO>(rodA.guid), BigNumber(1));  // names an asset of another kind
+    r.unlockedObjects.Add(goneObject, EnemyDataSO::EnemySaveData(3));
+    r.selectedObject = goneObject;
+    r.unlockedEquippables.at(Category::fishingRod).Add(SaveScriptable<EquippableDataSO>("rod-removed"), {2});
+    r.equippedEquippables.at(Category::fishingRod) = SaveScriptable<EquippableDataSO>("rod-removed");
+    r.equippablesDropHistory = {Key(rodA), SaveScriptable<EquippableDataSO>("rod-removed"), Key(rodB)};
+    r.missions.Add(SaveScriptable<MissionDataSO>("mission-removed"), {});
+    r.freeGifts.Add(SaveScriptable<FreeGiftsDataSO>("gift-removed"), {5});
+    r.playerLevel = 9;
+    engine::Scene::Frame(0.016f);
+
+    manager = Start();
+    const PlayerData& loaded = manager->GetPlayerData();
+    EXPECT_EQ(loaded.playerLevel, 9);
+    EXPECT_EQ(loaded.resources.Keys(), (std::vector{Key(gold), Key(gems)}));
+    EXPECT_EQ(loaded.unlockedObjects.Keys(), std::vector{Key(obj0)});
+    EXPECT_EQ(loaded.selectedObject, Key(obj0));
+    EXPECT_EQ(loaded.unlockedEquippables.at(Category::fishingRod).Keys(), std::vector{Key(rodA)});
+    EXPECT_FALSE(loaded.equippedEquippables.contains(Category::fishingRod));
+    EXPECT_EQ(loaded.equippedEquippables.at(Category::costume), Key(costume));
+    EXPECT_EQ(loaded.equippablesDropHistory, (std::vector{Key(rodA), Key(rodB)}));
+    EXPECT_EQ(loaded.missions.size(), 2u);
+    EXPECT_TRUE(loaded.freeGifts.empty());
+    for (const char* guid : {"res-removed", "rod-a", "obj-removed", "rod-removed", "mission-removed", "gift-removed"})
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, guid)) << guid;
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, "an asset of another kind"));
+}
+
+TEST_F(SaveLoadManagerTest, ResetDeletesTheSaveAndThePreferencesButKeepsTheLiveRecord) {
+    SaveLoadManager* manager = Start();
+    engine::Scene::Frame(0.016f);
+    manager->GetPlayerData().playerLevel = 3;
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);
+    ASSERT_TRUE(file().BackupExists());
+    engine::PlayerPrefs::SetInt("consent", 1);
+    engine::PlayerPrefs::Save();
+
+    manager->ResetPlayerData();
+    EXPECT_FALSE(file().Exists());
+    EXPECT_FALSE(file().BackupExists());  // else the next start would bring it back
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("consent"));
+    EXPECT_EQ(manager->GetPlayerData().playerLevel, 3);
+}
+
+}  // namespace
