@@ -16,21 +16,19 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
-#include "tests/game/Utility/FallbackSaveCodec.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        UseFallbackSaveCodecIfNeeded();
         engine::Scene::Reset();
-        engine::Log::ClearCaptured();
-        ZTAnalytics::ClearRecorded();
         RemoveSaveFiles();
         GameDesign::SetConfig(&config);
         registry = engine::GameObject::Create("registry")->AddComponent<ScriptableSaveManager>();
         saves = engine::GameObject::Create("saves")->AddComponent<SaveLoadManager>();
         record() = PlayerData{};
         saves->WriteIfDirty();  // a test starts with nothing marked
+        engine::Log::ClearCaptured();
+        ZTAnalytics::ClearRecorded();
     }
 
     void TearDown() override {
