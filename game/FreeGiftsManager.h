@@ -1,20 +1,32 @@
 #pragma once
-// Timed free gifts and the stamina buffs they grant. Skeleton for now: the two multipliers the
-// wizard reads, neutral until the free gifts work adds the gifts. An absent manager means no buff.
+// Counts the free gifts' timers down, one second at a time while the game runs, and answers
+// the buff queries of the stats and the wizard. An absent manager means no buff.
 #include "engine/core/Component.h"
+
+class AttackBuffGiftDataSO;
+class PlayerData;
 
 class FreeGiftsManager : public engine::Component {
 public:
     static FreeGiftsManager* Instance() { return instance_; }
 
-    float PullPowerBuffedMultiplier() const { return 1.0f; }
-    float ExpGoldAcquistionBuffedMultiplier() const { return 1.0f; }
-    float StaminaBuffedMultiplier() const { return 1.0f; }
-    float StaminaRecoveryBuffedMultiplier() const { return 1.0f; }
+    // Seconds gathered toward the next one-second tick.
+    float timer = 0;
+
+    // The first running gift (in record order) that is an attack buff; null when none runs.
+    AttackBuffGiftDataSO* GetAttackBuff() const;
+    float PullPowerBuffedMultiplier() const;
+    float StaminaBuffedMultiplier() const;
+    float StaminaRecoveryBuffedMultiplier() const;
+    // 2 while any experience-and-gold gift runs, else 1.
+    float ExpGoldAcquistionBuffedMultiplier() const;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     static inline FreeGiftsManager* instance_ = nullptr;
+
+    static PlayerData* Record();
 };

@@ -7,7 +7,10 @@
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/Environments/EnvironmentDataSO.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/FreeGifts/AttackBuffGiftDataSO.h"
+#include "game/Data/FreeGifts/ExpGoldGiftDataSO.h"
 #include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/FreeGifts/RandomGemGiftDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/Missions/MissionDataSO.h"
@@ -31,6 +34,9 @@ void RegisterDesignKinds() {
     AssetKinds::Register<RandomBoxSO>("RandomBoxSO");
     AssetKinds::Register<MissionDataSO>("MissionDataSO");
     AssetKinds::Register<FreeGiftsDataSO>("FreeGiftsDataSO");
+    AssetKinds::Register<AttackBuffGiftDataSO>("AttackBuffGiftDataSO");
+    AssetKinds::Register<ExpGoldGiftDataSO>("ExpGoldGiftDataSO");
+    AssetKinds::Register<RandomGemGiftDataSO>("RandomGemGiftDataSO");
     AssetKinds::Register<DailyLoginGiftsSO>("DailyLoginGiftsSO");
     AssetKinds::Register<TutorialPhaseSO>("TutorialPhaseSO");
     RegisterProgressionKinds();

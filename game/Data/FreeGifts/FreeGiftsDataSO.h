@@ -1,8 +1,13 @@
 #pragma once
-// A timed free gift.
+// A timed free gift. Taking it starts its timer; while the timer runs its buff applies and
+// the gift cannot be taken again.
 #include <cstdint>
+#include <string>
 
+#include "engine/assets/SpriteRef.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
+
+class PlayerData;
 
 class FreeGiftsDataSO : public SavableScriptableObject {
 public:
@@ -13,4 +18,24 @@ public:
 
         bool operator==(const FreeGiftSaveData&) const = default;
     };
+
+    engine::SpriteRef giftIcon;
+    std::string title;
+    std::int32_t cooldown_seconds = 300;
+
+    const std::string& Title() const { return title; }
+
+    virtual std::string Subtitle() const = 0;
+    // Starts the timer in the live record; kinds with a reward of their own pay it first.
+    virtual void GiveReward();
+
+    void Read(engine::AssetReader& r) override;
+
+    // The entry of this gift in `record` (the live one when null); null when never taken.
+    const FreeGiftSaveData* SaveData(const PlayerData* record = nullptr) const;
+    SaveScriptable<FreeGiftsDataSO> GetSave() const { return SavableScriptableObject::GetSave<FreeGiftsDataSO>(); }
+
+protected:
+    // Read by the kinds after the base fields.
+    virtual void ReadOwn(engine::AssetReader& r) {}
 };

@@ -1,0 +1,39 @@
+#pragma once
+// Advances the ten-day login cycle and pays its prizes. A new calendar day (by the player's
+// clock, TimeKeeper) makes the next prize claimable once the current one has been claimed.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class DailyLoginGiftsSO;
+class DailyLoginGiftsSave;
+
+class DailyLoginGiftsManager : public engine::Component {
+public:
+    static DailyLoginGiftsManager* Instance() { return instance_; }
+
+    static inline engine::Event<> OnInitialized;
+    static inline engine::Event<> OnChanged;
+
+    // Set when the scene is built; the configuration root's table otherwise.
+    DailyLoginGiftsSO* dailyLoginGiftsSO = nullptr;
+    bool Initialized = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void CheckForNewPrizeToClaim();
+    void ClaimCurrentDayPrize();
+    void ResetWeek();
+
+    const DailyLoginGiftsSO* Prizes() const;
+
+private:
+    static inline DailyLoginGiftsManager* instance_ = nullptr;
+
+    void InitializeWhenTimeLoaded();
+    static DailyLoginGiftsSave* Save();
+    static int Today();
+
+    engine::SubscriptionId timeLoadedId_ = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Gateway for rewarded advertisements. Callers grant their reward in the callback when it
+// reports true, then raise OnRvRewardReceived.
+#include <functional>
+
+#include "engine/core/Event.h"
+
+class AdsManager {
+public:
+    static inline const char* const placementName = "default";
+
+    static inline engine::Event<> OnRvRewardReceived;
+
+    static void ShowRewarded(std::function<void(bool)> OnRvClosed);
+};
