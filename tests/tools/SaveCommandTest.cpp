@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/Utility/PlayerDataSerializer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    std::string out;
+    int code;
+};
+
+// Runs the design tool with `args`; captures stdout (and stderr unless told not to) and the exit code.
+ToolRun Tool(const std::string& args, bool withErrors = true) {
+    const std::string command = "'" BEAMCALLER_DESIGN_TOOL "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    ToolRun run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ShippedGuid(const std::string& file) {
+    std::ifstream in(std::string(BEAMCALLER_SOURCE_DIR) + "/content/MyResources/" + file);
+    return nlohmann::json::parse(in).at("guid").get<std::string>();
+}
+
+class SaveCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("save-command-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        PlayerData record;
+        record.playerLevel = 12;
+        record.resources.Add(SaveScriptable<ResourceDataSO>(ShippedGuid("ResourceDataSO/gold.json")), BigNumber(250));
+        record.resources.Add(SaveScriptable<ResourceDataSO>("guid-of-another-version"), BigNumber(1));
+        bytes = SerializePlayerData(record);
+        Write(folder / "good.dat", bytes.size());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Write(const fs::path& path, std::size_t length) const {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<std::streamsize>(length));
+        return path.string();
+    }
+
+    fs::path folder;
+    std::vector<std::uint8_t> bytes;
+};
+
+TEST_F(SaveCommandTest, DumpNamesShippedAssetsAndMarksUnknownOnes) {
+    ToolRun run = Tool("save dump " + (folder / "good.dat").string(), false);
+    ASSERT_EQ(run.code, 0) << run.out;
+    auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json.at("playerLevel"), 12);
+    const auto& resources = json.at("resources");
+    ASSERT_EQ(resources.size(), 2u);
+    EXPECT_EQ(resources[0].at("asset").at("name"), "gold");
+    EXPECT_EQ(resources[0].at("asset").at("kind"), "ResourceDataSO");
+    EXPECT_EQ(resources[0].at("value"), 250.0);
+    EXPECT_EQ(resources[1].at("asset").at("guid"), "guid-of-another-version");
+    EXPECT_EQ(resources[1].at("asset").at("unknown"), true);
+    EXPECT_EQ(json.at("gameSettings").at("settingsState").at("music"), true);
+}
+
+TEST_F(SaveCommandTest, CheckExitsWithTheReasonWhenTheFileDoesNotLoad) {
+    ToolRun good = Tool("save check " + (folder / "good.dat").string());
+    EXPECT_EQ(good.code, 0) << good.out;
+    EXPECT_NE(good.out.find("guid-of-another-version"), std::string::npos) << good.out;
+
+    std::string cut = Write(folder / "cut.dat", bytes.size() / 2);
+    ToolRun bad = Tool("save check " + cut);
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.out.find(cut + ": "), std::string::npos) << bad.out;
+
+    ToolRun missing = Tool("save check " + (folder / "none.dat").string());
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.out.find("none.dat"), std::string::npos) << missing.out;
+
+    // Reading never changes the file.
+    EXPECT_EQ(fs::file_size(cut), bytes.size() / 2);
+}
+
+TEST_F(SaveCommandTest, HelpAndMissingArguments) {
+    EXPECT_EQ(Tool("save --help").code, 0);
+    ToolRun help = Tool("save dump --help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("FILE"), std::string::npos);
+    EXPECT_NE(Tool("save dump").code, 0);
+}
+
+}  // namespace
