@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+
+  constexpr Vector2 min() const { return {x, y}; }
+  constexpr Vector2 max() const { return {x + width, y + height}; }
+  constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  constexpr Vector2 size() const { return {width, height}; }
+  // Lower edges inside, upper edges outside, so abutting rects never both hit.
+  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+// A piece of a texture with a pivot and a size in world units.
+class Sprite {
+ public:
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  Rect rect;                 // pixels of the texture, origin top-left
+  Vector2 pivot{0.5f, 0.5f};  // normalized, (0,0) bottom-left
+  float pixelsPerUnit = 100;
+
+  // The whole texture when `rect` is empty.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect = {},
+                                        Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+
+  Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+}  // namespace engine
