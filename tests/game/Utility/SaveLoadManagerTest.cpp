@@ -1,10 +1,12 @@
 #include "game/Utility/SaveLoadManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
@@ -12,6 +14,9 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/GameDesignSO.h"
+#include "game/Data/Missions/DestroyObjectMissionDataSO.h"
+#include "game/Data/Missions/LevelMissionDataSO.h"
+#include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
@@ -47,6 +52,11 @@ public:
 class SaveLoadManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A folder of its own: test cases run as parallel processes.
+        if (const char* dir = std::getenv("BEAMCALLER_DATA_DIR")) previousDataDir = dir;
+        dataDir = fs::temp_directory_path() / ("save-manager-" + std::to_string(::getpid()));
+        fs::create_directories(dataDir);
+        ::setenv("BEAMCALLER_DATA_DIR", dataDir.c_str(), 1);
         engine::Scene::Reset();
         engine::Log::ClearCaptured();
         ClearFolder();
@@ -84,7 +94,9 @@ protected:
     void TearDown() override {
         engine::Scene::Reset();
         GameDesign::SetConfig(nullptr);
-        ClearFolder();
+        fs::remove_all(dataDir);
+        if (previousDataDir) ::setenv("BEAMCALLER_DATA_DIR", previousDataDir->c_str(), 1);
+        else ::unsetenv("BEAMCALLER_DATA_DIR");
     }
 
     static void ClearFolder() {
@@ -108,11 +120,14 @@ protected:
     EquippableDataSO rodA, rodB, costume;
     EnemyDataSO obj0, obj1, obj2;
     PlayerStatDataSO power, stamina;
-    RandomBoxSO box;
-    MissionDataSO levelMission, destroyMission;
+    EquippableRandomBoxSO box;
+    LevelMissionDataSO levelMission;
+    DestroyObjectMissionDataSO destroyMission;
     std::vector<SavableScriptableObject*> all;
     GameDesignSO config;
     PlayerData templateRecord;
+    fs::path dataDir;
+    std::optional<std::string> previousDataDir;
 };
 
 TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
