@@ -161,9 +161,9 @@ TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
         EXPECT_EQ(r.selectedObject, Key(obj0));
 
         EXPECT_EQ(r.playerStatsLevel, (SDictionary<SaveScriptable<PlayerStatDataSO>, int>{{Key(power), 0}, {Key(stamina), 0}}));
-        EXPECT_EQ(r.randomBoxes.Keys(), std::vector{Key(box)});
-        EXPECT_EQ(r.randomBoxes.at(Key(box)), RandomBoxSO::SaveData{});
-        EXPECT_EQ(r.missions.Keys(), (std::vector{Key(levelMission), Key(destroyMission)}));
+        EXPECT_EQ(r.randomBoxes.Keys(), std::vector{Key<RandomBoxSO>(box)});
+        EXPECT_EQ(r.randomBoxes.at(Key<RandomBoxSO>(box)), RandomBoxSO::SaveData{});
+        EXPECT_EQ(r.missions.Keys(), (std::vector{Key<MissionDataSO>(levelMission), Key<MissionDataSO>(destroyMission)}));
         EXPECT_EQ(r.gameSettings, GameSettings());
         for (auto [type, on] : r.gameSettings.settingsState) EXPECT_TRUE(on);
 
