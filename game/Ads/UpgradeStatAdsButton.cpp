@@ -1,0 +1,25 @@
+#include "game/Ads/UpgradeStatAdsButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "game/CameraController.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Player/PlayerController.h"
+
+void UpgradeStatAdsButton::Awake() { UpdateLevelText(); }
+
+void UpgradeStatAdsButton::OnDestroy() { buttonScaleTween.Kill(); }
+
+void UpgradeStatAdsButton::UpgradeButton() {
+    buttonScaleTween.Kill();
+    transform().localScale = {1, 1, 1};
+    buttonScaleTween = engine::Tween::Scale(transform(), 0.6f, 0.1f).SetLoops(2, engine::LoopType::yoyo).SetLink(gameObject());
+    if (stat) stat->UpgradeStat();
+    if (PlayerController* player = PlayerController::Instance()) player->PlayUpgradeStatAdsParticle();
+    if (CameraController* camera = CameraController::Instance()) camera->ZoomOnPlayer();
+    level += 1;
+    UpdateLevelText();
+}
+
+void UpgradeStatAdsButton::UpdateLevelText() { levelText = "Lv." + std::to_string(level); }
