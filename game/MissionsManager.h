@@ -1,18 +1,32 @@
 #pragma once
-// Missions and their progress. Skeleton for now: the refresh entry that play calls; the
-// missions work fills it in.
+// The one place through which play reports mission progress, and the play clock of the
+// play-time mission (whole minutes, counted only while the game runs).
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Data/Missions/MissionDataSO.h"
 
 class MissionsManager : public engine::Component {
 public:
     static MissionsManager* Instance() { return instance_; }
 
+    // Raised after every progress refresh.
+    static inline engine::Event<> OnMissionValueRefreshed;
+    // Raised after every claim.
+    static inline engine::Event<> OnMissionClaimed;
+
+    // Seconds of play toward the next minute.
+    float timer = 0;
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
+    // Refreshes the configuration's mission of that type on the live record.
     void RefreshMissionSavaData(MissionDataSO::MissionType missionType);
+    // One rewarded video watched.
+    void OnRvRewardReceived();
 
 private:
     static inline MissionsManager* instance_ = nullptr;
+    engine::SubscriptionId rvSubscription_ = 0;
 };

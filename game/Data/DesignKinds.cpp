@@ -4,6 +4,7 @@
 #include "game/Data/Challenge/ChallengeDataSO.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DailyLoginGiftsSO.h"
+#include "game/Data/EconomyKinds.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/Environments/EnvironmentDataSO.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
@@ -40,6 +41,7 @@ void RegisterDesignKinds() {
     AssetKinds::Register<DailyLoginGiftsSO>("DailyLoginGiftsSO");
     AssetKinds::Register<TutorialPhaseSO>("TutorialPhaseSO");
     RegisterProgressionKinds();
+    RegisterEconomyKinds();
 }
 
 std::shared_ptr<engine::AssetDatabase> LoadDesignData(const std::filesystem::path& contentDir) {

@@ -5,6 +5,7 @@
 #include "engine/assets/EnumNames.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
+#include "game/Data/EconomyChecks.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
@@ -105,5 +106,6 @@ engine::AssetErrors DesignValidator::Validate(const engine::AssetDatabase& db) {
         if (auto* g = dynamic_cast<const GradeDataSO*>(asset)) CheckGrade(*g, out);
     }
     CheckProgressionData(db, out);
+    CheckEconomyData(db, out);
     return out;
 }

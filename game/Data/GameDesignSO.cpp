@@ -11,6 +11,7 @@
 #include "game/Data/FreeGifts/FreeGiftsDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
+#include "game/MissionsManager.h"
 #include "game/SDK/ZTAnalytics.h"
 #include "game/Tutorial/TutorialPhaseSO.h"
 #include "game/Utility/PlayerData.h"
@@ -54,7 +55,11 @@ void GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData) const {
 #ifdef GAME_DESIGN_HAVE_SAVE_MANAGER
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves) {
-        UpdatePlayerLevel(expResourceData, saves->GetPlayerData(), [saves] { saves->SetDirty(); });
+        UpdatePlayerLevel(expResourceData, saves->GetPlayerData(), [saves] {
+            if (MissionsManager* missions = MissionsManager::Instance())
+                missions->RefreshMissionSavaData(MissionDataSO::MissionType::playerLevel);
+            saves->SetDirty();
+        });
         return;
     }
 #endif
@@ -73,8 +78,7 @@ int GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData, PlayerData&
     while (*held >= tier) {
         playerData.playerLevel += 1;
         *held -= tier;
-        // TODO(missions): MissionsManager.Instance->RefreshMissionSavaData for the playerLevel
-        // mission, once the missions manager exists.
+        // The live caller refreshes the playerLevel mission here, before marking the record.
         if (markDirty) markDirty();
         tier = GetNextPlayerExperienceTier(playerData.playerLevel);
         ZTAnalytics::NewDesignEvent("PlayerLevelReached:" + std::to_string(playerData.playerLevel), 0);

@@ -1,0 +1,7 @@
+#pragma once
+// The rules that the equippables, random boxes and missions must keep beyond being readable;
+// called by the design validator. Faults are appended to `out`.
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
+
+void CheckEconomyData(const engine::AssetDatabase& database, engine::AssetErrors& out);

@@ -1,0 +1,6 @@
+#include "game/Data/Missions/DestroyObjectMissionDataSO.h"
+
+void DestroyObjectMissionDataSO::ClaimMission() {
+    ClaimUpToTarget();
+    MissionDataSO::ClaimMission();
+}

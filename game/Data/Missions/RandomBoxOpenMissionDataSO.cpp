@@ -1,0 +1,6 @@
+#include "game/Data/Missions/RandomBoxOpenMissionDataSO.h"
+
+void RandomBoxOpenMissionDataSO::ClaimMission() {
+    ClaimUpToTarget();
+    MissionDataSO::ClaimMission();
+}

@@ -1,0 +1,6 @@
+#include "game/Data/Missions/WatchAdsMissionDataSO.h"
+
+void WatchAdsMissionDataSO::ClaimMission() {
+    ClaimUpToTarget();
+    MissionDataSO::ClaimMission();
+}

@@ -1,0 +1,147 @@
+#include "game/Data/RandomBox/EquippableRandomBoxSO.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/Data/DesignFields.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/Grades/GradeDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace {
+
+// The random-box-open mission counts every prize received; its count unlocks grades.
+int BoxesOpened(const PlayerData& playerData) {
+    const GameDesignSO* config = GameDesign::Config();
+    if (!config) return 0;
+    MissionDataSO* const* mission = config->missions.TryGet(MissionDataSO::MissionType::randomBoxOpen);
+    if (!mission || !*mission) return 0;
+    const MissionDataSO::MissionSaveData* save = playerData.missions.TryGet((*mission)->GetSave());
+    return save ? save->currentValue : 0;
+}
+
+}  // namespace
+
+void EquippableRandomBoxSO::ReadOwn(engine::AssetReader& r) {
+    r.Optional("boostFactor", boostFactor);
+    r.Optional("nerfFactor", nerfFactor);
+    r.Optional("dropHistorySize", dropHistorySize);
+}
+
+std::vector<EquippableDataSO*> EquippableRandomBoxSO::OpenBox(const Config& config) {
+    std::vector<EquippableDataSO*> prizes;
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    if (!saves) return prizes;
+    for (int i = 0; i < config.amount; ++i) {
+        EquippableDataSO* prize = DrawRandomPrize();
+        if (!prize) continue;
+        if (ResourcesManager* resources = ResourcesManager::Instance()) {
+            resources->AddNewEquippable(prize, 1);
+        } else {
+            saves->GetPlayerData().unlockedEquippables[prize->equippableCategory][prize->GetSave()].amount += 1;
+            saves->SetDirty();
+        }
+        prizes.push_back(prize);
+    }
+    return prizes;
+}
+
+EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData) {
+    if (!playerData) {
+        SaveLoadManager* saves = SaveLoadManager::Instance();
+        if (!saves) return nullptr;
+        playerData = &saves->GetPlayerData();
+    }
+    const GameDesignSO* config = GameDesign::Config();
+    const std::vector<EquippableDataSO*>* equippables = config ? config->equippables.TryGet(category) : nullptr;
+    if (!equippables) {
+        engine::Log::Error(sourceFile + ": the configuration lists no equippables of this box's category");
+        return nullptr;
+    }
+    GradeDataSO* grade = RollGrade(*playerData, *equippables);
+    if (!grade) {
+        engine::Log::Error(sourceFile + ": no equippable of this box's category can drop yet");
+        return nullptr;
+    }
+    EquippableDataSO* prize = nullptr;
+    for (EquippableDataSO* e : *equippables) {
+        if (e && e->equippableGrade == grade) {
+            prize = e;
+            break;
+        }
+    }
+    UpdateRecentDropsHistory(prize, *playerData);
+    return prize;
+}
+
+GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
+                                             const std::vector<EquippableDataSO*>& equippables) const {
+    const int boxesOpened = BoxesOpened(playerData);
+    std::vector<GradeDataSO*> candidates;
+    for (const EquippableDataSO* e : equippables) {
+        GradeDataSO* grade = e ? e->equippableGrade : nullptr;
+        if (!grade) continue;
+        if (grade->minBoxesOpenedToUnlock <= boxesOpened && grade->minPlayerLevelToUnlock <= playerData.playerLevel)
+            candidates.push_back(grade);
+    }
+    if (candidates.empty()) return nullptr;
+
+    const SDictionary<GradeDataSO*, float> weights = GetAdjustedProbabilities(candidates, playerData);
+    const float r = engine::Random::value();
+    float sum = 0;
+    for (const auto& [grade, weight] : weights) {
+        sum += weight;
+        if (r <= sum) return grade;
+    }
+    // Rounding left the total just below r.
+    return candidates.front();
+}
+
+SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities(const std::vector<GradeDataSO*>& grades,
+                                                                                 const PlayerData& playerData) const {
+    float low = 0;
+    float high = 0;
+    for (const SaveScriptable<EquippableDataSO>& key : playerData.equippablesDropHistory) {
+        const EquippableDataSO* dropped = key.Value();
+        if (!dropped || !dropped->equippableGrade) continue;
+        switch (dropped->equippableGrade->gradeLevel) {
+            case 0: low += 2; break;
+            case 1: low += 1; break;
+            case 3: high += 1; break;
+            case 4: high += 2; break;
+            case 5: high += 3; break;
+            default: break;
+        }
+    }
+    const float n = static_cast<float>(dropHistorySize);
+    volatile float lowShare = low / n;
+    volatile float highShare = high / n;
+    volatile float boostStep = boostFactor * lowShare;
+    volatile float nerfStep = highShare * nerfFactor;
+    const float boost = 1.0f + boostStep;
+    const float nerf = 1.0f - nerfStep;
+
+    SDictionary<GradeDataSO*, float> weights;
+    float total = 0;
+    for (GradeDataSO* grade : grades) {
+        if (!grade || weights.contains(grade)) continue;
+        const float factor = grade->gradeLevel <= 1 ? nerf : grade->gradeLevel == 2 ? 1.0f : boost;
+        volatile float weight = factor * grade->chanceToUnlock;
+        weights.Add(grade, weight);
+        total += weight;
+    }
+    for (auto& [grade, weight] : weights) weight = weight / total;
+    return weights;
+}
+
+void EquippableRandomBoxSO::UpdateRecentDropsHistory(const EquippableDataSO* equippable, PlayerData& playerData) const {
+    if (!equippable) return;
+    auto& history = playerData.equippablesDropHistory;
+    history.push_back(equippable->GetSave());
+    // A loop, not a single removal: a record saved under a larger size shrinks to the bound.
+    const std::size_t bound = dropHistorySize > 0 ? static_cast<std::size_t>(dropHistorySize) : 0;
+    if (history.size() > bound) history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(bound));
+}

@@ -1,0 +1,25 @@
+#include "game/RandomBoxManager.h"
+
+#include "engine/core/Time.h"
+#include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
+
+void RandomBoxManager::Awake() { instance_ = this; }
+
+void RandomBoxManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void RandomBoxManager::Update() {
+    timer += engine::Time::deltaTime();
+    if (timer < 1) return;
+    // At most one tick per frame; the rest of a long frame carries over.
+    timer -= 1;
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    if (!saves) return;
+    for (auto& [box, save] : saves->GetPlayerData().randomBoxes) {
+        if (save.freeTimer_seconds <= 0) continue;
+        save.freeTimer_seconds -= 1;
+        saves->SetDirty();
+    }
+}
