@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "engine/ui/EventSystem.h"
+
 void UIHitTest::SetTest(Test test) { test_ = std::move(test); }
 
-bool UIHitTest::Hits(engine::Vector2 screenPos) { return test_ ? test_(screenPos) : false; }
+bool UIHitTest::Hits(engine::Vector2 screenPos) {
+    return test_ ? test_(screenPos) : engine::EventSystem::IsPointerOverGameObject(screenPos);
+}

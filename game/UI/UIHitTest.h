@@ -1,7 +1,7 @@
 #pragma once
 // Whether the pointer lies over an interface element that takes pointer hits, so that the
-// play field underneath is shielded. The interface layer installs the real test; until then
-// nothing is hit.
+// play field underneath is shielded. By default the interface's raycast targets decide; tests
+// may install their own.
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -10,7 +10,7 @@ class UIHitTest {
 public:
     using Test = std::function<bool(engine::Vector2 screenPos)>;
 
-    // Empty means no interface element is ever hit.
+    // Empty restores the interface raycast.
     static void SetTest(Test test);
     static bool Hits(engine::Vector2 screenPos);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic;
+class RectTransform;
+class Transform;
+
+// The root of an interface tree drawn over the world. It is laid out for the reference
+// resolution and scaled to fit the screen (the smaller of the two ratios), so the whole
+// reference box is always visible; its own box covers the screen.
+class Canvas : public Component {
+ public:
+  static constexpr int executionOrder = -500;
+
+  int sortingOrder = 0;
+  Vector2 referenceResolution{1125, 2436};
+
+  // Surface size in pixels; the backend keeps it current.
+  static inline Vector2 screenSize{1125, 2436};
+
+  // A new root object with a canvas and its rect.
+  static Canvas* Create(std::string name, int sortingOrder = 0);
+
+  void Awake() override;
+
+  float scaleFactor() const;
+  RectTransform* rectTransform() const;
+  // Fits the root box to the screen.
+  void Refresh();
+  // Graphics below this canvas in drawing order (parents before children, siblings in order).
+  std::vector<Graphic*> GraphicsInOrder();
+
+  // Active root canvases, back to front.
+  static std::vector<Canvas*> RootCanvasesInOrder();
+  // Fits every root canvas and runs size fitters and layout groups top-down.
+  static void ForceUpdateCanvases();
+};
+
+}  // namespace engine
