@@ -8,7 +8,9 @@
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/MatchManager.h"
+#include "game/MissionsManager.h"
 #include "game/Player/PlayerController.h"
+#include "game/RandomBoxManager.h"
 #include "game/Scene/AutoPlayer.h"
 #include "game/Scene/BossTemplate.h"
 #include "game/Scene/CreatureTemplate.h"
@@ -52,6 +54,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<ResourcesManager>();
     managers->AddComponent<ToastMessageUI>();
+    managers->AddComponent<MissionsManager>();
+    managers->AddComponent<RandomBoxManager>();
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);
