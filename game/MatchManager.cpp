@@ -63,7 +63,7 @@ void MatchManager::Awake() {
 
 void MatchManager::Start() {
     SpawnCreature();
-    OnObjectChanged.Invoke(currentCreature ? currentCreature->enemyDataSO : SelectedObject());
+    if (currentCreature) OnObjectChanged.Invoke(currentCreature->enemyDataSO);
 }
 
 void MatchManager::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
+#include "game/FreeGiftsManager.h"
 #include "game/MatchManager.h"
 #include "game/MissionsManager.h"
 #include "game/Player/PlayerController.h"
@@ -56,6 +57,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     managers->AddComponent<ToastMessageUI>();
     managers->AddComponent<MissionsManager>();
     managers->AddComponent<RandomBoxManager>();
+    managers->AddComponent<FreeGiftsManager>();
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);

@@ -115,8 +115,7 @@ TEST_F(PlayerControllerTest, FeverLiftsAnExhaustedWizardToAQuarterAfterThePause)
     BuildPlay();
     HoldUntil([&] { return player->summoningState == State::exhaust; });
     Release();
-    auto* fever = engine::GameObject::Create("fever")->AddComponent<FeverModeManager>();
-    fever->feverModeActive = true;
+    engine::GameObject::Create("fever")->AddComponent<FeverModeManager>()->SetFeverModeState(true);
     Frame();
     EXPECT_DOUBLE_EQ(static_cast<double>(player->stamina), 2.5);
     const int frames = FramesUntil([&] { return player->summoningState == State::idle; });
@@ -161,7 +160,7 @@ TEST_F(PlayerControllerTest, DamageCyclesFollowTheVisualTimeAndFeverHalvesIt) {
         SCOPED_TRACE(fever);
         SetUp();
         BuildPlay();
-        if (fever) engine::GameObject::Create("fever")->AddComponent<FeverModeManager>()->feverModeActive = true;
+        if (fever) engine::GameObject::Create("fever")->AddComponent<FeverModeManager>()->SetFeverModeState(true);
         std::vector<int> cycleFrames;
         for (int i = 0; i < 150; ++i) {
             const int before = Count("dps");

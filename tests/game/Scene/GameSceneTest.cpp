@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "game/Scene/GameScene.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace {
+void RemoveSaveFiles() {
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
+        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
+}
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::Reset();
+        RemoveSaveFiles();
+    }
+    void TearDown() override {
+        engine::Scene::Reset();
+        RemoveSaveFiles();
+    }
+};
+
+// The shipped content played by the autoplayer on fixed frames, as the headless app runs it.
+TEST_F(GameSceneTest, AnAutoplayedHeadlessRunSummonsAndEarns) {
+    GameSceneOptions options;
+    options.autoplay = true;
+    options.headless = true;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    const nlohmann::json start = DescribeGameState();
+    for (int i = 0; i < 60 * 60; ++i) engine::Scene::Frame(1.0f / 60);
+    const nlohmann::json end = DescribeGameState();
+
+    EXPECT_GT(end["creaturesSummoned"].get<long>(), 0) << end.dump();
+    ASSERT_TRUE(end["object"].is_object()) << end.dump();
+    EXPECT_GE(end["object"]["index"].get<int>(), 0);
+    ASSERT_TRUE(end["resources"].is_object());
+    double gained = 0;
+    for (auto& [name, amount] : end["resources"].items()) gained += amount.get<double>() - start["resources"][name].get<double>();
+    EXPECT_GT(gained, 0) << end.dump();
+    for (const char* key : {"frame", "time", "player", "playerLevel"}) EXPECT_TRUE(end.contains(key)) << key;
+    EXPECT_EQ(end["frame"].get<int>(), 3600);
+}
+}  // namespace
