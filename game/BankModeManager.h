@@ -1,7 +1,9 @@
 #pragma once
-// Bank mode: the special bank object replaces the selected one for a while.
-// Skeleton for now: the flag and the start/end events the match flow follows; the bank work
-// adds the counter and the timer. Readers treat an absent manager as bank mode off.
+// Bank mode: charged by summoning and started by the player once full; while it lasts the
+// special bank object takes the selected object's place. Readers treat an absent manager as
+// bank mode off.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -10,14 +12,30 @@ public:
     static BankModeManager* Instance() { return instance_; }
     static bool Active() { return instance_ && instance_->bankModeActive; }
 
+    // The bank bar's fill: charge while charging, time left while active.
+    static inline engine::Event<float> OnBankModeCounterUpdated;
+    // Both are raised before the flag changes: handlers see the mode as it was.
     static inline engine::Event<> OnBankModeStarted;
     static inline engine::Event<> OnBankModeEnded;
 
+    std::int32_t bankModeCounterTarget = 300;
+    float bankModeDuration = 20;
+    float bankModeTimer = 0;
     bool bankModeActive = false;
+    // B toggles bank mode; for design sessions only, never on by default.
+    bool devKeys = false;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    void IncrementCounter();
+    void SetBankModeState(bool state);
+    void RefreshBankModeFill();
+    bool BankModeReady() const;
 
 private:
     static inline BankModeManager* instance_ = nullptr;
+    engine::Subscriptions subscriptions_;
 };

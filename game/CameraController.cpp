@@ -1,14 +1,90 @@
 #include "game/CameraController.h"
 
-void CameraController::Awake() { instance_ = this; }
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/CameraView.h"
+
+void CameraController::Awake() {
+    engine::Application::targetFrameRate = 60;
+    instance_ = this;
+    // A controller built without its holder and camera gets the usual pair.
+    if (transform().childCount() == 0) {
+        engine::GameObject* holder = engine::GameObject::Create("CameraShake", &transform());
+        engine::GameObject::Create("Main Camera", &holder->transform())->AddComponent<CameraView>();
+    }
+    cameraShakeTransform = transform().GetChild(0);
+    cam = gameObject()->GetComponentInChildren<CameraView>(true);
+    camTransform = cam ? &cam->transform() : cameraShakeTransform;
+}
 
 void CameraController::OnDestroy() {
+    zoom_.Kill();
     if (instance_ == this) instance_ = nullptr;
 }
 
-void CameraController::SetCameraZoom(float yPos, float orthSize, bool, float) {
-    cameraYPos = yPos;
-    cameraOrthSize = orthSize;
+CameraController::ShakeConfig CameraController::ShakeFor(float power) const {
+    power = std::clamp(power, 0.0f, 1.0f);
+    ShakeConfig shake;
+    shake.duration = minShakeConfig.duration + power * (maxShakeConfig.duration - minShakeConfig.duration);
+    shake.strength = minShakeConfig.strength + power * (maxShakeConfig.strength - minShakeConfig.strength);
+    const float vibrato = static_cast<float>(minShakeConfig.vibrato) +
+                          power * static_cast<float>(maxShakeConfig.vibrato - minShakeConfig.vibrato);
+    shake.vibrato = static_cast<std::int32_t>(std::trunc(vibrato));
+    return shake;
 }
 
-void CameraController::ShakeCamera(int) {}
+void CameraController::ShakeCamera(float power) {
+    if (!cameraShakeTransform) return;
+    const ShakeConfig shake = ShakeFor(power);
+    engine::Transform* holder = cameraShakeTransform;
+    // Overlapping shakes each end at their own start, which may be another's offset: the
+    // holder goes back to rest explicitly.
+    engine::Tween::ShakePosition(*holder, shake.duration, shake.strength, shake.vibrato, randomness, snapping, fadeOut,
+                                 shakeRandomnessMode)
+        .OnComplete([holder] { holder->localPosition = {0, 0, 0}; });
+}
+
+void CameraController::SetCameraZoom(float yPos, float cameraOrthSize, bool, float zoomTime) {
+    zoom_.Kill();
+    zoom_ = {};
+    if (!camTransform) return;
+    const engine::Vector3 target{0, yPos, 0};
+    if (zoomTime <= 0) {
+        camTransform->localPosition = target;
+        if (cam) cam->orthographicSize = cameraOrthSize;
+        return;
+    }
+    zoom_ = engine::Tween::Sequence();
+    zoom_.Append(engine::Tween::MoveLocal(*camTransform, target, zoomTime));
+    if (cam) zoom_.Join(engine::Tween::To(&cam->orthographicSize, cameraOrthSize, zoomTime));
+    zoom_.SetLink(cam ? cam->gameObject() : camTransform->gameObject());
+}
+
+void CameraController::ZoomOnPlayer() {
+    if (zoomOnPlayer_.running()) {
+        deZoomTimerElapsed = 0;
+        return;
+    }
+    zoomOnPlayer_ = StartCoroutine(ZoomOnPlayerCo());
+}
+
+engine::Routine CameraController::ZoomOnPlayerCo() {
+    deZoomTimerElapsed = 0;
+    const engine::Vector3 position = camTransform ? camTransform->localPosition : engine::Vector3{};
+    const float size = cam ? cam->orthographicSize : 0;
+    zoom_.Kill();
+    if (camTransform) camTransform->localPosition = upgradeButtonZoom.cameraPos;
+    if (cam) cam->orthographicSize = upgradeButtonZoom.cameraSize;
+    while (deZoomTimerElapsed < deZoomTimer) {
+        deZoomTimerElapsed += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    if (camTransform) camTransform->localPosition = position;
+    if (cam) cam->orthographicSize = size;
+    zoomOnPlayer_ = {};
+}

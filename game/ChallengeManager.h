@@ -1,26 +1,62 @@
 #pragma once
-// Timed trials on the selected object. Skeleton for now: only the events and the instance
-// that the match flow, the wizard and the creatures listen to; the challenge work fills in
-// the timers, the ladder and the rewards.
+// Timed trials on the selected object: summon a number of objects in time, or for dynamic
+// objects beat the object's boss. Winning pays, may unlock the next object and moves the
+// object one rung up its ladder; every challenge is followed by a cooldown.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/MatchMode.h"
 
 class ChallengeDataSO;
+class Creature;
 class EnemyDataSO;
 
 class ChallengeManager : public engine::Component {
 public:
+    static constexpr float cooldownDuration = 60;
+
     static ChallengeManager* Instance() { return instance_; }
 
     static inline engine::Event<EnemyDataSO*, ChallengeDataSO*> OnPreChallengeStarted;
     static inline engine::Event<ChallengeDataSO*, MatchMode> OnChallengeStarted;
     static inline engine::Event<ChallengeDataSO*, EnemyDataSO*, bool> OnChallengeEnded;
     static inline engine::Event<> OnContinueAfterChallengeEnded;
+    // seconds left
+    static inline engine::Event<float> OnChallengeTimerUpdated;
+    // summoned so far, target; (0, 0) in boss fights
+    static inline engine::Event<int, int> OnChallengeObjectDestroyed;
+    // seconds left
+    static inline engine::Event<float> OnChallengeCooldownTimerUpdated;
+
+    EnemyDataSO* currentChallengeObject = nullptr;
+    ChallengeDataSO* currentChallengeData = nullptr;
+    MatchMode currentChallengeMode = MatchMode::normal;
+    float challengeTimer = 0;
+    float cooldownTimer = 0;
+    int currentChallengeLevel = 0;
+    int currentChallengeObjectIndex = 0;
+    int destroyedObjectCounter = 0;
+    bool challengeStarted = false;
+    bool challengeWon = false;
+    bool challengeLost = false;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+    void StartChallengeButton();
+    void StartChallenge();
+    void EndChallenge(bool challengeCompleted);
+    void GetChallengeRewards();
+    void ContinueAfterEndChallenge();
+
+    void OnCreatureSummoned(Creature* creature);
+    void OnBossDeath();
 
 private:
     static inline ChallengeManager* instance_ = nullptr;
+
+    void Unsubscribe();
+
+    engine::SubscriptionId summonedId_ = 0;
+    engine::SubscriptionId bossDeathId_ = 0;
 };

@@ -1,8 +1,11 @@
 #pragma once
-// Fever mode: charged by summoning, then cheaper and faster summoning for a while.
-// Skeleton for now: the flag its readers test; the fever work adds the counter and timer.
+// Fever mode: charged by summoning, it starts by itself when full; while it lasts summoning
+// costs no stamina and damage cycles run twice as fast (the wizard applies both).
 // Readers treat an absent manager as fever off.
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class FeverModeManager : public engine::Component {
 public:
@@ -10,11 +13,26 @@ public:
     // True only while a manager exists and its mode runs.
     static bool Active() { return instance_ && instance_->feverModeActive; }
 
+    // The fever bar's fill: charge while charging, time left while active.
+    static inline engine::Event<float> OnFeverModeCounterUpdated;
+
+    std::int32_t feverModeCounterTarget = 200;
+    float feverModeDuration = 15;
     bool feverModeActive = false;
+    float feverModeTimer = 0;
+    // Space toggles fever mode; for design sessions only, never on by default.
+    bool devKeys = false;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    void IncrementCounter();
+    void SetFeverModeState(bool state);
+    void RefreshFeverModeFill();
 
 private:
     static inline FeverModeManager* instance_ = nullptr;
+    engine::Subscriptions subscriptions_;
 };

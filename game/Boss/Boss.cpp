@@ -2,7 +2,22 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/Creature/CreatureAnimations.h"
 #include "game/Data/Challenge/BossFightChallengeSO.h"
+
+void Boss::Awake() { bossAnimations = gameObject()->AddComponent<CreatureAnimations>(); }
+
+void Boss::Start() {
+    SetFillMaterial();
+    if (bossAnimations) bossAnimations->PlayIdleAnimation();
+}
+
+void Boss::OnDestroy() {
+    hitAnimation.Kill();
+    hitAnimation = {};
+}
 
 void Boss::Setup(const BossFightChallengeSO* challenge, int creatureIndex) {
     if (!challenge) return;
@@ -18,16 +33,42 @@ void Boss::SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPo
     attackPointsParent = attackPointsParentRef;
 }
 
+void Boss::SetFillMaterial() {
+    fillMaterialSet = true;
+    fillPhase = 0;
+}
+
 void Boss::GetDamage() {
     if (isDead) return;
+    GetDamageAnimation();
     currentHp = BigNumber::Max(currentHp - damage, 0);
     OnGetDamage.Invoke(damage);
     if (currentHp <= 0) BossDeath();
 }
 
-void Boss::Attack() { isAttacking = true; }
+void Boss::GetDamageAnimation() {
+    if (isAttacking) return;
+    if (!hitAnimation.IsActive()) {
+        fillPhase = 0;
+        hitAnimation = engine::Tween::To(&fillPhase, 1, 0.1f)
+                           .SetLoops(2, engine::LoopType::yoyo)
+                           .SetLink(gameObject())
+                           .OnComplete([this] { hitAnimation = {}; });
+    }
+    ++hitsShown;
+    if (bossAnimations) bossAnimations->PlayHitAnimation();
+}
+
+void Boss::Attack() {
+    isAttacking = true;
+    if (bossAnimations) bossAnimations->PlayAttackAnimation();
+}
 
 void Boss::BossDeath() {
     OnBossDeath.Invoke();
     isDead = true;
+    fillPhase = 0;
+    hitAnimation.Kill();
+    hitAnimation = {};
+    if (bossAnimations) bossAnimations->PlayDeathAnimation();
 }

@@ -1,15 +1,17 @@
 #pragma once
-// The boss of a boss-fight challenge: hit points, the damage of one creature strike, the
-// strike back and its death. Skeleton for now: the numbers and the flags that creatures and
-// the match flow rely on; the boss work adds its animations, hit flash, sounds and bar.
+// The boss of a boss-fight challenge: hit points, the damage of one creature strike, the hit
+// flash, the strike back and its death, which wins the challenge.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 
 class BossFightChallengeSO;
+class CreatureAnimations;
 
 class Boss : public engine::Component {
 public:
+    CreatureAnimations* bossAnimations = nullptr;
     engine::Transform* graphics = nullptr;
     // Its children are where creatures stand to strike, handed out in turn.
     engine::Transform* attackPointsParent = nullptr;
@@ -25,14 +27,27 @@ public:
     engine::Event<BigNumber> OnGetDamage;
     static inline engine::Event<> OnBossDeath;
 
-    float NormalizedHp() const { return static_cast<float>(currentHp / hp); }
+    engine::TweenHandle hitAnimation;
+    // The hit flash ("_FillPhase" of the fill material): 0 normal, 1 white.
+    float fillPhase = 0;
+    bool fillMaterialSet = false;
+    // Hits that played the hit sound and animation.
+    int hitsShown = 0;
+
+    float NormalizedHp() const { return hp > 0 ? static_cast<float>(currentHp / hp) : 0.0f; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
     // `creatureIndex` is the object's place in the object list.
     void Setup(const BossFightChallengeSO* bossFightChallengeSO, int creatureIndex);
     void SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPointsParentRef);
     // One creature strike.
     void GetDamage();
+    void GetDamageAnimation();
     // The strike back after a creature's last hit; the creature clears isAttacking.
     void Attack();
     void BossDeath();
+    void SetFillMaterial();
 };

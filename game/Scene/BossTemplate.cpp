@@ -1,6 +1,7 @@
 #include "game/Scene/BossTemplate.h"
 
 #include "game/Boss/Boss.h"
+#include "game/Boss/BossUI.h"
 
 engine::GameObject* BossTemplate::Build(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
@@ -12,6 +13,11 @@ engine::GameObject* BossTemplate::Build(engine::Transform* parent) {
         engine::GameObject::Create("AttackPoint", &points->transform())->transform().localPosition = offset;
     Boss* boss = root->AddComponent<Boss>();
     boss->SetupRefs(&graphics->transform(), &points->transform());
+    engine::GameObject* anchor = engine::GameObject::Create("HpBarAnchor", &root->transform());
+    anchor->transform().localPosition = {0, 3, 0};
+    BossUI* ui = engine::GameObject::Create("BossUI", &root->transform())->AddComponent<BossUI>();
+    ui->healthBar = &engine::GameObject::Create("HealthBar", &ui->transform())->transform();
+    ui->hpBarAnchorPoint = &anchor->transform();
     root->SetActive(true);
     return root;
 }

@@ -1,12 +1,19 @@
 #include "game/Scene/GameScene.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/core/Engine.h"
+#include "game/BankModeManager.h"
 #include "game/Boss/Boss.h"
+#include "game/CameraController.h"
+#include "game/ChallengeManager.h"
 #include "game/ClickController.h"
 #include "game/Creature/Creature.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
+#include "game/FeverModeManager.h"
 #include "game/FreeGiftsManager.h"
 #include "game/MatchManager.h"
 #include "game/MissionsManager.h"
@@ -61,6 +68,12 @@ void BuildGameScene(const GameSceneOptions& options) {
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);
+    managers->AddComponent<ChallengeManager>();
+    const char* devEnv = std::getenv("BEAMCALLER_DEV_KEYS");
+    const bool devKeys = options.devKeys || (devEnv && std::strcmp(devEnv, "1") == 0);
+    managers->AddComponent<FeverModeManager>()->devKeys = devKeys;
+    managers->AddComponent<BankModeManager>()->devKeys = devKeys;
+    GameObject::Create("CameraController")->AddComponent<CameraController>();
 
     GameObject* wizard = GameObject::Create("Player");
     wizard->transform().localPosition = {0, kGroundY, 0};
@@ -112,6 +125,24 @@ nlohmann::json DescribeGameState() {
         }
     }
     state["object"] = object;
+
+    if (ChallengeManager* challenge = ChallengeManager::Instance()) {
+        state["challenge"] = {
+            {"started", challenge->challengeStarted},
+            {"won", challenge->challengeWon},
+            {"lost", challenge->challengeLost},
+            {"mode", challenge->currentChallengeMode == MatchMode::bossFight ? "bossFight" : "normal"},
+            {"level", challenge->currentChallengeLevel},
+            {"objectIndex", challenge->currentChallengeObjectIndex},
+            {"timer", challenge->challengeTimer},
+            {"cooldown", challenge->cooldownTimer},
+            {"destroyed", challenge->destroyedObjectCounter},
+        };
+        if (MatchManager* match = MatchManager::Instance(); match && match->currentBoss)
+            state["challenge"]["bossHp"] = static_cast<double>(match->currentBoss->currentHp);
+    }
+    state["feverModeActive"] = FeverModeManager::Active();
+    state["bankModeActive"] = BankModeManager::Active();
 
     nlohmann::json resources = nlohmann::json::object();
     if (SaveLoadManager* save = SaveLoadManager::Instance()) {

@@ -8,6 +8,8 @@ struct GameSceneOptions {
     std::string contentDir;  // empty: the shipped content
     bool autoplay = false;   // hold the pointer automatically (AutoPlayer)
     bool headless = false;
+    // The design keys (B: bank mode, Space: fever mode); also on with BEAMCALLER_DEV_KEYS=1.
+    bool devKeys = false;
 };
 
 // Call inside engine::Scene::Load. Creates the registry, the configuration, the save

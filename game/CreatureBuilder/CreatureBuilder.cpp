@@ -1,0 +1,39 @@
+#include "game/CreatureBuilder/CreatureBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/Creature/CreatureRecompose.h"
+#include "game/CreatureBuilder/FragmentSprite.h"
+#include "game/CreatureBuilder/ObjectPicture.h"
+#include "game/Data/EnemyDataSO.h"
+
+FragmentBuilder CreatureBuilder::DefaultSettings() { return FragmentBuilder{}; }
+
+int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataSO& object,
+                                  const FragmentBuilder& settings) {
+    engine::Transform& own = recompose.transform();
+    if (own.parent() && own.parent()->childCount() > 1) {
+        engine::Transform* holder = own.parent()->GetChild(1);
+        if (holder->childCount() == 0 && holder != &own) engine::GameObject::Create("Outline", holder);
+    }
+    if (!recompose.fragments.empty()) return 0;
+    engine::Transform* parent = own.childCount() > 0 ? own.GetChild(0)
+                                                     : &engine::GameObject::Create("Fragments", &own)->transform();
+
+    const std::string seedName = object.guid.empty() ? object.enemyName : object.guid;
+    const ObjectPicture picture = ObjectPicture::Generate(seedName);
+    std::vector<FragmentBuilder::Fragment> cells = settings.Build(picture);
+    int index = 0;
+    for (FragmentBuilder::Fragment& cell : cells) {
+        engine::GameObject* go = engine::GameObject::Create("Fragment" + std::to_string(index++), parent);
+        go->transform().localPosition = {cell.position.x, cell.position.y, 0};
+        auto* sprite = go->AddComponent<FragmentSprite>();
+        const engine::Vector2 home = cell.position;
+        sprite->fragment = std::make_shared<const FragmentBuilder::Fragment>(std::move(cell));
+        recompose.fragments[&go->transform()] = home;
+    }
+    return static_cast<int>(cells.size());
+}

@@ -1,0 +1,1 @@
+#include "game/CreatureBuilder/FragmentSprite.h"
