@@ -10,6 +10,7 @@
 #include "game/Data/FreeGifts/AttackBuffGiftDataSO.h"
 #include "game/Data/FreeGifts/ExpGoldGiftDataSO.h"
 #include "game/Data/FreeGifts/RandomGemGiftDataSO.h"
+#include "game/Utility/EndOfFrameSave.h"
 #include "tests/game/GameServicesFixture.h"
 
 namespace {
@@ -85,6 +86,8 @@ TEST_F(FreeGiftsTest, TimerTicksOncePerSecondAndBuffEndsOnTheTickThatReachesZero
 }
 
 TEST_F(FreeGiftsTest, ThreeHundredSecondsOfFramesRunTheDefaultTimerOut) {
+    // Three hundred durable writes would only slow the test down.
+    engine::Component::Destroy(saves->gameObject()->GetComponent<EndOfFrameSave>());
     expGold.GiveReward();
     for (int i = 0; i < 299 * 4; ++i) engine::Scene::Frame(0.25f);
     EXPECT_EQ(TimerOf(expGold), 1);
