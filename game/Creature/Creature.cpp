@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "game/Boss/Boss.h"
 #include "game/ChallengeManager.h"
@@ -12,6 +13,7 @@
 #include "game/MatchManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/Scene/PrefabRegistry.h"
+#include "game/Vibration/HapticFeedback.h"
 
 namespace {
 engine::Transform* GraphicsChild(engine::Transform* graphics, int index) {
@@ -32,6 +34,7 @@ bool Alive(const std::weak_ptr<engine::Component>& boss) {
 void Creature::Awake() {
     creatureAnimations = gameObject()->AddComponent<CreatureAnimations>();
     creatureRecompose = gameObject()->GetComponentInChildren<CreatureRecompose>(true);
+    sortingGroup = GetComponent<engine::SortingGroup>();
     // The full creature shows only once the pieces have come together.
     if (creatureRecompose) SetChildActive(graphics, 0, false);
     if (graphics)
@@ -54,6 +57,10 @@ void Creature::OnDestroy() {
 
 void Creature::StopTweens() { engine::Tween::KillAll(&transform()); }
 
+void Creature::RaiseSortingOrder(int by) {
+    if (sortingGroup) sortingGroup->sortingOrder += by;
+}
+
 float Creature::NormalizedSummoning() const { return static_cast<float>(summoningValue / enemyDataSO->Hp()); }
 
 void Creature::Summon(BigNumber summonValue) {
@@ -68,6 +75,7 @@ engine::Routine Creature::SummoningCompleted_CO(float delay) {
     co_await engine::WaitForSeconds(delay);
     OnCreatureSummoned.Invoke(this);
     OnSummoned.Invoke();
+    HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Heavy);
     SetChildActive(graphics, 1, false);
     co_await UnlockFullGraphic();
 
@@ -91,7 +99,7 @@ engine::Routine Creature::SummoningCompleted_CO(float delay) {
 
 engine::Routine Creature::UnlockFullGraphic() {
     if (creatureRecompose) creatureRecompose->gameObject()->SetActive(false);
-    sortingOrder += 1;
+    RaiseSortingOrder(1);
     if (engine::Transform* full = GraphicsChild(graphics, 0)) {
         full->gameObject()->SetActive(true);
         engine::Tween::PunchScale(*full, full->localScale * 0.3f, 0.4f, 0, 0);
@@ -114,7 +122,7 @@ void Creature::WalkToTarget() {
             .OnComplete([this] { ExitPointReached(); });
         return;
     }
-    sortingOrder += point->GetSiblingIndex();
+    RaiseSortingOrder(point->GetSiblingIndex());
     const engine::Vector2 target = GetAttackPos(point);
     engine::Tween::Move(transform(), {target.x, target.y, 0}, 1)
         .SetEase(engine::Ease::linear)

@@ -20,6 +20,10 @@ class CreatureAnimations;
 class CreatureRecompose;
 class EnemyDataSO;
 
+namespace engine {
+class SortingGroup;
+}
+
 class Creature : public engine::Component {
 public:
     enum class State : std::int32_t { summoning = 0, walking = 1, attacking = 2, dead = 3 };
@@ -38,7 +42,7 @@ public:
     CreatureRecompose* creatureRecompose = nullptr;
     CreatureAnimations* creatureAnimations = nullptr;
     // Draw order of the whole creature; later attack points draw in front.
-    int sortingOrder = 0;
+    engine::SortingGroup* sortingGroup = nullptr;
     engine::GameObject* shadow = nullptr;
     BigNumber summoningValue = 0;
     float circleSizeMultiplier = 1;
@@ -85,6 +89,7 @@ public:
 
 private:
     void StopTweens();
+    void RaiseSortingOrder(int by);
 
     engine::Subscriptions subscriptions_;
     engine::Subscriptions bossFightSubscriptions_;

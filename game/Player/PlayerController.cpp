@@ -20,6 +20,7 @@
 #include "game/FreeGiftsManager.h"
 #include "game/MatchManager.h"
 #include "game/UI/ToastMessageUI.h"
+#include "game/Vibration/HapticFeedback.h"
 #include "game/Utility/GameDesign.h"
 
 namespace {
@@ -123,6 +124,7 @@ void PlayerController::DoSummon2(bool userInput) {
         isSuperSummon = false;
         summonStarted = true;
         ShakeCamera();
+        HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Light);
         OnSummonStart.Invoke();
     }
 
@@ -145,7 +147,10 @@ void PlayerController::DoSummon2(bool userInput) {
     dpsTimer += engine::Time::deltaTime();
     if (dpsTimer >= GetSummonVisualTime(power, creature->enemyDataSO->Hp())) {
         dpsTimer = 0;
-        if (userInput) ShakeCamera();
+        if (userInput) {
+            ShakeCamera();
+            HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Light);
+        }
         OnSummonDpsTimer.Invoke();
     }
 

@@ -1,5 +1,6 @@
 #include "game/Scene/CreatureTemplate.h"
 
+#include "engine/render/Renderer.h"
 #include "game/Creature/Creature.h"
 #include "game/Creature/CreatureRecompose.h"
 #include "game/Creature/CreatureUI.h"
@@ -18,6 +19,7 @@ engine::GameObject* CreatureTemplate::Build(engine::Transform* parent) {
     engine::GameObject* attackPoint = engine::GameObject::Create("AttackPoint", &root->transform());
     attackPoint->transform().localPosition = {0.5f, 0.5f, 0};
 
+    root->AddComponent<engine::SortingGroup>();
     Creature* creature = root->AddComponent<Creature>();
     creature->SetupRefs(&graphics->transform(), &attackPoint->transform());
     creature->spawnDistanceFromPlayer[MatchMode::normal] = 3.5f;
