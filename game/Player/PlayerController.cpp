@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/CameraController.h"
 #include "game/ChallengeManager.h"
 #include "game/Creature/Creature.h"
@@ -248,7 +249,9 @@ void PlayerController::OnChallengeEnded(ChallengeDataSO*, EnemyDataSO*, bool) {
     FinishSummoning();
 }
 
-void PlayerController::PlayUpgradeStatAdsParticle() {}
+void PlayerController::PlayUpgradeStatAdsParticle() {
+    if (upgradeStatAdsParticle) upgradeStatAdsParticle->Play();
+}
 
 void PlayerController::SetPlayerPosition(float cameraOrthSize, bool) {
     // 1.7 units in from the left edge of a 1125:2436 view centred on x = 0.

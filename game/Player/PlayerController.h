@@ -12,6 +12,10 @@
 class ChallengeDataSO;
 class EnemyDataSO;
 
+namespace engine {
+class ParticleSystem;
+}
+
 class PlayerController : public engine::Component {
 public:
     enum class SummoningState : std::int32_t { idle = 0, summoning = 1, exhaust = 2 };
@@ -30,6 +34,7 @@ public:
     float baseDamageTime = 0.7f;
     float summonVisualTime = 0.7f;
     float feverSummonVisualTime = 0.35f;
+    engine::ParticleSystem* upgradeStatAdsParticle = nullptr;
     bool isSummoning = false;
     bool hideSummoningFrags = false;
     float checkForSuperTimer = 0;
