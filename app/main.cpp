@@ -1,11 +1,13 @@
-// beamcaller: the game. With --headless it runs the real scene on fixed frames
-// without a display and prints one JSON line of state at the end.
+// beamcaller: the game. Without arguments it opens the window. With --headless it runs the
+// real scene on fixed frames without a display and prints one JSON line of state at the end;
+// with --screenshot it renders offscreen and saves the last frame as a PNG.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Beamcaller: hold to summon"};
@@ -18,14 +20,22 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--content", options.contentDir, "Folder of the design data")->check(CLI::ExistingDirectory);
     app.add_flag("!--no-autoplay", options.autoplay, "Do not hold the pointer automatically in headless runs");
+    WindowRunOptions window;
+    app.add_option("--screenshot", window.screenshotPath,
+                   "Render offscreen (no display needed) after --seconds of autoplay and save a PNG here");
+    app.add_flag("--autoplay", window.autoplay, "Hold the pointer automatically in the window too");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    if (!headless) {
-        // The window comes with the SDL backend; until then the headless run is the game's main job.
-        std::fprintf(stderr, "beamcaller: no window backend in this build yet, running headless\n");
+    if (!headless && (WindowBackendAvailable() || !window.screenshotPath.empty())) {
+        window.contentDir = options.contentDir;
+        window.seconds = options.seconds;
+        window.fps = options.fps;
+        if (app.count("--seed")) window.seed = options.seed;
+        return RunWindow(window, std::cerr);
     }
+    if (!headless) std::fprintf(stderr, "beamcaller: no window backend in this build, running headless\n");
     return RunHeadless(options, std::cout);
 }

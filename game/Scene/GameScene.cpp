@@ -23,6 +23,7 @@
 #include "game/Scene/BossTemplate.h"
 #include "game/Scene/CreatureTemplate.h"
 #include "game/Scene/PrefabRegistry.h"
+#include "game/Scene/SceneVisuals.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
@@ -90,6 +91,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     match->pedestal = Point("Pedestal", &field->transform(), {0, kGroundY, 0});
 
     if (options.autoplay) GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    // Headless runs draw nothing; the window and screenshots get the placeholder look.
+    if (!options.headless) GameObject::Create("SceneVisuals")->AddComponent<SceneVisuals>();
 
     creaturesSummoned = 0;
     if (summonedCounter) Creature::OnCreatureSummoned.Unsubscribe(summonedCounter);

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+struct WindowRunOptions {
+    std::string contentDir;      // empty: the shipped content
+    std::uint64_t seed = 0;      // 0: seeded from the clock
+    bool autoplay = false;
+    // With a path: no window; run `seconds` of fixed frames offscreen and save the last one.
+    std::string screenshotPath;
+    double seconds = 2.0;
+    int fps = 60;
+};
+
+// True when this build has the window backend.
+bool WindowBackendAvailable();
+// The game in a window (or one offscreen picture). Returns the process exit code; errors
+// go to `err`.
+int RunWindow(const WindowRunOptions& options, std::ostream& err);

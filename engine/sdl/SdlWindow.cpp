@@ -1,0 +1,193 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+KeyCode MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::a) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::f1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_ESCAPE: return KeyCode::escape;
+    case SDLK_AC_BACK: return KeyCode::escape;
+    case SDLK_SPACE: return KeyCode::space;
+    case SDLK_RETURN: return KeyCode::returnKey;
+    case SDLK_BACKSPACE: return KeyCode::backspace;
+    case SDLK_TAB: return KeyCode::tab;
+    case SDLK_UP: return KeyCode::upArrow;
+    case SDLK_DOWN: return KeyCode::downArrow;
+    case SDLK_LEFT: return KeyCode::leftArrow;
+    case SDLK_RIGHT: return KeyCode::rightArrow;
+    default: return KeyCode::none;
+  }
+}
+}  // namespace
+
+SdlWindow::SdlWindow() = default;
+
+SdlWindow::~SdlWindow() {
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+bool SdlWindow::Open(const Options& options, std::string& error) {
+  options_ = options;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Touches arrive as finger events; the copies as mouse events would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Uint32 systems = options.offscreen ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  if (SDL_Init(systems) != 0) {
+    error = std::string("cannot start the display (") + SDL_GetError() +
+            "); run with --headless, or --screenshot for a picture without a display";
+    return false;
+  }
+  sdlStarted_ = true;
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the font renderer: ") + TTF_GetError();
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  if (options.offscreen) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  } else {
+    // Portrait, as tall as the display allows with a margin.
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::max(240, static_cast<int>(usable.h * 0.9f));
+    int w = std::max(110, h * options.width / options.height);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      error = std::string("cannot open the window: ") + SDL_GetError();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    error = std::string("cannot create the renderer: ") + SDL_GetError();
+    return false;
+  }
+  // The scene always sees the reference screen; SDL letterboxes it into the window and
+  // maps the mouse back.
+  SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
+  Canvas::screenSize = Camera::screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, options.width, options.height);
+  return drawer_->LoadFonts(error);
+}
+
+bool SdlWindow::PumpEvents() {
+  if (options_.offscreen) return true;
+  bool open = true;
+  auto pointer = [&](bool down, float x, float y) {
+    pointerDown_ = down;
+    Input::SetPointer(down, {x, static_cast<float>(options_.height) - y});
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          pointer(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          pointer(pointerDown_, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (e.type == SDL_FINGERDOWN && fingerId_ < 0) fingerId_ = static_cast<long long>(e.tfinger.fingerId);
+        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh),
+                                  &lx, &ly);
+        bool up = e.type == SDL_FINGERUP;
+        pointer(!up, lx, ly);
+        if (up) fingerId_ = -1;
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!e.key.repeat)
+          if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::none) Input::SetKey(k, e.type == SDL_KEYDOWN);
+        break;
+      default: break;
+    }
+  }
+  return open;
+}
+
+void SdlWindow::Render() {
+  if (!drawer_) return;
+  drawer_->DrawFrame();
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::SavePng(const std::string& path, std::string& error) {
+  if (!renderer_) {
+    error = "nothing to save: no renderer";
+    return false;
+  }
+  SDL_Surface* shot = surface_;
+  bool owned = false;
+  if (!shot) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    owned = true;
+    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+      error = std::string("cannot read the picture back: ") + SDL_GetError();
+      if (shot) SDL_FreeSurface(shot);
+      return false;
+    }
+  }
+  bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+  if (owned) SDL_FreeSurface(shot);
+  return ok;
+}
+
+void SdlWindow::Run() {
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (PumpEvents()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(now - last) / static_cast<float>(freq);
+    last = now;
+    // A stall (dragging the window, a breakpoint) must not fling the game forward.
+    Scene::Frame(std::min(dt, 0.1f));
+    Render();
+    int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    double budget = 1.0 / fps;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+  }
+}
+
+}  // namespace engine
