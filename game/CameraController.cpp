@@ -20,6 +20,12 @@ void CameraController::Awake() {
     cameraShakeTransform = transform().GetChild(0);
     cam = gameObject()->GetComponentInChildren<CameraView>(true);
     camTransform = cam ? &cam->transform() : cameraShakeTransform;
+    SyncFraming();
+}
+
+void CameraController::SyncFraming() {
+    if (camTransform) cameraYPos = camTransform->localPosition.y;
+    if (cam) cameraOrthSize = cam->orthographicSize;
 }
 
 void CameraController::OnDestroy() {
@@ -57,12 +63,13 @@ void CameraController::SetCameraZoom(float yPos, float cameraOrthSize, bool, flo
     if (zoomTime <= 0) {
         camTransform->localPosition = target;
         if (cam) cam->orthographicSize = cameraOrthSize;
+        SyncFraming();
         return;
     }
     zoom_ = engine::Tween::Sequence();
     zoom_.Append(engine::Tween::MoveLocal(*camTransform, target, zoomTime));
     if (cam) zoom_.Join(engine::Tween::To(&cam->orthographicSize, cameraOrthSize, zoomTime));
-    zoom_.SetLink(cam ? cam->gameObject() : camTransform->gameObject());
+    zoom_.SetLink(cam ? cam->gameObject() : camTransform->gameObject()).OnUpdate([this] { SyncFraming(); });
 }
 
 void CameraController::ZoomOnPlayer() {
@@ -80,11 +87,13 @@ engine::Routine CameraController::ZoomOnPlayerCo() {
     zoom_.Kill();
     if (camTransform) camTransform->localPosition = upgradeButtonZoom.cameraPos;
     if (cam) cam->orthographicSize = upgradeButtonZoom.cameraSize;
+    SyncFraming();
     while (deZoomTimerElapsed < deZoomTimer) {
         deZoomTimerElapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
     if (camTransform) camTransform->localPosition = position;
     if (cam) cam->orthographicSize = size;
+    SyncFraming();
     zoomOnPlayer_ = {};
 }

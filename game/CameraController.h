@@ -40,6 +40,10 @@ public:
     engine::Transform* cameraShakeTransform = nullptr;
     CameraView* cam = nullptr;
     float deZoomTimerElapsed = 0;
+    // The camera's current framing (local height and half-height), kept in step for views that
+    // copy it onto a drawing camera of their own.
+    float cameraYPos = 0;
+    float cameraOrthSize = 8.5f;
 
     void Awake() override;
     void OnDestroy() override;
@@ -54,6 +58,8 @@ public:
 
 private:
     static inline CameraController* instance_ = nullptr;
+
+    void SyncFraming();
 
     engine::RoutineHandle zoomOnPlayer_;
     engine::SequenceHandle zoom_;
