@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -164,15 +165,18 @@ void SceneVisuals::BuildWorld() {
     worldCamera->backgroundColor = Color::FromBytes(58, 84, 140);
     cameraObject->transform().localPosition = {0, 0, -10};
 
-    // Ground from the wizard's feet down, with a lighter strip of grass on top.
-    auto ground = Texture::Create(64, 64, Color::FromBytes(70, 52, 44));
-    ground->FillRect(0, 0, 64, 6, Color::FromBytes(88, 150, 70));
-    engine::GameObject* field = engine::GameObject::Create("Ground");
-    field->transform().localPosition = {0, -3.0f, 0};
-    field->transform().localScale = {40, 20, 1};
-    auto* groundRenderer = field->AddComponent<engine::SpriteRenderer>();
-    groundRenderer->sprite = engine::Sprite::Create(ground, {}, {0.5f, 1}, 64);
-    groundRenderer->sortingOrder = groundOrder;
+    // Earth from the wizard's feet down, under a thin strip of grass.
+    auto earth = Texture::Create(4, 4, Color::FromBytes(70, 52, 44));
+    auto grass = Texture::Create(4, 4, Color::FromBytes(88, 150, 70));
+    for (auto [name, texture, height] : {std::tuple{"Ground", earth, 20.0f}, std::tuple{"Grass", grass, 0.3f}}) {
+        engine::GameObject* strip = engine::GameObject::Create(name);
+        strip->transform().localPosition = {0, -3.0f, 0};
+        // 4 pixels at 4 per unit make one unit, scaled to the strip.
+        strip->transform().localScale = {40, height, 1};
+        auto* r = strip->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Create(texture, {}, {0.5f, 1}, 4);
+        r->sortingOrder = groundOrder;
+    }
 
     if (PlayerController* player = PlayerController::Instance())
         SpriteChild(kArtName, &player->transform(), SpriteOf(PaintWizard()), wizardOrder);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/wait.h>
+
+#ifdef BEAMCALLER_HAVE_SDL
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+namespace {
+namespace fs = std::filesystem;
+
+int RunShell(const std::string& line) {
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#ifdef BEAMCALLER_HAVE_SDL
+struct Picture {
+    int width = 0, height = 0;
+    std::set<std::uint32_t> colours;
+    // Share of pixels that differ from the top-left one (the sky).
+    double notSky = 0;
+};
+
+Picture Read(const fs::path& file) {
+    Picture p;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return p;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return p;
+    p.width = rgba->w;
+    p.height = rgba->h;
+    const auto* px = static_cast<const std::uint32_t*>(rgba->pixels);
+    const std::uint32_t sky = px[0];
+    long other = 0;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x) {
+            std::uint32_t c = px[y * (rgba->pitch / 4) + x];
+            if (p.colours.size() < 4096) p.colours.insert(c);
+            if (c != sky) ++other;
+        }
+    p.notSky = static_cast<double>(other) / (static_cast<double>(rgba->w) * rgba->h);
+    SDL_FreeSurface(rgba);
+    return p;
+}
+#endif
+}  // namespace
+
+TEST(ScreenshotTest, OffscreenRunSavesAPictureOfTheSummon) {
+#ifndef BEAMCALLER_HAVE_SDL
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path dir = fs::path(BEAMCALLER_BINARY_DIR) / "test-data" / "screenshot";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path out = dir / "out.png";
+    // No display: the offscreen surface must not need one.
+    const std::string line = "cd '" + dir.string() + "' && DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" +
+                             (dir / "data").string() + "' '" BEAMCALLER_GAME "' --screenshot out.png --seconds 2 2>err.txt";
+    ASSERT_EQ(RunShell(line), 0);
+    ASSERT_TRUE(fs::exists(out));
+
+    Picture p = Read(out);
+    EXPECT_EQ(p.width, 1125);
+    EXPECT_EQ(p.height, 2436);
+    // Sky, ground, wizard, object, beam, bars and text: many colours over a good part of it.
+    EXPECT_GT(p.colours.size(), 50u);
+    EXPECT_GT(p.notSky, 0.25);
+#endif
+}
+
+TEST(ScreenshotTest, UnwritablePathIsAnErrorNotACrash) {
+#ifndef BEAMCALLER_HAVE_SDL
+    GTEST_SKIP() << "the window backend is not built";
+#else
+    const fs::path dir = fs::path(BEAMCALLER_BINARY_DIR) / "test-data" / "screenshot-bad";
+    fs::create_directories(dir);
+    const std::string line = "SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" + (dir / "data").string() + "' '" BEAMCALLER_GAME
+                             "' --screenshot '" + (dir / "missing" / "out.png").string() + "' --seconds 0.1 2>/dev/null";
+    EXPECT_EQ(RunShell(line), 1);
+#endif
+}
