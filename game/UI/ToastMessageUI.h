@@ -1,11 +1,19 @@
 #pragma once
-// The one toast line for warnings and notices. For now it keeps the latest message; the
-// interface work draws the box and drops it in.
+// The one toast line for warnings and notices: a coloured box that drops in from the top of
+// the screen, stays a moment and goes back up. The newest message replaces the one shown.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/tween/SequenceHandle.h"
+#include "game/Utility/SDictionary.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
 
 class ToastMessageUI : public engine::Component {
 public:
@@ -19,7 +27,16 @@ public:
 
     static ToastMessageUI* Instance() { return instance_; }
 
+    static constexpr float dropDistance = 400;
+    static constexpr float dropDuration = 0.5f;
+    static constexpr float holdDuration = 1.5f;
+    static constexpr float riseDuration = 0.1f;
+
+    engine::RectTransform* toastMessage = nullptr;  // carries the image that takes the colour
+    engine::Text* toastMessageText = nullptr;
+    SDictionary<Type, engine::Color> toastMessageColorConfig;
     ToasMessageData toastMessageData;
+    engine::SequenceHandle animSequence;
     // Every message shown since creation, oldest first (bounded).
     std::vector<ToasMessageData> history;
 
@@ -29,5 +46,7 @@ public:
     void ScheduleToastMessage(const std::string& messageText, Type messageType);
 
 private:
+    void ShowMessage();
+
     static inline ToastMessageUI* instance_ = nullptr;
 };
