@@ -1,0 +1,66 @@
+#include "game/UI/FreeGiftsPopup/FreeGiftsCell.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/SDK/AdsManager.h"
+#include "game/SDK/AnalyticsManager.h"
+#include "game/Scene/UISprites.h"
+#include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
+
+void FreeGiftsCell::Update() {
+    if (freeGiftsDataSO) RefreshButtons();
+}
+
+void FreeGiftsCell::Setup(FreeGiftsDataSO* gift) {
+    freeGiftsDataSO = gift;
+    RefreshGraphics();
+}
+
+void FreeGiftsCell::RefreshGraphics() {
+    if (!freeGiftsDataSO) return;
+    if (giftIconImage) {
+        giftIconImage->sprite = UISprites::Get(freeGiftsDataSO->giftIcon);
+        if (giftIconImage->sprite)
+            if (auto* rect = giftIconImage->GetComponent<engine::RectTransform>())
+                rect->SetSize({giftIconImage->sprite->rect.width, giftIconImage->sprite->rect.height});
+    }
+    if (titleText) titleText->text = freeGiftsDataSO->title;
+    if (subtitleText) subtitleText->text = freeGiftsDataSO->Subtitle();
+    if (watchAdsButton) watchAdsButton->SetActive(true);
+    if (timerButton) timerButton->SetActive(false);
+}
+
+void FreeGiftsCell::RefreshButtons() {
+    const FreeGiftsDataSO::FreeGiftSaveData* save = freeGiftsDataSO->SaveData();
+    if (save && save->timer_seconds > 0) {
+        if (timerButton && !timerButton->activeSelf()) {
+            if (watchAdsButton) watchAdsButton->SetActive(false);
+            timerButton->SetActive(true);
+        }
+        if (timerText) timerText->text = OpenRandomBoxCell::CooldownText(save->timer_seconds);
+    } else if (watchAdsButton && !watchAdsButton->activeSelf()) {
+        watchAdsButton->SetActive(true);
+        if (timerButton) timerButton->SetActive(false);
+    }
+}
+
+void FreeGiftsCell::WatchAdsButton() {
+    if (!freeGiftsDataSO) return;
+    if (freeGiftsDataSO->SaveData()) {
+        AdsManager::ShowRewarded([this, self = gameObject()->weak()](bool completed) {
+            if (auto alive = self.lock(); alive && !alive->IsDestroyed()) OnRvClosed(completed);
+        });
+    } else {
+        freeGiftsDataSO->GiveReward();
+    }
+    AnalyticsManager::NewDesignEvent("RvClicked:" + freeGiftsDataSO->title, 0);
+}
+
+void FreeGiftsCell::OnRvClosed(bool rvCompleted) {
+    if (!rvCompleted || !freeGiftsDataSO) return;
+    freeGiftsDataSO->GiveReward();
+    AdsManager::OnRvRewardReceived.Invoke();
+}
