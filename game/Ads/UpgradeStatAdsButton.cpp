@@ -6,8 +6,12 @@
 #include "game/CameraController.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Player/PlayerController.h"
+#include "game/UI/UpgradesPopup/UpgradeStatCell.h"
 
-void UpgradeStatAdsButton::Awake() { UpdateLevelText(); }
+void UpgradeStatAdsButton::Awake() {
+    if (auto* cell = GetComponent<UpgradeStatCell>()) cell->Setup(stat);
+    UpdateLevelText();
+}
 
 void UpgradeStatAdsButton::OnDestroy() { buttonScaleTween.Kill(); }
 

@@ -1,0 +1,30 @@
+#include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+
+void PlayerStatCell::OnEnable() {
+    subscriptions_.Add(ResourcesManager::OnResourcesUpdated, [this] { RefreshDynamicContents(); });
+    if (stat) RefreshDynamicContents();
+}
+
+void PlayerStatCell::OnDisable() { subscriptions_.Clear(); }
+
+void PlayerStatCell::Setup(PlayerStatDataSO* newStat) {
+    stat = newStat;
+    if (stat && gameObject()->activeInHierarchy()) RefreshDynamicContents();
+}
+
+void PlayerStatCell::RefreshDynamicContents() {
+    if (!stat || !statNameAndValueText) return;
+    std::string value = stat->GetStatValueText(0);
+    if (auto* super = dynamic_cast<SuperSummonPowerStatSO*>(stat)) value = super->GetSuperPullPowerText() + "(" + value + ")";
+    statNameAndValueText->text = stat->statName + ": " + value;
+}
+
+void PlayerStatCell::UpgradeStatButton() {
+    if (stat) stat->UpgradeStat();
+}

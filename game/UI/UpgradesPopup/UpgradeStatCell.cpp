@@ -1,0 +1,40 @@
+#include "game/UI/UpgradesPopup/UpgradeStatCell.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Scene/UISprites.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+
+void UpgradeStatCell::OnEnable() {
+    subscriptions_.Add(ResourcesManager::OnResourcesUpdated, [this] { RefreshDynamicContents(); });
+    if (stat) RefreshDynamicContents();
+}
+
+void UpgradeStatCell::OnDisable() { subscriptions_.Clear(); }
+
+void UpgradeStatCell::Setup(PlayerStatDataSO* newStat) {
+    stat = newStat;
+    if (!stat) return;
+    if (statNameText) statNameText->text = stat->statName;
+    if (statDescriptionText) statDescriptionText->text = stat->statDescription;
+    if (statIconImage) statIconImage->sprite = UISprites::Get(stat->statIcon);
+    if (gameObject()->activeInHierarchy()) RefreshDynamicContents();
+}
+
+void UpgradeStatCell::RefreshDynamicContents() {
+    if (!stat) return;
+    if (statLevelText) statLevelText->text = "Lv." + std::to_string(stat->GetStatLevel() + 1);
+    if (statValuesText) statValuesText->text = stat->GetStatValueText(0) + "->" + stat->GetStatValueText(1);
+    if (statUpgradeCostText) statUpgradeCostText->text = stat->GetStatUpgradeCostText();
+    if (upgradeButtonDisabled) upgradeButtonDisabled->SetActive(!stat->CanUpgradeStat());
+}
+
+bool UpgradeStatCell::CanUpgradeStat() const { return stat && stat->CanUpgradeStat(); }
+
+void UpgradeStatCell::UpgradeStat() {
+    if (stat) stat->UpgradeStat();
+}

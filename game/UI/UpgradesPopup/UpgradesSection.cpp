@@ -1,0 +1,24 @@
+#include "game/UI/UpgradesPopup/UpgradesSection.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Scene/UIFactory.h"
+#include "game/UI/UpgradesPopup/UpgradeStatCell.h"
+
+void UpgradesSection::Awake() {
+    if (!upgradeStatCellPrefab) return;
+    engine::GameObject* original = upgradeStatCellPrefab->gameObject();
+    for (PlayerStatDataSO* stat : statsToShow) {
+        engine::GameObject* clone = UIFactory::Clone(original, original->transform().parent());
+        if (!clone) continue;
+        if (auto* cell = clone->GetComponent<UpgradeStatCell>()) cell->Setup(stat);
+        clone->SetActive(true);
+    }
+    original->SetActive(false);
+}
+
+bool UpgradesSection::UpgradeAvailable() const {
+    for (PlayerStatDataSO* stat : statsToShow)
+        if (stat && stat->CanUpgradeStat()) return true;
+    return false;
+}
