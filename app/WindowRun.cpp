@@ -41,6 +41,7 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     GameSceneOptions sceneOptions;
     sceneOptions.contentDir = options.contentDir;
     sceneOptions.autoplay = options.autoplay || shot;
+    sceneOptions.openScreen = options.openScreen;
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 
     int code = 0;

@@ -11,6 +11,7 @@ struct WindowRunOptions {
     std::string screenshotPath;
     double seconds = 2.0;
     int fps = 60;
+    std::string openScreen;  // a popup open from the first frame; empty for none
 };
 
 // True when this build has the window backend.

@@ -22,8 +22,11 @@
 #include "game/Scene/AutoPlayer.h"
 #include "game/Scene/BossTemplate.h"
 #include "game/Scene/CreatureTemplate.h"
+#include "game/Scene/PopupsBuilder.h"
 #include "game/Scene/PrefabRegistry.h"
+#include "game/Scene/ScreenOpener.h"
 #include "game/Scene/SceneVisuals.h"
+#include "game/Scene/TopBarBuilder.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
@@ -93,6 +96,10 @@ void BuildGameScene(const GameSceneOptions& options) {
     if (options.autoplay) GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
     // Headless runs draw nothing; the window and screenshots get the placeholder look.
     if (!options.headless) GameObject::Create("SceneVisuals")->AddComponent<SceneVisuals>();
+    // Headless runs keep the frames too: the experience frame is what makes experience level up.
+    TopBarBuilder::Build();
+    PopupsBuilder::Build();
+    if (!options.openScreen.empty()) GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = options.openScreen;
 
     creaturesSummoned = 0;
     if (summonedCounter) Creature::OnCreatureSummoned.Unsubscribe(summonedCounter);

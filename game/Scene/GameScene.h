@@ -10,6 +10,8 @@ struct GameSceneOptions {
     bool headless = false;
     // The design keys (B: bank mode, Space: fever mode); also on with BEAMCALLER_DEV_KEYS=1.
     bool devKeys = false;
+    // A popup to open on the first frame (a name of PopupsBuilder::ScreenNames()); empty for none.
+    std::string openScreen;
 };
 
 // Call inside engine::Scene::Load. Creates the registry, the configuration, the save
