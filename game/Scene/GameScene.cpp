@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/BankModeManager.h"
 #include "game/Boss/Boss.h"
 #include "game/CameraController.h"
@@ -21,12 +22,18 @@
 #include "game/RandomBoxManager.h"
 #include "game/Scene/AutoPlayer.h"
 #include "game/Scene/BossTemplate.h"
+#include "game/Scene/ChallengeScreenBuilder.h"
 #include "game/Scene/CreatureTemplate.h"
+#include "game/Scene/HudBuilder.h"
 #include "game/Scene/PopupsBuilder.h"
 #include "game/Scene/PrefabRegistry.h"
 #include "game/Scene/ScreenOpener.h"
 #include "game/Scene/SceneVisuals.h"
+#include "game/Scene/TabBarBuilder.h"
+#include "game/Scene/UpgradesPopupBuilder.h"
 #include "game/Scene/TopBarBuilder.h"
+#include "game/Scene/TutorialBuilder.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
@@ -96,9 +103,16 @@ void BuildGameScene(const GameSceneOptions& options) {
     if (options.autoplay) GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
     // Headless runs draw nothing; the window and screenshots get the placeholder look.
     if (!options.headless) GameObject::Create("SceneVisuals")->AddComponent<SceneVisuals>();
+    // Built before the other popups, whose builder hands these buttons the popups they open.
+    engine::Canvas* hud = HudBuilder::Build();
+    GameObject* upgradesPopup = UpgradesPopupBuilder::Build();
+    UpgradesPopupBuilder::BuildHudButton(&hud->transform(), upgradesPopup);
+    TabBarBuilder::Build(upgradesPopup);
+    ChallengeScreenBuilder::Build();
     // Headless runs keep the frames too: the experience frame is what makes experience level up.
-    TopBarBuilder::Build();
+    HudBuilder::RegisterGroup(UIType::topBar, TopBarBuilder::Build()->gameObject());
     PopupsBuilder::Build();
+    TutorialBuilder::Build(managers, options.autoplay && options.tutorial);
     if (!options.openScreen.empty()) GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = options.openScreen;
 
     creaturesSummoned = 0;
@@ -167,5 +181,6 @@ nlohmann::json DescribeGameState() {
     }
     state["resources"] = resources;
     state["creaturesSummoned"] = creaturesSummoned;
+    if (TutorialManager* tutorial = TutorialManager::Instance()) state["tutorialPhase"] = tutorial->currentTutorialPhase;
     return state;
 }

@@ -154,7 +154,8 @@ engine::Image* Bar(const char* name, engine::Transform* parent, Vector2 anchor, 
 
 void SceneVisuals::Awake() {
     BuildWorld();
-    BuildHud();
+    // The HUD proper is built by HudBuilder; this one stays for scenes without it.
+    if (!engine::GameObject::Find("HudCanvas")) BuildHud();
 }
 
 void SceneVisuals::BuildWorld() {
