@@ -49,7 +49,10 @@ std::vector<EquippableDataSO*> EquippableRandomBoxSO::OpenBox(const Config& conf
     return prizes;
 }
 
-EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData) {
+EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData) { return DrawRandomPrize(playerData, {}); }
+
+EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData,
+                                                         const std::function<float()>& randomValue) {
     if (!playerData) {
         SaveLoadManager* saves = SaveLoadManager::Instance();
         if (!saves) return nullptr;
@@ -61,7 +64,7 @@ EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData)
         engine::Log::Error(sourceFile + ": the configuration lists no equippables of this box's category");
         return nullptr;
     }
-    GradeDataSO* grade = RollGrade(*playerData, *equippables);
+    GradeDataSO* grade = RollGrade(*playerData, *equippables, randomValue);
     if (!grade) {
         engine::Log::Error(sourceFile + ": no equippable of this box's category can drop yet");
         return nullptr;
@@ -79,6 +82,12 @@ EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData)
 
 GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
                                              const std::vector<EquippableDataSO*>& equippables) const {
+    return RollGrade(playerData, equippables, {});
+}
+
+GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
+                                             const std::vector<EquippableDataSO*>& equippables,
+                                             const std::function<float()>& randomValue) const {
     const int boxesOpened = BoxesOpened(playerData);
     std::vector<GradeDataSO*> candidates;
     for (const EquippableDataSO* e : equippables) {
@@ -90,7 +99,7 @@ GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
     if (candidates.empty()) return nullptr;
 
     const SDictionary<GradeDataSO*, float> weights = GetAdjustedProbabilities(candidates, playerData);
-    const float r = engine::Random::value();
+    const float r = randomValue ? randomValue() : engine::Random::value();
     float sum = 0;
     for (const auto& [grade, weight] : weights) {
         sum += weight;

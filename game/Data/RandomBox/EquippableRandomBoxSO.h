@@ -3,6 +3,7 @@
 // player's progress and the recent drops: a run of low grades raises the chance of grades 3
 // and up, a run of high grades lowers that of grades 0 and 1.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/Data/RandomBox/RandomBoxSO.h"
@@ -20,8 +21,13 @@ public:
 
     // One prize for `playerData` (the live record when null); null when no grade can be drawn.
     EquippableDataSO* DrawRandomPrize(PlayerData* playerData = nullptr);
+    // The same with a random source of the caller's (uniform in [0, 1]), so that runs of the
+    // simulator replay whatever thread they run on; the engine's source when empty.
+    EquippableDataSO* DrawRandomPrize(PlayerData* playerData, const std::function<float()>& randomValue);
     // Null when no equippable of the list is eligible yet.
     GradeDataSO* RollGrade(const PlayerData& playerData, const std::vector<EquippableDataSO*>& equippables) const;
+    GradeDataSO* RollGrade(const PlayerData& playerData, const std::vector<EquippableDataSO*>& equippables,
+                           const std::function<float()>& randomValue) const;
     // Normalised weights in single precision, one entry per distinct grade in first-seen order.
     SDictionary<GradeDataSO*, float> GetAdjustedProbabilities(const std::vector<GradeDataSO*>& grades,
                                                               const PlayerData& playerData) const;

@@ -1,0 +1,57 @@
+#pragma once
+// Draws a long series of grades with the streak-dependent adjustment of the equippable boxes,
+// so designers can see how it shapes a player's luck: the moving average of the drawn grade.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/Simulator/SimulationRandom.h"
+#include "game/Utility/SDictionary.h"
+
+class GradeDataSO;
+
+class LootboxSimulator : public engine::Component {
+public:
+    // One plotted window of the moving average.
+    struct WindowPoint {
+        int first = 0;  // draws first … end − 1
+        int end = 0;
+        float average = 0;  // mean grade level
+        engine::Vector3 position;
+        engine::Color color;
+    };
+    struct Line {
+        engine::Vector3 from;
+        engine::Vector3 to;
+    };
+
+    std::vector<GradeDataSO*> grades;  // ascending grade level; grades[0] is also the fallback
+    SDictionary<GradeDataSO*, float> adjustedProbabilities;
+    SDictionary<GradeDataSO*, float> baseProbabilities;
+    std::deque<GradeDataSO*> recentDrops;
+    static constexpr int dropHistorySize = 10;
+    std::int32_t totalDrops = 1000;
+    engine::Vector3 origin;
+    float stepX = 0.1f;
+    float stepY = 1;
+    float smoothingWindow = 10;
+    std::vector<GradeDataSO*> dropHistory;
+    bool simulated = false;
+
+    std::uint64_t randomSeed = 0;
+
+    void Simulate();
+    void OpenBox();
+    GradeDataSO* RollEquippable();
+    void UpdateRecentDropsHistory(GradeDataSO* grade);
+    void UpdateAdjustedProbabilities();
+
+    // The plot: the axis with one tick per grade level, and the windows in order.
+    std::vector<Line> DrawYAxisWithLabels() const;
+    std::vector<WindowPoint> Windows() const;
+
+private:
+    SimulationRandom random_;
+};

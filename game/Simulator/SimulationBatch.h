@@ -1,0 +1,26 @@
+#pragma once
+// Many simulator runs shared out over threads. Run i draws from the stream (seed, i) alone,
+// so the results are the same whatever the number of threads.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Simulator/GameSimulator.h"
+#include "game/Utility/SDictionary.h"
+
+struct SimulationRun {
+    int runIndex = 0;
+    GameSimulator::PlayerStat playerStat;
+    SDictionary<GameSimulator::GraphEventType, std::vector<GameSimulator::GraphPoint>> graphEvents;
+    std::string resultLog;
+    int unlockedObjects = 0;
+    int combines = 0;
+};
+
+class SimulationBatch {
+public:
+    // Runs `runs` copies of the settings of `settings` on up to `threads` threads (at least one).
+    // `progress` is called on the calling thread with the number of finished runs.
+    static std::vector<SimulationRun> Run(const GameSimulator& settings, int runs, int threads,
+                                          const std::function<void(int finished)>& progress = {});
+};
