@@ -1,16 +1,38 @@
 #pragma once
 // Game sounds and the master volume. The level found on the mixer at creation is the
 // full-volume level; lowering the volume interpolates in decibels down to silence.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
 class AudioManager : public engine::Component {
 public:
+    struct AudioClipData {
+        std::shared_ptr<engine::AudioClip> audioClip;  // may be empty
+        float volume = 1.0f;
+        float delay = 0.0f;  // seconds before it sounds
+    };
+
     static AudioManager* Instance() { return instance_; }
+
+    engine::AudioSource* audioSource = nullptr;
+    engine::AudioSource* audioSourceLoop = nullptr;
+    AudioClipData summonStart;
+    AudioClipData summoning;
+    AudioClipData summonEnd;
+    AudioClipData summonCompleted;
+    AudioClipData summonHand;
+    std::vector<AudioClipData> creatureGetHitSounds;
+    std::vector<AudioClipData> bossGetHitSounds;
+    AudioClipData coins;
+    float maxVolumeAttenuation = 0.0f;
 
     // Set when the scene is built; the game's main mixer by default.
     engine::AudioMixer* mixer = &engine::AudioMixer::Main();
-    float maxVolumeAttenuation = 0.0f;
 
     void Awake() override;
     void OnDestroy() override;
@@ -18,6 +40,20 @@ public:
     // 0 is silence, 1 the level found at creation; values outside are clamped.
     void SetVolumeMaster(float volume);
 
+    void PlaySummonStartSound();
+    void PlaySummoningSound();
+    void StopSummoningSound();
+    void PlaySummonEndSound();
+    void PlayDpsTimerSound();
+    void PlaySummonCompletedSound();
+    void PlayCreatureGetHitSound();
+    void PlayBossGetHitSound();
+    void PlayCoinsSound();
+    void PlayAudioClip(AudioClipData audioClipData);
+
 private:
     static inline AudioManager* instance_ = nullptr;
+
+    engine::Routine PlayAudioClip_CO(AudioClipData data);
+    void PlayRandom(const std::vector<AudioClipData>& sounds);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/Audio/AudioManager.h"
 #include "game/Creature/CreatureAnimations.h"
 #include "game/Data/Challenge/BossFightChallengeSO.h"
 
@@ -56,6 +57,7 @@ void Boss::GetDamageAnimation() {
                            .OnComplete([this] { hitAnimation = {}; });
     }
     ++hitsShown;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBossGetHitSound();
     if (bossAnimations) bossAnimations->PlayHitAnimation();
 }
 

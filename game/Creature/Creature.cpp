@@ -14,6 +14,7 @@
 #include "game/Player/PlayerController.h"
 #include "game/Scene/PrefabRegistry.h"
 #include "game/Vibration/HapticFeedback.h"
+#include "game/Audio/AudioManager.h"
 
 namespace {
 engine::Transform* GraphicsChild(engine::Transform* graphics, int index) {
@@ -77,6 +78,7 @@ engine::Routine Creature::SummoningCompleted_CO(float delay) {
     OnSummoned.Invoke();
     HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Heavy);
     SetChildActive(graphics, 1, false);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySummonCompletedSound();
     co_await UnlockFullGraphic();
 
     if (graphics) {
@@ -183,6 +185,7 @@ engine::Routine Creature::Attack(Boss* boss, int attacksLeft, float attackDelay)
 
 void Creature::GetHitAnimation(std::function<void()> OnComplete) {
     if (hitAnimation.IsActive()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreatureGetHitSound();
     MatchManager* match = MatchManager::Instance();
     PrefabRegistry* prefabs = PrefabRegistry::Instance();
     if (match && prefabs && !match->hitParticle.empty())

@@ -20,6 +20,8 @@
 #include "game/FeverModeManager.h"
 #include "game/FreeGiftsManager.h"
 #include "game/MatchManager.h"
+#include "game/Audio/AudioManager.h"
+#include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/Vibration/HapticFeedback.h"
 #include "game/Utility/GameDesign.h"
@@ -33,18 +35,28 @@ Creature* CurrentCreature() {
 void ShakeCamera() {
     if (CameraController* camera = CameraController::Instance()) camera->ShakeCamera(0);
 }
+
+AudioManager* Audio() { return AudioManager::Instance(); }
 }  // namespace
 
 void PlayerController::Awake() {
     instance_ = this;
+    playerAnimations = GetComponent<PlayerAnimations>();
     summoningState = SummoningState::idle;
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
                        [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
 }
 
-void PlayerController::Start() { stamina = StaminaMax(); }
+void PlayerController::Start() {
+    stamina = StaminaMax();
+    // The scene may add the animations after the controller.
+    if (!playerAnimations) playerAnimations = GetComponent<PlayerAnimations>();
+}
 
-void PlayerController::Update() { RecoverStamina(); }
+void PlayerController::Update() {
+    RecoverStamina();
+    if (playerAnimations) playerAnimations->RefreshSkin();
+}
 
 void PlayerController::OnDestroy() {
     subscriptions_.Clear();
@@ -125,6 +137,10 @@ void PlayerController::DoSummon2(bool userInput) {
         isSuperSummon = false;
         summonStarted = true;
         ShakeCamera();
+        if (AudioManager* audio = Audio()) {
+            audio->PlaySummonStartSound();
+            audio->PlaySummoningSound();
+        }
         HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Light);
         OnSummonStart.Invoke();
     }
@@ -151,6 +167,7 @@ void PlayerController::DoSummon2(bool userInput) {
         if (userInput) {
             ShakeCamera();
             HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Light);
+            if (AudioManager* audio = Audio()) audio->PlayDpsTimerSound();
         }
         OnSummonDpsTimer.Invoke();
     }
@@ -202,6 +219,8 @@ void PlayerController::StopEndCheck() {
 
 void PlayerController::FinishSummoning() {
     StopEndCheck();
+    if (summonStarted)
+        if (AudioManager* audio = Audio()) audio->PlaySummonEndSound();
     isSummoning = false;
     summonStarted = false;
     OnSummonEnd.Invoke();

@@ -11,6 +11,7 @@
 
 class ChallengeDataSO;
 class EnemyDataSO;
+class PlayerAnimations;
 
 namespace engine {
 class ParticleSystem;
@@ -35,6 +36,7 @@ public:
     float summonVisualTime = 0.7f;
     float feverSummonVisualTime = 0.35f;
     engine::ParticleSystem* upgradeStatAdsParticle = nullptr;
+    PlayerAnimations* playerAnimations = nullptr;  // on the same object
     bool isSummoning = false;
     bool hideSummoningFrags = false;
     float checkForSuperTimer = 0;

@@ -1,0 +1,152 @@
+#include "game/PlayerAnimation/PlayerAnimations.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/Skin.h"
+#include "engine/render/TextureLibrary.h"
+#include "game/ChallengeManager.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/FeverModeManager.h"
+#include "game/Player/PlayerController.h"
+#include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace {
+using State = PlayerController::SummoningState;
+
+State CurrentState() {
+    PlayerController* player = PlayerController::Instance();
+    return player ? player->summoningState : State::idle;
+}
+}  // namespace
+
+void PlayerAnimations::Awake() {
+    skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (engine::SkeletonRenderer* renderer = Renderer()) originalMat = renderer->material;
+    subscriptions_.Add(PlayerController::OnSummonStart, [this] { OnSummonStart(); });
+    subscriptions_.Add(PlayerController::OnSummonDpsTimer, [this] { OnSummonDpsTimer(); });
+    subscriptions_.Add(PlayerController::OnSummonEnd, [this] { OnSummonEnd(); });
+    subscriptions_.Add(PlayerController::OnExhaustEnter, [this] { OnExhaustEnter(); });
+    subscriptions_.Add(PlayerController::OnExhaustExit, [this] { OnExhaustExit(); });
+}
+
+void PlayerAnimations::Start() {
+    RefreshCostumeSkin();
+    SetSpineAnimation(idleAnimation, true, idleSpeed);
+}
+
+void PlayerAnimations::OnDestroy() {
+    subscriptions_.Clear();
+    if (loopRightHandId_ && skeletonAnimation) skeletonAnimation->UpdateLocal.Unsubscribe(loopRightHandId_);
+    loopRightHandId_ = 0;
+}
+
+engine::SkeletonRenderer* PlayerAnimations::Renderer() const {
+    return skeletonAnimation ? skeletonAnimation->gameObject()->GetComponent<engine::SkeletonRenderer>() : nullptr;
+}
+
+engine::Vector2 PlayerAnimations::HandPos() const {
+    engine::Transform* hand = lastAttackAnim != 0 ? rightHand : leftHand;
+    if (!hand) return {};
+    const engine::Vector3 p = hand->position();
+    return {p.x, p.y};
+}
+
+void PlayerAnimations::SetSpineAnimation(const std::string& animationName, bool loop, float speed) {
+    if (!skeletonAnimation) return;
+    skeletonAnimation->state.SetAnimation(0, animationName, loop);
+    skeletonAnimation->state.timeScale = speed;
+    // One attachment is enough; a second would restart the attack twice per pass.
+    if (animationName == attackRightAnimation && !loopRightHandId_)
+        loopRightHandId_ = skeletonAnimation->UpdateLocal.Subscribe(
+            [this](engine::SkeletonAnimation& animated) { LoopRightHandAnim(animated); });
+}
+
+void PlayerAnimations::LoopRightHandAnim(engine::SkeletonAnimation& animated) {
+    auto detach = [&] {
+        if (loopRightHandId_) animated.UpdateLocal.Unsubscribe(loopRightHandId_);
+        loopRightHandId_ = 0;
+    };
+    auto entry = animated.state.GetCurrent(0);
+    if (!entry || entry->animationName() != attackRightAnimation) {
+        detach();
+        return;
+    }
+    const float duration = entry->animationDuration();
+    if (duration > 0 && entry->trackTime / duration > 0.7f) {
+        detach();
+        SetSpineAnimation(attackRightAnimation, true, 1.0f);
+    }
+}
+
+void PlayerAnimations::PlayAttack() {
+    SetSpineAnimation(lastAttackAnim == 0 ? attackLeftAnimation : attackRightAnimation, true, 1.0f);
+}
+
+void PlayerAnimations::OnSummonStart() {
+    if (CurrentState() == State::summoning) PlayAttack();
+}
+
+void PlayerAnimations::OnSummonDpsTimer() {
+    if (CurrentState() != State::summoning) return;
+    lastAttackAnim = (lastAttackAnim + 1) % 2;
+    PlayAttack();
+}
+
+void PlayerAnimations::OnSummonEnd() {
+    if (CurrentState() == State::summoning) SetSpineAnimation(idleAnimation, true, idleSpeed);
+}
+
+void PlayerAnimations::OnExhaustEnter() { SetSpineAnimation(exhaustAnimation, true, 1.0f); }
+
+void PlayerAnimations::OnExhaustExit() { SetSpineAnimation(idleAnimation, true, idleSpeed); }
+
+void PlayerAnimations::RefreshSkin() {
+    if (!skeletonAnimation || !skeletonAnimation->valid()) return;
+    engine::Skin skin("skin");
+    SetWizardSkin(skin);
+    SetFaceSkin(skin);
+    skeletonAnimation->skeleton.SetSkin(std::move(skin));
+}
+
+void PlayerAnimations::SetWizardSkin(engine::Skin& skin) {
+    if (const engine::Skin* body = skeletonAnimation->skeleton.data()->FindSkin(wizardSkinName)) skin.AddSkin(*body);
+}
+
+void PlayerAnimations::SetFaceSkin(engine::Skin& skin) {
+    if (const engine::Skin* face = skeletonAnimation->skeleton.data()->FindSkin(FaceSkinName())) skin.AddSkin(*face);
+}
+
+const std::string& PlayerAnimations::FaceSkinName() const {
+    PlayerController* player = PlayerController::Instance();
+    const State state = player ? player->summoningState : State::idle;
+    FeverModeManager* fever = FeverModeManager::Instance();
+    ChallengeManager* challenge = ChallengeManager::Instance();
+    if (fever && fever->feverModeActive) return facial_happy;
+    if (state == State::exhaust) return facial_exhaust;
+    if (challenge && challenge->challengeWon) return facial_happy;
+    if (challenge && challenge->challengeLost) return facial_sad;
+    if (state == State::summoning && player) {
+        const float stamina = player->StaminaNomalized();
+        if (stamina < 0.3f) return facial_stress3;
+        if (stamina < 0.6f) return facial_stress2;
+        if (stamina <= 1.0f) return facial_stress1;
+        return facial_normal;
+    }
+    return facial_normal;
+}
+
+void PlayerAnimations::RefreshCostumeSkin() {
+    engine::SkeletonRenderer* renderer = Renderer();
+    SaveLoadManager* save = SaveLoadManager::Instance();
+    if (!renderer || !originalMat || !save) return;
+    const auto& equipped = save->GetPlayerData().equippedEquippables;
+    auto it = equipped.find(EquippableDataSO::EquippableCategory::costume);
+    EquippableDataSO* costume = it != equipped.end() ? it->second.Value() : nullptr;
+    auto material = std::make_shared<engine::Material>(*originalMat);
+    if (costume) material->SetTexture(mainTexture, engine::TextureLibrary::Find(costume->spineSkinSprite.name));
+    renderer->customMaterialOverride[originalMat] = std::move(material);
+}
