@@ -70,9 +70,11 @@ engine::Canvas* TopBarBuilder::Build(int sortingOrder) {
     engine::RectTransform* bar = UIFactory::Box("TopBar", &canvas->transform(), {0.5f, 1}, {1125, 150}, {0, -110});
     // Flying icons live outside any box so their own transform places them.
     GameObject* flyLayer = GameObject::Create("FlyingIcons", &canvas->transform());
+    bar->gameObject()->SetActive(false);
     auto* builder = bar->gameObject()->AddComponent<TopBarBuilder>();
     builder->bar = &bar->transform();
     builder->flyingIcons = &flyLayer->transform();
+    bar->gameObject()->SetActive(true);
     return canvas;
 }
 

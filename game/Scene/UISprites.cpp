@@ -52,7 +52,7 @@ void Star(Texture& t, float cx, float cy, float r, Color c) {
 std::shared_ptr<Texture> Paint(const std::string& name) {
     auto t = Texture::Create(kSize, kSize);
     const Color dark{0.1f, 0.08f, 0.15f, 1};
-    if (name == "gold" || Contains(name, "coin")) {
+    if (StartsWith(name, "gold") || Contains(name, "coin")) {
         t->FillEllipse(64, 64, 58, 58, Color::FromBytes(200, 140, 20));
         t->FillEllipse(64, 64, 48, 48, Color::FromBytes(255, 205, 50));
         t->FillRect(56, 36, 16, 56, Color::FromBytes(200, 140, 20));
