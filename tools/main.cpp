@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // Bad arguments exit 2, whatever the parser's own code; help stays 0.
+        return app.exit(e) == 0 ? 0 : 2;
     }
     try {
         return run ? run() : 0;

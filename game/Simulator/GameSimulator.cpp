@@ -396,8 +396,9 @@ std::vector<std::string> GameSimulator::CheckDesign(const GameDesignSO& config, 
         PlayerStatDataSO* const* stat = config.playerStats.TryGet(type);
         if (!stat || !*stat) fault("playerStats", std::string("has no stat for ") + StatTypeName(type));
     }
-    for (int t = 0; t <= static_cast<int>(MissionDataSO::MissionType::playtime); ++t) {
-        const auto type = static_cast<MissionDataSO::MissionType>(t);
+    // The kinds a run refreshes; the others never move in a simulated session.
+    using M = MissionDataSO::MissionType;
+    for (M type : {M::playerLevel, M::objectChallenge, M::objectsDestroy, M::randomBoxOpen, M::playtime}) {
         MissionDataSO* const* mission = config.missions.TryGet(type);
         if (!mission || !*mission) fault("missions", std::string("has no mission for ") + MissionTypeName(type));
     }

@@ -1,0 +1,35 @@
+#include "tools/DesignContent.h"
+
+#include <cstdio>
+
+#include "game/Data/DesignKinds.h"
+#include "game/Data/DesignValidator.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Utility/GameDesign.h"
+
+namespace tools {
+
+std::unique_ptr<DesignContent> DesignContent::Load(const std::string& contentDir) {
+    RegisterDesignKinds();
+    std::unique_ptr<DesignContent> content(new DesignContent());
+    content->database_ = engine::AssetDatabase::Load(contentDir);
+    engine::AssetErrors faults = DesignValidator::Validate(*content->database_);
+    for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.ToString().c_str());
+    content->config_ = content->database_->Root<GameDesignSO>();
+    if (!faults.empty() || !content->config_) {
+        if (!content->config_ && faults.empty()) std::fprintf(stderr, "%s: no configuration root\n", contentDir.c_str());
+        std::fprintf(stderr, "the design data in %s has faults; run `beamcaller-design validate`\n", contentDir.c_str());
+        return nullptr;
+    }
+    content->registry_.Register(*content->database_);
+    ScriptableSaveManager::instance = &content->registry_;
+    GameDesign::SetConfig(content->config_);
+    return content;
+}
+
+DesignContent::~DesignContent() {
+    if (ScriptableSaveManager::instance == &registry_) ScriptableSaveManager::instance = nullptr;
+    if (config_ && GameDesign::Config() == config_) GameDesign::SetConfig(nullptr);
+}
+
+}  // namespace tools

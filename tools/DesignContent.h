@@ -1,0 +1,30 @@
+#pragma once
+// The shipped (or given) design data made live for a tool run without a scene: loaded,
+// checked, its savable assets registered and its root published as the configuration.
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+class GameDesignSO;
+
+namespace tools {
+
+class DesignContent {
+public:
+    // Null, with every fault printed to stderr, when the folder does not load or fails its checks.
+    static std::unique_ptr<DesignContent> Load(const std::string& contentDir);
+    ~DesignContent();
+
+    const engine::AssetDatabase& database() const { return *database_; }
+    GameDesignSO& config() const { return *config_; }
+
+private:
+    DesignContent() = default;
+    std::unique_ptr<engine::AssetDatabase> database_;
+    ScriptableSaveManager registry_;
+    GameDesignSO* config_ = nullptr;
+};
+
+}  // namespace tools

@@ -1,0 +1,141 @@
+#include "tools/PlotCanvas.h"
+
+#ifdef BEAMCALLER_HAVE_CAIRO
+#include <cairo-svg.h>
+#include <cairo.h>
+#endif
+
+namespace tools {
+
+#ifdef BEAMCALLER_HAVE_CAIRO
+namespace {
+
+cairo_t* Cr(void* context) { return static_cast<cairo_t*>(context); }
+
+void SetColor(cairo_t* cr, PlotColor c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void Path(cairo_t* cr, const std::vector<std::pair<double, double>>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i == 0)
+            cairo_move_to(cr, points[i].first, points[i].second);
+        else
+            cairo_line_to(cr, points[i].first, points[i].second);
+    }
+}
+
+}  // namespace
+#endif
+
+PlotCanvas::PlotCanvas(int width, int height) : width_(width), height_(height) {
+    FillRect(0, 0, width, height, {1, 1, 1, 1});
+}
+
+bool PlotCanvas::Available() {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    return true;
+#else
+    return false;
+#endif
+}
+
+void PlotCanvas::Line(double x0, double y0, double x1, double y1, PlotColor color, double width) {
+    Polyline({{x0, y0}, {x1, y1}}, color, width);
+}
+
+void PlotCanvas::Polyline(const std::vector<std::pair<double, double>>& points, PlotColor color, double width) {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    if (points.size() < 2) return;
+    ops_.push_back([points, color, width](void* c) {
+        cairo_t* cr = Cr(c);
+        SetColor(cr, color);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        Path(cr, points);
+        cairo_stroke(cr);
+    });
+#endif
+}
+
+void PlotCanvas::FillRect(double x, double y, double w, double h, PlotColor color) {
+    FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, color);
+}
+
+void PlotCanvas::FillPolygon(const std::vector<std::pair<double, double>>& points, PlotColor color) {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    if (points.size() < 3) return;
+    ops_.push_back([points, color](void* c) {
+        cairo_t* cr = Cr(c);
+        SetColor(cr, color);
+        Path(cr, points);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    });
+#endif
+}
+
+void PlotCanvas::Circle(double x, double y, double radius, PlotColor color) {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    ops_.push_back([=](void* c) {
+        cairo_t* cr = Cr(c);
+        SetColor(cr, color);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, radius, 0, 6.283185307179586);
+        cairo_fill(cr);
+    });
+#endif
+}
+
+void PlotCanvas::Text(double x, double y, const std::string& text, double size, PlotColor color, Align align,
+                      bool bold) {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    ops_.push_back([=](void* c) {
+        cairo_t* cr = Cr(c);
+        SetColor(cr, color);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, text.c_str(), &extents);
+        double left = x;
+        if (align == Align::centre) left = x - extents.x_advance / 2;
+        if (align == Align::right) left = x - extents.x_advance;
+        cairo_move_to(cr, left, y);
+        cairo_show_text(cr, text.c_str());
+    });
+#endif
+}
+
+bool PlotCanvas::Save(const std::string& base, std::string& error) const {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    const auto draw = [this](cairo_surface_t* surface) {
+        cairo_t* cr = cairo_create(surface);
+        for (const auto& op : ops_) op(cr);
+        cairo_status_t status = cairo_status(cr);
+        cairo_destroy(cr);
+        return status;
+    };
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cairo_status_t status = draw(png);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(png, (base + ".png").c_str());
+    cairo_surface_destroy(png);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = base + ".png: " + cairo_status_to_string(status);
+        return false;
+    }
+    cairo_surface_t* svg = cairo_svg_surface_create((base + ".svg").c_str(), width_, height_);
+    status = draw(svg);
+    cairo_surface_finish(svg);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(svg);
+    cairo_surface_destroy(svg);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = base + ".svg: " + cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+#else
+    error = base + ": this build has no cairo, so no plots are written";
+    return false;
+#endif
+}
+
+}  // namespace tools
