@@ -17,6 +17,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
     GameSceneOptions sceneOptions;
     sceneOptions.contentDir = options.contentDir;
     sceneOptions.autoplay = options.autoplay;
+    sceneOptions.tutorial = options.tutorial;
     sceneOptions.headless = true;
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 

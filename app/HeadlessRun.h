@@ -9,6 +9,7 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::string contentDir;  // empty: the shipped content
     bool autoplay = true;
+    bool tutorial = false;  // follow the tutorial's phases too (with autoplay)
 };
 
 // Builds the game scene, runs it for `seconds` of fixed frames and writes one JSON

@@ -18,11 +18,16 @@ bool IsRoot(const Canvas* c) {
   return true;
 }
 
-void CollectGraphics(Transform& t, std::vector<Graphic*>& out) {
+bool IsLayer(const Canvas* c) { return !c->IsDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c)); }
+
+void CollectGraphics(Transform& t, std::vector<Graphic*>& out, bool top = true) {
   if (!t.gameObject()->activeInHierarchy()) return;
+  // A nested sorting layer draws its own subtree.
+  if (!top)
+    if (Canvas* c = t.gameObject()->GetComponent<Canvas>(); c && IsLayer(c)) return;
   for (Graphic* g : t.gameObject()->GetComponents<Graphic>())
     if (g->enabled()) out.push_back(g);
-  for (int i = 0; i < t.childCount(); ++i) CollectGraphics(*t.GetChild(i), out);
+  for (int i = 0; i < t.childCount(); ++i) CollectGraphics(*t.GetChild(i), out, false);
 }
 
 void LayoutTree(Transform& t) {
@@ -55,6 +60,8 @@ float Canvas::scaleFactor() const {
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
+bool Canvas::isRootCanvas() const { return IsRoot(this); }
+
 void Canvas::Refresh() {
   RectTransform* r = rectTransform();
   if (!r || !IsRoot(this)) return;
@@ -77,13 +84,14 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() {
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
   std::vector<Canvas*> out;
   for (Canvas* c : Scene::FindObjectsOfType<Canvas>())
-    if (c->enabled() && IsRoot(c)) out.push_back(c);
+    if (IsLayer(c)) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 
 void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : RootCanvasesInOrder()) {
+    if (!c->isRootCanvas()) continue;
     c->Refresh();
     LayoutTree(c->transform());
   }

@@ -20,6 +20,13 @@ class Canvas : public Component {
   static constexpr int executionOrder = -500;
 
   int sortingOrder = 0;
+  // On a nested canvas: drawn and hit-tested as a layer of its own at `sortingOrder`
+  // instead of inside its parent canvas. Nested layers take pointer hits only with a
+  // GraphicRaycaster beside them.
+  bool overrideSorting = false;
+  // Extra vertex data for the shaders of the graphics below (bit flags).
+  static constexpr unsigned texCoord1Channel = 1u << 0;
+  unsigned additionalShaderChannels = 0;
   Vector2 referenceResolution{1125, 2436};
 
   // Surface size in pixels; the backend keeps it current.
@@ -32,12 +39,14 @@ class Canvas : public Component {
 
   float scaleFactor() const;
   RectTransform* rectTransform() const;
+  // No canvas above it.
+  bool isRootCanvas() const;
   // Fits the root box to the screen.
   void Refresh();
   // Graphics below this canvas in drawing order (parents before children, siblings in order).
   std::vector<Graphic*> GraphicsInOrder();
 
-  // Active root canvases, back to front.
+  // Active root canvases and nested sorting layers, back to front.
   static std::vector<Canvas*> RootCanvasesInOrder();
   // Fits every root canvas and runs size fitters and layout groups top-down.
   static void ForceUpdateCanvases();

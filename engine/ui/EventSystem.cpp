@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
   std::vector<Graphic*> hits;
   auto canvases = Canvas::RootCanvasesInOrder();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
     auto graphics = (*c)->GraphicsInOrder();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
       if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))

@@ -17,8 +17,8 @@
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/ProgressionKinds.h"
+#include "game/Data/TutorialKinds.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
-#include "game/Tutorial/TutorialPhaseSO.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 void RegisterDesignKinds() {
@@ -39,9 +39,9 @@ void RegisterDesignKinds() {
     AssetKinds::Register<ExpGoldGiftDataSO>("ExpGoldGiftDataSO");
     AssetKinds::Register<RandomGemGiftDataSO>("RandomGemGiftDataSO");
     AssetKinds::Register<DailyLoginGiftsSO>("DailyLoginGiftsSO");
-    AssetKinds::Register<TutorialPhaseSO>("TutorialPhaseSO");
     RegisterProgressionKinds();
     RegisterEconomyKinds();
+    RegisterTutorialKinds();
 }
 
 std::shared_ptr<engine::AssetDatabase> LoadDesignData(const std::filesystem::path& contentDir) {
