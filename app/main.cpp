@@ -2,7 +2,11 @@
 // real scene on fixed frames without a display and prints one JSON line of state at the end;
 // with --screenshot it renders offscreen and saves the last frame as a PNG.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -21,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--content", options.contentDir, "Folder of the design data")->check(CLI::ExistingDirectory);
     app.add_flag("!--no-autoplay", options.autoplay, "Do not hold the pointer automatically in headless runs");
+    app.add_flag("--tutorial", options.tutorial,
+                 "Headless: start as a new player (in a fresh data folder) and follow the tutorial");
     WindowRunOptions window;
     app.add_option("--screenshot", window.screenshotPath,
                    "Render offscreen (no display needed) after --seconds of autoplay and save a PNG here");
@@ -32,6 +38,24 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    // A screenshot is a look at the game, not a session: it must not load or change the
+    // player's progress unless a data folder is named explicitly.
+    std::filesystem::path scratch;
+    // A tutorial run is a new player's, whatever folder is set.
+    if ((!window.screenshotPath.empty() && !std::getenv("BEAMCALLER_DATA_DIR")) || options.tutorial) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "beamcaller-shot-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            scratch = pattern;
+            ::setenv("BEAMCALLER_DATA_DIR", pattern.c_str(), 1);
+        }
+    }
+    struct RemoveScratch {
+        std::filesystem::path dir;
+        ~RemoveScratch() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } removeScratch{scratch};
     if (!headless && (WindowBackendAvailable() || !window.screenshotPath.empty())) {
         window.contentDir = options.contentDir;
         window.seconds = options.seconds;

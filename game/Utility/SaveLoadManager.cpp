@@ -95,6 +95,11 @@ void SaveLoadManager::LoadGame() {
         playerData = std::move(loaded);
         for (const std::string& line : DropUnknownAssets(playerData))
             engine::Log::Warning(file.Path().string() + ": " + line);
+        if (const GameDesignSO* config = GameDesign::Config()) {
+            std::vector<std::string> added = AddMissingEntries(playerData, *config);
+            for (const std::string& line : added) engine::Log::Info(file.Path().string() + ": " + line);
+            if (!added.empty()) SetDirty();
+        }
         if (result.source == DurableFile::Source::backup) {
             engine::Log::Warning("loaded the backup " + file.BackupPath().string());
             SetDirty();  // puts a good file back in place at the end of the frame
@@ -187,6 +192,47 @@ void SaveLoadManager::ResetPlayerData() {
     if (!file.Remove(error)) engine::Log::Error(error);
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::Save();
+}
+
+std::vector<std::string> SaveLoadManager::AddMissingEntries(PlayerData& record, const GameDesignSO& config) {
+    std::vector<std::string> added;
+    auto note = [&](const char* field, const SavableScriptableObject* asset) {
+        added.push_back(std::string(field) + ": added \"" + asset->guid + "\" (" + asset->name + ")");
+    };
+    for (const auto& [resource, amount] : config.resources)
+        if (resource && record.resources.TryAdd(KeyOf(resource), BigNumber(amount))) note("resources", resource);
+    for (const auto& [type, stat] : config.playerStats)
+        if (stat && record.playerStatsLevel.TryAdd(KeyOf(stat), 0)) note("playerStatsLevel", stat);
+    for (const auto* box : config.randomBoxes)
+        if (box && record.randomBoxes.TryAdd(KeyOf(box), RandomBoxSO::SaveData{})) note("randomBoxes", box);
+    for (const auto& [type, mission] : config.missions)
+        if (mission && record.missions.TryAdd(KeyOf(mission), MissionDataSO::MissionSaveData{})) note("missions", mission);
+
+    if (record.unlockedObjects.empty() && !config.objects.empty() && config.objects.front()) {
+        record.unlockedObjects.Add(KeyOf(config.objects.front()), EnemyDataSO::EnemySaveData(0));
+        note("unlockedObjects", config.objects.front());
+    }
+    if (record.selectedObject.IsNull() && !record.unlockedObjects.empty())
+        record.selectedObject = record.unlockedObjects.begin()->first;
+
+    for (auto category : kCategories) {
+        const auto* equippables = config.equippables.TryGet(category);
+        if (!equippables || equippables->empty() || !equippables->front()) continue;
+        PlayerData::EquippableMap& owned = record.unlockedEquippables[category];
+        if (owned.empty()) {
+            owned.Add(KeyOf(equippables->front()), EquippableDataSO::EquippableSaveData{1});
+            note("unlockedEquippables", equippables->front());
+        }
+        if (!record.equippedEquippables.contains(category)) {
+            // Wear the best item still owned, as the player would have chosen it.
+            const EquippableDataSO* wear = equippables->front();
+            for (const auto* equippable : *equippables)
+                if (equippable && owned.contains(KeyOf(equippable))) wear = equippable;
+            record.equippedEquippables.Add(category, KeyOf(wear));
+            note("equippedEquippables", wear);
+        }
+    }
+    return added;
 }
 
 std::vector<std::string> SaveLoadManager::DropUnknownAssets(PlayerData& record, AssetLookup lookup) {

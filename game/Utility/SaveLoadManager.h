@@ -17,6 +17,7 @@
 #include "game/Utility/PlayerData.h"
 
 class SavableScriptableObject;
+class GameDesignSO;
 
 class SaveLoadManager : public engine::Component {
 public:
@@ -67,6 +68,12 @@ public:
     // kind), so a record from another content version still loads. Returns one line per
     // entry removed. The registry is used when `lookup` is empty.
     static std::vector<std::string> DropUnknownAssets(PlayerData& record, AssetLookup lookup = {});
+
+    // The other half of a content change: gives the record an entry for every design asset
+    // it is asked about but lacks (resources at their start amount, stats at level 0, fresh
+    // box and mission records, the first object when none is left, a worn item per category).
+    // Only adds; never changes an entry that is there. Returns one line per entry added.
+    static std::vector<std::string> AddMissingEntries(PlayerData& record, const GameDesignSO& config);
 
 private:
     static inline SaveLoadManager* instance_ = nullptr;

@@ -354,7 +354,8 @@ TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreDroppedAndLogg
     EXPECT_EQ(loaded.unlockedObjects.Keys(), std::vector{Key(obj0)});
     EXPECT_EQ(loaded.selectedObject, Key(obj0));
     EXPECT_EQ(loaded.unlockedEquippables.at(Category::fishingRod).Keys(), std::vector{Key(rodA)});
-    EXPECT_FALSE(loaded.equippedEquippables.contains(Category::fishingRod));
+    // The dropped worn rod gives way to the best rod still owned.
+    EXPECT_EQ(loaded.equippedEquippables.at(Category::fishingRod), Key(rodA));
     EXPECT_EQ(loaded.equippedEquippables.at(Category::costume), Key(costume));
     EXPECT_EQ(loaded.equippablesDropHistory, (std::vector{Key(rodA), Key(rodB)}));
     EXPECT_EQ(loaded.missions.size(), 2u);
@@ -362,6 +363,40 @@ TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreDroppedAndLogg
     for (const char* guid : {"res-removed", "rod-a", "obj-removed", "rod-removed", "mission-removed", "gift-removed"})
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, guid)) << guid;
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, "an asset of another kind"));
+}
+
+TEST_F(SaveLoadManagerTest, AssetsNewInTheContentGetFreshEntriesAndNothingElseChanges) {
+    SaveLoadManager* manager = Start();
+    PlayerData& r = manager->GetPlayerData();
+    r.resources.at(Key(gold)) = BigNumber(42);
+    r.playerStatsLevel.at(Key(power)) = 3;
+    r.unlockedEquippables.at(Category::fishingRod).Add(Key(rodB), {2});
+    r.equippedEquippables.at(Category::fishingRod) = Key(rodA);
+    r.resources.Remove(Key(gems));
+    r.playerStatsLevel.Remove(Key(stamina));
+    r.missions.Remove(Key<MissionDataSO>(destroyMission));
+    r.randomBoxes.clear();
+    r.unlockedObjects.clear();
+    r.selectedObject = {};
+    r.unlockedEquippables.at(Category::costume).clear();
+    r.equippedEquippables.Remove(Category::costume);
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);
+
+    manager = Start();
+    const PlayerData& loaded = manager->GetPlayerData();
+    EXPECT_EQ(loaded.resources.at(Key(gold)).value, 42);
+    EXPECT_EQ(loaded.resources.at(Key(gems)).value, 5);  // its start amount
+    EXPECT_EQ(loaded.playerStatsLevel.at(Key(power)), 3);
+    EXPECT_EQ(loaded.playerStatsLevel.at(Key(stamina)), 0);
+    EXPECT_TRUE(loaded.missions.contains(Key<MissionDataSO>(destroyMission)));
+    EXPECT_EQ(loaded.randomBoxes.Keys(), std::vector{Key<RandomBoxSO>(box)});
+    EXPECT_EQ(loaded.unlockedObjects.Keys(), std::vector{Key(obj0)});
+    EXPECT_EQ(loaded.selectedObject, Key(obj0));
+    EXPECT_EQ(loaded.equippedEquippables.at(Category::fishingRod), Key(rodA));  // kept as chosen
+    EXPECT_EQ(loaded.unlockedEquippables.at(Category::costume).Keys(), std::vector{Key(costume)});
+    EXPECT_EQ(loaded.equippedEquippables.at(Category::costume), Key(costume));
+    EXPECT_TRUE(manager->IsDirty());  // the completed record is written back
 }
 
 TEST_F(SaveLoadManagerTest, ResetDeletesTheSaveAndThePreferencesButKeepsTheLiveRecord) {
