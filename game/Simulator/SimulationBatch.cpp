@@ -53,9 +53,9 @@ std::vector<SimulationRun> SimulationBatch::Run(const GameSimulator& settings, i
     std::vector<std::thread> pool;
     pool.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-    for (int shown = -1; finished.load() < runs;) {
+    for (int shown = -1; progress && finished.load() < runs;) {
         const int now = finished.load();
-        if (progress && now != shown) progress(shown = now);
+        if (now != shown) progress(shown = now);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     for (std::thread& t : pool) t.join();

@@ -1,0 +1,56 @@
+// One simulated run of the shipped design, and the hundred-run batch designers ask for.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "engine/assets/AssetDatabase.h"
+#include "game/Data/DesignKinds.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Simulator/GameSimulator.h"
+#include "game/Simulator/SimulationBatch.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+
+namespace {
+
+struct ShippedDesign {
+    ShippedDesign() {
+        RegisterDesignKinds();
+        database = engine::AssetDatabase::Load(BEAMCALLER_CONTENT_DIR);
+        registry.Register(*database);
+        ScriptableSaveManager::instance = &registry;
+        GameDesignSO* config = database->Root<GameDesignSO>();
+        GameDesign::SetConfig(config);
+        settings.gameDesignSO = config;
+        settings.coinsData = config->playerStats.at(PlayerStatType::pullPower)->statUpgradeResource;
+        settings.writeToLog = false;
+    }
+    std::unique_ptr<engine::AssetDatabase> database;
+    ScriptableSaveManager registry;
+    GameSimulator settings;
+};
+
+ShippedDesign& Design() {
+    static ShippedDesign design;
+    return design;
+}
+
+void BM_SimulatedRun(benchmark::State& state) {
+    GameSimulator simulator;
+    simulator.CopySettingsFrom(Design().settings);
+    for (auto _ : state) {
+        simulator.runIndex += 1;
+        simulator.SimulateSteps();
+        benchmark::DoNotOptimize(simulator.playerStat.playTime);
+    }
+}
+BENCHMARK(BM_SimulatedRun)->Unit(benchmark::kMillisecond);
+
+void BM_HundredRuns(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 100, threads).size());
+}
+BENCHMARK(BM_HundredRuns)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
