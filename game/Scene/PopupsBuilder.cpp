@@ -235,9 +235,9 @@ GameObject* ObjectCard(Transform* parent) {
     auto* row = rewards->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 10;
     row->childAlignment = TextAnchor::middleLeft;
-    RewardCell* reward = MakeRewardCell(&rewards->transform(), {0, 0.5f}, {});
-    reward->gameObject()->SetActive(false);
-    cell->rewardCellPrefab = reward->gameObject();
+    cell->rewardCellPrefab = UIFactory::Template(&rewards->transform(), [](Transform* p) {
+        return MakeRewardCell(p, {0, 0.5f}, {})->gameObject();
+    });
     engine::Button* select =
         UIFactory::Button("SelectButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGreen, "SELECT", 34, [cell] { cell->SelectButton(); });
     cell->selectButton = select->gameObject();

@@ -32,6 +32,7 @@ public:
         if (OnComplete) OnComplete();
     }
     void RefreshText() override { ++refreshes; }
+    void Awake() override {}  // counts only what the manager asks for
 };
 
 class RecordingExpFrame : public ExpFrame {
