@@ -20,10 +20,12 @@
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsCell.h"
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsPopup.h"
 #include "game/UI/FreeGiftsPopup/FreeGiftsCell.h"
+#include "game/UI/Hud/MissionsButton.h"
 #include "game/UI/MissionsPopup/MissionCell.h"
 #include "game/UI/MissionsPopup/MissionsPopup.h"
 #include "game/UI/RewardCell.h"
 #include "game/UI/Settings/SettingsCell.h"
+#include "game/UI/TabBar/TabBar_ObjectsPopupButton.h"
 #include "game/Utility/Time/TimeKeeper.h"
 #include "tests/game/UI/ScreensFixture.h"
 
@@ -167,6 +169,25 @@ TEST_F(SmallPopupsTest, SettingsToggleAtOnceAndShowTheirTick) {
     EXPECT_TRUE(saves->IsDirty());
     cells[0]->SettingsButton();
     EXPECT_TRUE(cells[0]->toggleCheck->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallPopupsTest, SceneButtonsBuiltBeforeThePopupsOpenThemForReal) {
+    engine::GameObject* bar = engine::GameObject::Create("tabs");
+    bar->SetActive(false);
+    bar->AddComponent<engine::Button>();
+    auto* objectsTab = bar->AddComponent<TabBar_ObjectsPopupButton>();
+    auto* missions = engine::GameObject::Create("missionsButton", &bar->transform())->AddComponent<MissionsButton>();
+    PopupsBuilder::Build();
+    EXPECT_EQ(objectsTab->popupToOpen, PopupsBuilder::Find("objects"));
+    EXPECT_EQ(missions->missionPopup, PopupsBuilder::Find("missions"));
+    bar->SetActive(true);
+    objectsTab->OpenPopupButton();
+    EXPECT_TRUE(PopupsBuilder::Find("objects")->activeSelf());
+    EXPECT_EQ(PopupsBuilder::Find("nonsense"), nullptr);
 }
 
 }  // namespace
