@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/Audio/AudioContent.h"
 #include "game/BankModeManager.h"
 #include "game/Boss/Boss.h"
 #include "game/CameraController.h"
@@ -31,6 +32,7 @@
 #include "game/Scene/SceneVisuals.h"
 #include "game/Scene/TabBarBuilder.h"
 #include "game/Scene/UpgradesPopupBuilder.h"
+#include "game/Scene/WizardRig.h"
 #include "game/Scene/TopBarBuilder.h"
 #include "game/Scene/TutorialBuilder.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -76,9 +78,11 @@ void BuildGameScene(const GameSceneOptions& options) {
     managers->AddComponent<MissionsManager>();
     managers->AddComponent<RandomBoxManager>();
     managers->AddComponent<FreeGiftsManager>();
+    AudioContent::Build(managers, AudioContent::DefaultDir());
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);
+    WizardRig::RegisterBeams(*prefabs);
     managers->AddComponent<ChallengeManager>();
     const char* devEnv = std::getenv("BEAMCALLER_DEV_KEYS");
     const bool devKeys = options.devKeys || (devEnv && std::strcmp(devEnv, "1") == 0);
@@ -89,6 +93,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     GameObject* wizard = GameObject::Create("Player");
     wizard->transform().localPosition = {0, kGroundY, 0};
     wizard->AddComponent<PlayerController>();
+    WizardRig::Build(wizard);
 
     GameObject::Create("ClickController")->AddComponent<ClickController>();
 
@@ -112,7 +117,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     // Headless runs keep the frames too: the experience frame is what makes experience level up.
     HudBuilder::RegisterGroup(UIType::topBar, TopBarBuilder::Build()->gameObject());
     PopupsBuilder::Build();
-    TutorialBuilder::Build(managers, options.autoplay && options.tutorial);
+    // An autoplayed new player would stall at the first dimmed overlay without following it.
+    TutorialBuilder::Build(managers, options.autoplay || options.tutorial);
     if (!options.openScreen.empty()) GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = options.openScreen;
 
     creaturesSummoned = 0;

@@ -7,7 +7,7 @@
 struct GameSceneOptions {
     std::string contentDir;  // empty: the shipped content
     bool autoplay = false;   // hold the pointer automatically (AutoPlayer)
-    // With autoplay: also do what each tutorial phase asks (taps, upgrades, the challenge).
+    // Tap what each tutorial phase asks (continue, upgrades, the challenge); autoplay does too.
     bool tutorial = false;
     bool headless = false;
     // The design keys (B: bank mode, Space: fever mode); also on with BEAMCALLER_DEV_KEYS=1.
