@@ -57,7 +57,18 @@ bool OverlayReady(TutorialManager& manager) {
 }
 }  // namespace
 
+// The button of a challenge's result popup: play goes on only once the player answers it.
+GameObject* ResultButton() {
+    auto* screen = engine::Scene::FindObjectOfType<ChallengeUI>();
+    if (!screen) return nullptr;
+    for (GameObject* result : {screen->challengeCompletedPopup, screen->challengeFailedPopup})
+        if (Active(result))
+            return FindBelow(result->transform(), [](GameObject* go) { return go->GetComponent<engine::Button>() != nullptr; });
+    return nullptr;
+}
+
 GameObject* TutorialAutoPlayer::WantedTap() const {
+    if (GameObject* result = ResultButton()) return result;
     TutorialManager* manager = TutorialManager::Instance();
     TutorialPhaseSO* phase = manager ? manager->CurrentPhase() : nullptr;
     if (!phase) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Follows the tutorial in headless runs: taps what the current phase asks for (continue,
 // the upgrades tab, the stat, the popup's close button, the challenge buttons) with the
-// primary pointer, and leaves the holding to the AutoPlayer otherwise.
+// primary pointer, answers a challenge's result popup, and leaves the holding to the
+// AutoPlayer otherwise.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

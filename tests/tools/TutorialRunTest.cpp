@@ -47,9 +47,7 @@ TEST(TutorialRunTest, AHeadlessTutorialRunReachesTheEndAsANewPlayer) {
     ASSERT_TRUE(design.contains("tutorialPhases"));
     EXPECT_EQ(state.value("tutorialPhase", -1), static_cast<int>(design["tutorialPhases"].size())) << state.dump();
     // The last phase ends when the guided challenge starts; the autoplayer then plays it.
-    EXPECT_TRUE(state["challenge"]["started"].get<bool>() || state["challenge"]["won"].get<bool>() ||
-                state["challenge"]["lost"].get<bool>())
-        << state.dump();
+    EXPECT_GT(state["challenge"]["destroyed"].get<int>(), 0) << state.dump();
 
     std::ifstream kept(save);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone's progress");
