@@ -44,6 +44,8 @@ engine::Image* Panel(const std::string& name, Transform* parent, Vector2 size, c
 engine::Canvas* ChallengeScreenBuilder::Build(int sortingOrder) {
     engine::Canvas* canvas = engine::Canvas::Create("ChallengeCanvas", sortingOrder);
     GameObject* screen = UIFactory::Fill("ChallengeScreen", &canvas->transform())->gameObject();
+    // Asleep until its references are set, also when built outside a scene load.
+    screen->SetActive(false);
     auto* ui = screen->AddComponent<ChallengeUI>();
 
     // The in-challenge HUD: timer bar where the object bar was, and the counter.
@@ -119,5 +121,6 @@ engine::Canvas* ChallengeScreenBuilder::Build(int sortingOrder) {
     ui->rewardObjectText = UIFactory::Label("RewardObjectName", &unlock->transform(), kBottom, {860, 60}, {0, 20}, "", 46);
     UIFactory::Button("GetRewardsButton", dp, kBottom, {460, 130}, {0, 110}, Color::FromBytes(70, 180, 90), "CLAIM", 56,
                       [ui] { ui->GetRewardsButton(); });
+    screen->SetActive(true);  // wakes the screen, which hides itself
     return canvas;
 }

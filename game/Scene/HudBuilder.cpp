@@ -75,6 +75,8 @@ void HudBuilder::RegisterGroup(UIType uiType, GameObject* root) {
 
 engine::Canvas* HudBuilder::Build(int sortingOrder) {
     engine::Canvas* canvas = engine::Canvas::Create("HudCanvas", sortingOrder);
+    // Asleep until its references are set, also when built outside a scene load.
+    canvas->gameObject()->SetActive(false);
     Transform* root = &canvas->transform();
     canvas->gameObject()->AddComponent<UIManager>();
     auto group = [&](UIType type, const std::string& name) {
@@ -222,5 +224,6 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
         toast->toastMessageColorConfig.Add(ToastMessageUI::Type::error, Color::FromBytes(200, 50, 60));
         toast->toastMessageColorConfig.Add(ToastMessageUI::Type::warning, Color::FromBytes(225, 150, 40));
     }
+    canvas->gameObject()->SetActive(true);
     return canvas;
 }

@@ -17,6 +17,7 @@
 #include "game/Scene/UIFactory.h"
 #include "game/Scene/UISprites.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
+#include "game/UI/TabBar/TabBar_UpgradePopupButton.h"
 #include "game/UI/UpgradesPopup/EquippableInfoCell.h"
 #include "game/UI/UpgradesPopup/MyInfoSection.h"
 #include "game/UI/UpgradesPopup/UpgradeStatButton.h"
@@ -117,6 +118,8 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
     auto* dim = UIFactory::Picture("UpgradeStatsPopup", &canvas->transform(), kCentre, {1125, 2436}, {},
                                    Color{0, 0, 0, 0.6f});
     GameObject* root = dim->gameObject();
+    // Asleep until its references are set, also when built outside a scene load.
+    root->SetActive(false);
 
     auto* window = UIFactory::Picture("Window", &root->transform(), kCentre, {1040, 1760}, {0, -40},
                                       Color::FromBytes(40, 32, 70), UISprites::RoundedBox());
@@ -185,18 +188,29 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
     engine::RectTransform* statList = ScrollList("StatList", mi, 20, 20, 20, 500);
     info->statsToShow = stats;
     info->playerStatCellPrefab = UIFactory::Template(&statList->transform(), &StatLineTemplate)->GetComponent<PlayerStatCell>();
+    root->SetActive(true);  // wakes the popup, which closes itself
     return root;
 }
 
 void UpgradesPopupBuilder::BuildHudButton(Transform* hudRoot, GameObject* popup) {
     GameObject* group = UIFactory::Fill("UpgradesButtonGroup", hudRoot)->gameObject();
     HudBuilder::RegisterGroup(UIType::upgradesButton, group);
+    // A second way into the upgrades tab, so it follows the tab's rules: no opening during a
+    // challenge, out of sight while a challenge or bank mode runs, the same badge.
     engine::Button* b = UIFactory::Button("UpgradesButton", &group->transform(), {1, 0}, {230, 120}, {-150, 700},
-                                          Color::FromBytes(70, 180, 90), "", 30, [popup] {
-                                              if (popup) popup->SetActive(true);
-                                          });
+                                          Color::FromBytes(70, 180, 90), "", 30, nullptr);
+    b->gameObject()->SetActive(false);
     auto* arrow = UIFactory::Picture("Arrow", &b->transform(), kLeft, {70, 70}, {50, 0}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::arrowUp));
     arrow->raycastTarget = false;
     UIFactory::Label("Caption", &b->transform(), kRight, {150, 60}, {-85, 0}, "UP!", 40);
+    auto* badge = UIFactory::Picture("Badge", &b->transform(), {1, 1}, {44, 44}, {-10, -10},
+                                     Color{0.95f, 0.15f, 0.2f, 1}, UISprites::Dot());
+    badge->raycastTarget = false;
+    UIFactory::Label("Mark", &badge->transform(), kCentre, {44, 44}, {}, "!", 32);
+    badge->gameObject()->SetActive(false);
+    auto* shortcut = b->gameObject()->AddComponent<TabBar_UpgradePopupButton>();
+    shortcut->popupToOpen = popup;
+    shortcut->badge = badge->gameObject();
+    b->gameObject()->SetActive(true);
 }
