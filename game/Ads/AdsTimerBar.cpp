@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 
 void AdsTimerBar::Start() {
     currentTimer = initialTimer;
@@ -15,7 +16,7 @@ void AdsTimerBar::Update() {
 }
 
 void AdsTimerBar::RefreshText() {
-    // Truncated toward zero, two digits at least; below zero the sign leads ("-01").
+    // Whole seconds, truncated, two digits at least.
     const int seconds = static_cast<int>(currentTimer);
-    timerText = "00:" + (seconds < 0 ? fmt::format("-{:02d}", -seconds) : fmt::format("{:02d}", seconds));
+    if (timerText) timerText->text = fmt::format("00:{:02d}", seconds < 0 ? 0 : seconds);
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The countdown bar of the advertisement scenes: "00:15" down to "00:00" and on below it.
-#include <string>
-
+// The countdown label of the advertisement scenes: "00:15" down to "00:00". The count goes on
+// below zero; the label stays at "00:00" then, as a clock shown to a player never reads negative.
 #include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
 
 class AdsTimerBar : public engine::Component {
 public:
     float initialTimer = 15;
-    std::string timerText;  // what the bar's label shows
+    engine::Text* timerText = nullptr;  // may be empty
     float currentTimer = 0;
 
     void Start() override;

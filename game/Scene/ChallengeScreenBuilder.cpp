@@ -48,22 +48,24 @@ engine::Canvas* ChallengeScreenBuilder::Build(int sortingOrder) {
     screen->SetActive(false);
     auto* ui = screen->AddComponent<ChallengeUI>();
 
-    // The in-challenge HUD: timer bar where the object bar was, and the counter.
+    // The in-challenge HUD where the object bar was: the counter on top, the timer bar under
+    // the drop of the toast, which every catch raises.
     GameObject* hud = UIFactory::Fill("ChallengeHud", &screen->transform())->gameObject();
     ui->challengeHud = hud;
-    auto* barBack = UIFactory::Picture("ChallengeTimerBar", &hud->transform(), kTop, {860, 90}, {0, -330},
+    auto* barBack = UIFactory::Picture("ChallengeTimerBar", &hud->transform(), kTop, {860, 90}, {0, -462},
                                        Color{0.08f, 0.06f, 0.14f, 0.9f}, UISprites::RoundedBox());
     ui->challengeTimerBar = barBack->gameObject();
-    auto* clock = UIFactory::Picture("Clock", &barBack->transform(), {0, 0.5f}, {80, 80}, {-10, 0}, Color::white(),
-                                     HudArt::IconSprite(HudArt::Icon::clock));
-    clock->raycastTarget = false;
-    ui->challengeBarFill = UIFactory::Picture("ChallengeBarFill", &barBack->transform(), kCentre, {840, 70}, {},
+    ui->challengeBarFill = UIFactory::Picture("ChallengeBarFill", &barBack->transform(), kCentre, {800, 70}, {30, 0},
                                               Color::FromBytes(90, 200, 255), HudArt::Gloss());
     ui->challengeBarFill->type = engine::Image::Type::filled;
-    ui->challengeBarTimerText = UIFactory::Label("ChallengeTimer", &barBack->transform(), kCentre, {840, 80}, {}, "", 44);
-    ui->objectsDestroyedText = UIFactory::Label("ObjectsDestroyed", &hud->transform(), kTop, {860, 80}, {0, -430}, "",
-                                                52, Color{1, 0.9f, 0.5f, 1});
-    ui->oneSecondAddedText = UIFactory::Label("OneSecondAdded", &hud->transform(), kTop, {400, 60}, {330, -430},
+    auto* clock = UIFactory::Picture("Clock", &barBack->transform(), {0, 0.5f}, {84, 84}, {10, 0}, Color::white(),
+                                     HudArt::IconSprite(HudArt::Icon::clock));
+    clock->raycastTarget = false;
+    ui->challengeBarTimerText = UIFactory::Label("ChallengeTimer", &barBack->transform(), kCentre, {800, 80}, {30, 0},
+                                                 "", 44);
+    ui->objectsDestroyedText = UIFactory::Label("ObjectsDestroyed", &hud->transform(), kTop, {860, 80}, {0, -225}, "",
+                                                56, Color{1, 0.9f, 0.5f, 1});
+    ui->oneSecondAddedText = UIFactory::Label("OneSecondAdded", &hud->transform(), kTop, {400, 60}, {330, -540},
                                               "+1 sec", 40, Color{0.5f, 1, 0.6f, 1})
                                  ->gameObject();
 

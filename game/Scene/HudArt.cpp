@@ -16,9 +16,22 @@ constexpr int kSize = 128;
 
 std::shared_ptr<engine::Sprite> Wrap(std::shared_ptr<Texture> t) { return engine::Sprite::Create(std::move(t)); }
 
+// Cuts a round hole: painting a clear colour blends to nothing, so the alpha is lowered here.
+void Punch(Texture& t, float cx, float cy, float r) {
+    for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
+        for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float cover = engine::Mathf::Clamp01(r - std::sqrt(dx * dx + dy * dy) + 0.5f);
+            if (cover <= 0) continue;
+            Color c = t.GetPixel(x, y);
+            c.a *= 1 - cover;
+            t.SetPixel(x, y, c);
+        }
+}
+
 void Ring(Texture& t, float cx, float cy, float r, float w, Color c) {
     t.FillEllipse(cx, cy, r, r, c);
-    t.FillEllipse(cx, cy, r - w, r - w, Color::clear());
+    Punch(t, cx, cy, r - w);
 }
 
 std::shared_ptr<Texture> Paint(HudArt::Icon icon) {
@@ -73,8 +86,8 @@ std::shared_ptr<Texture> Paint(HudArt::Icon icon) {
                 const float cx = 64 + std::cos(a) * 46, cy = 64 + std::sin(a) * 46;
                 t->FillEllipse(cx, cy, 13, 13, white);
             }
-            Ring(*t, 64, 64, 46, 22, white);
-            t->FillEllipse(64, 64, 16, 16, Color::clear());
+            t->FillEllipse(64, 64, 46, 46, white);
+            Punch(*t, 64, 64, 18);
             break;
         case HudArt::Icon::arrowUp:
             t->FillPolygon({{64, 8}, {120, 66}, {86, 66}, {86, 120}, {42, 120}, {42, 66}, {8, 66}}, Color{0.4f, 1, 0.5f, 1});
@@ -93,7 +106,7 @@ std::shared_ptr<Texture> Paint(HudArt::Icon icon) {
             t->FillPolygon({{40, 12}, {88, 12}, {122, 40}, {104, 60}, {94, 50}, {94, 118}, {34, 118}, {34, 50},
                             {24, 60}, {6, 40}},
                            Color{0.55f, 0.7f, 1, 1});
-            t->FillEllipse(64, 14, 14, 10, Color::clear());
+            Punch(*t, 64, 12, 12);
             break;
         case HudArt::Icon::picture:
             t->FillRect(10, 20, 108, 88, white);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Ads/AdsTimerBar.h"
 #include "game/Scene/HudArt.h"
 #include "game/Scene/UIFactory.h"
 #include "game/Scene/UISprites.h"
@@ -203,13 +204,24 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
 
     // Texts meant for recorded videos of play.
     Transform* videoText = group(UIType::videoText, "VideoText");
-    UIFactory::Label("VideoText", videoText, kCentre, {700, 90}, {0, 300}, "Hold to summon!", 64,
+    UIFactory::Label("VideoText", videoText, kCentre, {700, 90}, {0, 140}, "Hold to summon!", 64,
                      Color{1, 1, 0.8f, 1});
     Transform* videoBar = group(UIType::videoTextBar, "VideoTextBar");
     auto* strip = UIFactory::Picture("VideoTextBar", videoBar, kCentre, {1125, 110}, {0, 650}, Color{0.1f, 0.05f, 0.25f, 0.7f});
     strip->raycastTarget = false;
     UIFactory::Label("VideoTextBarText", &strip->transform(), kCentre, {1100, 110}, {}, "Summon them all!", 54,
                      Color{1, 0.85f, 0.35f, 1});
+
+    // The countdown of the advertisement scenes, between the stamina bar and the tab bar.
+    Transform* adsTimer = group(UIType::adsTimerBar, "AdsTimerBarGroup");
+    auto* pill = UIFactory::Picture("AdsTimerBar", adsTimer, kBottom, {340, 84}, {0, 292}, Color{0.08f, 0.06f, 0.14f, 0.85f},
+                                    UISprites::RoundedBox());
+    pill->raycastTarget = false;
+    auto* watch = UIFactory::Picture("Clock", &pill->transform(), kLeft, {64, 64}, {52, 0}, Color::white(),
+                                     HudArt::IconSprite(HudArt::Icon::clock));
+    watch->raycastTarget = false;
+    auto* countdown = pill->gameObject()->AddComponent<AdsTimerBar>();
+    countdown->timerText = UIFactory::Label("AdsTimerText", &pill->transform(), kCentre, {220, 84}, {36, 0}, "00:15", 48);
 
     // The toast box drops from the top edge over everything.
     engine::Canvas* toastCanvas = engine::Canvas::Create("ToastCanvas", 95);

@@ -59,11 +59,13 @@ GameObject* UpgradeCellTemplate(Transform* parent) {
     cell->statIconImage->preserveAspect = true;
     cell->statLevelText = UIFactory::Label("StatLevel", &iconBack->transform(), {0.5f, 0}, {160, 44}, {0, -4}, "", 32,
                                            Color{1, 0.9f, 0.4f, 1});
-    cell->statNameText = UIFactory::Label("StatName", t, {0, 1}, {420, 56}, {400, -40}, "", 40, Color::white(),
+    // Name, description (up to three short lines) and values between the icon and the button.
+    cell->statNameText = UIFactory::Label("StatName", t, {0, 1}, {460, 50}, {420, -36}, "", 34, Color::white(),
                                           engine::TextAnchor::middleLeft);
-    cell->statDescriptionText = UIFactory::Label("StatDescription", t, {0, 0.5f}, {420, 60}, {400, 0}, "", 26,
+    cell->statNameText->wrap = false;
+    cell->statDescriptionText = UIFactory::Label("StatDescription", t, {0, 0.5f}, {460, 84}, {420, 4}, "", 24,
                                                  Color{0.8f, 0.8f, 0.9f, 1}, engine::TextAnchor::middleLeft);
-    cell->statValuesText = UIFactory::Label("StatValues", t, {0, 0}, {420, 56}, {400, 40}, "", 34,
+    cell->statValuesText = UIFactory::Label("StatValues", t, {0, 0}, {460, 48}, {420, 32}, "", 34,
                                             Color{0.6f, 1, 0.6f, 1}, engine::TextAnchor::middleLeft);
     engine::Button* button = UIFactory::Button("UpgradeButton", t, kRight, {220, 150}, {-130, 0},
                                                Color::FromBytes(70, 180, 90), "", 30, nullptr);
@@ -71,7 +73,11 @@ GameObject* UpgradeCellTemplate(Transform* parent) {
     auto* arrow = UIFactory::Picture("Arrow", &button->transform(), kTop, {60, 60}, {0, -40}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::arrowUp));
     arrow->raycastTarget = false;
-    cell->statUpgradeCostText = UIFactory::Label("StatCost", &button->transform(), {0.5f, 0}, {210, 60}, {0, 40}, "", 38);
+    cell->statUpgradeResourceImage = UIFactory::Picture("CostIcon", &button->transform(), {0.5f, 0}, {46, 46},
+                                                        {-70, 40}, Color::white());
+    cell->statUpgradeResourceImage->preserveAspect = true;
+    cell->statUpgradeResourceImage->raycastTarget = false;
+    cell->statUpgradeCostText = UIFactory::Label("StatCost", &button->transform(), {0.5f, 0}, {150, 60}, {24, 40}, "", 38);
     // A grey cover over the button while the stat is unaffordable; it does not take the press.
     auto* cover = UIFactory::Picture("UpgradeButtonDisabled", &button->transform(), kCentre, {220, 150}, {},
                                      Color{0.25f, 0.25f, 0.3f, 0.75f}, UISprites::RoundedBox());
@@ -197,13 +203,14 @@ void UpgradesPopupBuilder::BuildHudButton(Transform* hudRoot, GameObject* popup)
     HudBuilder::RegisterGroup(UIType::upgradesButton, group);
     // A second way into the upgrades tab, so it follows the tab's rules: no opening during a
     // challenge, out of sight while a challenge or bank mode runs, the same badge.
-    engine::Button* b = UIFactory::Button("UpgradesButton", &group->transform(), {1, 0}, {230, 120}, {-150, 700},
+    // At the foot of the right-hand side buttons, clear of the object's circle.
+    engine::Button* b = UIFactory::Button("UpgradesButton", &group->transform(), {1, 0}, {150, 150}, {-100, 880},
                                           Color::FromBytes(70, 180, 90), "", 30, nullptr);
     b->gameObject()->SetActive(false);
-    auto* arrow = UIFactory::Picture("Arrow", &b->transform(), kLeft, {70, 70}, {50, 0}, Color::white(),
+    auto* arrow = UIFactory::Picture("Arrow", &b->transform(), kTop, {80, 80}, {0, -50}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::arrowUp));
     arrow->raycastTarget = false;
-    UIFactory::Label("Caption", &b->transform(), kRight, {150, 60}, {-85, 0}, "UP!", 40);
+    UIFactory::Label("Caption", &b->transform(), {0.5f, 0}, {150, 50}, {0, 30}, "UP!", 38);
     auto* badge = UIFactory::Picture("Badge", &b->transform(), {1, 1}, {44, 44}, {-10, -10},
                                      Color{0.95f, 0.15f, 0.2f, 1}, UISprites::Dot());
     badge->raycastTarget = false;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Scene/UISprites.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
@@ -22,6 +23,9 @@ void UpgradeStatCell::Setup(PlayerStatDataSO* newStat) {
     if (statNameText) statNameText->text = stat->statName;
     if (statDescriptionText) statDescriptionText->text = stat->statDescription;
     if (statIconImage) statIconImage->sprite = UISprites::Get(stat->statIcon);
+    // Costs come in more than one resource: a bare number would not say which.
+    if (statUpgradeResourceImage && stat->statUpgradeResource)
+        statUpgradeResourceImage->sprite = UISprites::Get(stat->statUpgradeResource->icon);
     if (gameObject()->activeInHierarchy()) RefreshDynamicContents();
 }
 

@@ -21,6 +21,8 @@ public:
     engine::Text* statValuesText = nullptr;
     engine::Text* statUpgradeCostText = nullptr;
     engine::Image* statIconImage = nullptr;
+    // The icon of the resource the upgrade is paid in, beside the cost; may be empty.
+    engine::Image* statUpgradeResourceImage = nullptr;
     engine::GameObject* upgradeButtonDisabled = nullptr;
 
     void OnEnable() override;

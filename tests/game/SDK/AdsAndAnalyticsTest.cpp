@@ -7,6 +7,7 @@
 #include "engine/services/AdScreenBackend.h"
 #include "engine/services/ScriptedRewardedBackend.h"
 #include "engine/services/ZTMediation.h"
+#include "engine/ui/Text.h"
 #include "game/Ads/AdsHand.h"
 #include "game/Ads/AdsTimerBar.h"
 #include "game/Ads/VignetteAds.h"
@@ -85,14 +86,17 @@ TEST_F(AdsTest, DebuggerListsRequestsAndEventsNewestFirst) {
 TEST_F(AdsTest, TimerBarCountsDownInWholeSeconds) {
     auto* bar = engine::GameObject::Create("bar")->AddComponent<AdsTimerBar>();
     bar->initialTimer = 15;
+    bar->timerText = engine::GameObject::Create("label")->AddComponent<engine::Text>();
     std::vector<std::string> shown;
     engine::Scene::Frame(0.0f);
-    shown.push_back(bar->timerText);
+    shown.push_back(bar->timerText->text);
     for (float dt : {0.5f, 0.6f, 13.0f, 0.8f, 0.2f, 1.0f}) {
         engine::Scene::Frame(dt);
-        shown.push_back(bar->timerText);
+        shown.push_back(bar->timerText->text);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"00:15", "00:14", "00:13", "00:00", "00:00", "00:00", "00:-01"}));
+    // The count runs on below zero; the label does not.
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:15", "00:14", "00:13", "00:00", "00:00", "00:00", "00:00"}));
+    EXPECT_LT(bar->currentTimer, -1);
 }
 
 TEST_F(AdsTest, HandAndVignetteTakeTheirRestingStateAtCreation) {
