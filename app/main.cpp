@@ -12,7 +12,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
-#include "game/Scene/PopupsBuilder.h"
+#include "game/Scene/ScreenOpener.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Beamcaller: hold to summon"};
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
                    "Render offscreen (no display needed) after --seconds of autoplay and save a PNG here");
     app.add_flag("--autoplay", window.autoplay, "Hold the pointer automatically in the window too");
     app.add_option("--open-screen", window.openScreen, "Open this popup from the first frame")
-        ->check(CLI::IsMember(PopupsBuilder::ScreenNames()));
+        ->check(CLI::IsMember(ScreenOpener::ScreenNames()));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
