@@ -1,11 +1,19 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
+#include "app/ScreenScript.h"
 #include "engine/core/Engine.h"
 #include "game/Scene/GameScene.h"
 
 #ifdef BEAMCALLER_HAVE_SDL
+#include "engine/audio/AudioBackend.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlImageLoader.h"
 #include "engine/sdl/SdlWindow.h"
 #endif
 
@@ -19,14 +27,35 @@ bool WindowBackendAvailable() {
 
 #ifdef BEAMCALLER_HAVE_SDL
 int RunWindow(const WindowRunOptions& options, std::ostream& err) {
-    const bool shot = !options.screenshotPath.empty();
+    const bool scripted = !options.scriptPath.empty();
+    ScreenScript script;
+    std::string error;
+    if (scripted && !ScreenScript::Load(options.scriptPath, script, error)) {
+        err << "beamcaller: " << error << "\n";
+        return 2;
+    }
+    const bool shot = !options.screenshotPath.empty() || scripted || !options.dumpUiPath.empty();
     engine::SdlWindow window;
     engine::SdlWindow::Options windowOptions;
     windowOptions.offscreen = shot;
-    std::string error;
     if (!window.Open(windowOptions, error)) {
         err << "beamcaller: " << error << "\n";
         return 1;
+    }
+
+    // Painted art over the placeholders: a content folder with its own pictures wins.
+    std::filesystem::path art = std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art";
+    std::error_code ec;
+    if (!options.contentDir.empty() && std::filesystem::is_directory(std::filesystem::path(options.contentDir) / "Art", ec))
+        art = std::filesystem::path(options.contentDir) / "Art";
+    engine::TextureLibrary::Clear();
+    engine::SdlImageLoader::Install(art.string());
+    // A picture makes no sound; a window without a sound device plays on silently.
+    std::shared_ptr<engine::SdlAudio> audio;
+    if (!shot) {
+        std::string audioError;
+        audio = engine::SdlAudio::Open(audioError);
+        if (!audio) engine::Log::Warning("no sound: " + audioError);
     }
 
     // A picture is reproducible: fixed frames on a clock that follows them, fixed seed.
@@ -40,23 +69,53 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
 
     GameSceneOptions sceneOptions;
     sceneOptions.contentDir = options.contentDir;
-    sceneOptions.autoplay = options.autoplay || shot;
+    // A script is the player: it holds and taps itself.
+    sceneOptions.autoplay = options.autoplay || (shot && !scripted);
+    sceneOptions.tutorial = options.tutorial;
     sceneOptions.openScreen = options.openScreen;
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 
     int code = 0;
     if (shot) {
-        const long frames = static_cast<long>(options.seconds * options.fps + 0.5);
-        for (frame = 0; frame < frames; ++frame) engine::Scene::Frame(dt);
-        window.Render();
-        if (!window.SavePng(options.screenshotPath, error)) {
-            err << "beamcaller: " << error << "\n";
-            code = 1;
+        if (scripted) {
+            // Unless asked for the tutorial, a script plays a player who has done it.
+            if (!options.tutorial) ScreenScript::SkipTutorial();
+            ScriptHooks hooks;
+            hooks.dt = dt;
+            hooks.frame = [&] {
+                engine::Scene::Frame(dt);
+                ++frame;
+            };
+            hooks.shot = [&](const std::string& path, std::string& e) {
+                window.Render();
+                return window.SavePng(path, e);
+            };
+            code = RunScreenScript(script, hooks, error);
+        } else {
+            const long frames = static_cast<long>(options.seconds * options.fps + 0.5);
+            for (frame = 0; frame < frames; ++frame) engine::Scene::Frame(dt);
         }
+        if (code == 0 && !options.screenshotPath.empty()) {
+            window.Render();
+            if (!window.SavePng(options.screenshotPath, error)) code = 1;
+        }
+        if (code == 0 && !options.dumpUiPath.empty()) {
+            std::ofstream dump(options.dumpUiPath);
+            dump << ScreenScript::DescribeUi().dump(1) << "\n";
+            if (!dump) {
+                error = "cannot write " + options.dumpUiPath;
+                code = 1;
+            }
+        }
+        if (code != 0) err << "beamcaller: " << error << "\n";
     } else {
         window.Run();
     }
     engine::Scene::Reset();
+    engine::TextureLibrary::SetLoader(nullptr);
+    engine::TextureLibrary::Clear();
+    engine::AudioBackend::Set(nullptr);
+    audio.reset();
     engine::Time::SetClock(nullptr);
     return code;
 }

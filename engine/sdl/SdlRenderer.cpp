@@ -12,8 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -147,6 +150,7 @@ void SdlRenderer::DrawWorld() {
     if (auto* s = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(*s);
     else if (auto* l = dynamic_cast<LineRenderer*>(r)) DrawLine(*l);
     else if (auto* p = dynamic_cast<ParticleSystem*>(r)) DrawParticles(*p);
+    else if (auto* k = dynamic_cast<SkeletonRenderer*>(r)) DrawSkeleton(*k);
   }
 }
 
@@ -179,6 +183,52 @@ void SdlRenderer::DrawSprite(SpriteRenderer& s) {
   };
   quad(tex->texture, c);
   if (fill > 0) quad(tex->white, Color{1, 1, 1, c.a * fill});
+}
+
+void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
+  SkeletonAnimation* animation = k.skeletonAnimation();
+  if (!animation || !animation->valid()) return;
+  std::shared_ptr<Material> material = k.MaterialToDraw();
+  std::shared_ptr<Texture> atlas = material ? material->GetTexture(SkeletonRenderer::mainTexture) : nullptr;
+  Color c = Color::white();
+  float fill = 0;
+  if (material) {
+    if (material->shifting()) c = Shifted(c, Time::time());
+    fill = material->fillPhase();
+  }
+  const Skeleton& skeleton = animation->skeleton;
+  for (const SkeletonRenderer::SlotLayout& slot : k.slots) {
+    const std::string& attachment = skeleton.GetAttachment(slot.slot);
+    const Bone* bone = skeleton.FindBone(slot.bone);
+    if (attachment.empty() || !bone) continue;
+    std::shared_ptr<Texture> picture;
+    Rect rect;
+    // A 1x1 stand-in means the costume has no atlas picture; the part's own picture is better.
+    if (slot.atlasRect.width > 0 && atlas && atlas->width() > 1) {
+      picture = atlas;
+      rect = slot.atlasRect;
+    } else {
+      picture = TextureLibrary::Find(attachment);
+      if (picture) rect = {0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    }
+    CachedTexture* tex = Upload(picture);
+    if (!tex) continue;
+    float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
+    float u0 = rect.x / tw, u1 = (rect.x + rect.width) / tw, v0 = rect.y / th, v1 = (rect.y + rect.height) / th;
+    auto corner = [&](float sx, float sy) {
+      Vector2 p = bone->LocalToWorld({slot.offset.x + sx * slot.size.x * 0.5f, slot.offset.y + sy * slot.size.y * 0.5f});
+      return ToScreen(k.transform().TransformPoint(Vector3{p.x, p.y, 0}));
+    };
+    Vector2 tl = corner(-1, 1), tr = corner(1, 1), br = corner(1, -1), bl = corner(-1, -1);
+    auto quad = [&](SDL_Texture* t, Color col) {
+      SDL_Vertex v[4] = {Vertex(tl, col, u0, v0), Vertex(tr, col, u1, v0), Vertex(br, col, u1, v1),
+                         Vertex(bl, col, u0, v1)};
+      int idx[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+    };
+    quad(tex->texture, c);
+    if (fill > 0) quad(tex->white, Color{1, 1, 1, fill});
+  }
 }
 
 void SdlRenderer::DrawLine(LineRenderer& line) {

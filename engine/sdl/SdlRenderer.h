@@ -17,6 +17,7 @@ namespace engine {
 class Image;
 class LineRenderer;
 class ParticleSystem;
+class SkeletonRenderer;
 class SpriteRenderer;
 class Text;
 class Texture;
@@ -52,6 +53,7 @@ class SdlRenderer {
   void DrawSprite(SpriteRenderer& sprite);
   void DrawLine(LineRenderer& line);
   void DrawParticles(ParticleSystem& particles);
+  void DrawSkeleton(SkeletonRenderer& skeleton);
   void DrawImage(Image& image);
   void DrawText(Text& text);
   CachedTexture* Upload(const std::shared_ptr<Texture>& texture);

@@ -5,12 +5,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextureLibrary.h"
 #include "game/Creature/CreatureRecompose.h"
 #include "game/CreatureBuilder/FragmentSprite.h"
 #include "game/CreatureBuilder/ObjectPicture.h"
 #include "game/Data/EnemyDataSO.h"
 
 FragmentBuilder CreatureBuilder::DefaultSettings() { return FragmentBuilder{}; }
+
+ObjectPicture CreatureBuilder::PictureOf(const EnemyDataSO& object) {
+    // Only a backend that decodes files loads art; without one (headless) the library's
+    // 1x1 stand-in sends every object to its generated silhouette.
+    if (!object.enemyImage.empty())
+        if (auto texture = engine::TextureLibrary::Find(object.enemyImage.name); texture && texture->width() > 1)
+            return ObjectPicture::FromTexture(*texture, texture->width() / kObjectWidth);
+    const std::string seedName = object.guid.empty() ? object.enemyName : object.guid;
+    return ObjectPicture::Generate(seedName);
+}
 
 int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataSO& object,
                                   const FragmentBuilder& settings) {
@@ -23,8 +34,9 @@ int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataS
     engine::Transform* parent = own.childCount() > 0 ? own.GetChild(0)
                                                      : &engine::GameObject::Create("Fragments", &own)->transform();
 
-    const std::string seedName = object.guid.empty() ? object.enemyName : object.guid;
-    const ObjectPicture picture = ObjectPicture::Generate(seedName);
+    const ObjectPicture picture = PictureOf(object);
+    // The picture stands on the object's feet rather than around them.
+    parent->localPosition.y = picture.height / picture.pixelsPerUnit * 0.5f;
     std::vector<FragmentBuilder::Fragment> cells = settings.Build(picture);
     int index = 0;
     for (FragmentBuilder::Fragment& cell : cells) {
@@ -33,6 +45,7 @@ int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataS
         auto* sprite = go->AddComponent<FragmentSprite>();
         const engine::Vector2 home = cell.position;
         sprite->fragment = std::make_shared<const FragmentBuilder::Fragment>(std::move(cell));
+        sprite->Cut(picture);
         recompose.fragments[&go->transform()] = home;
     }
     return static_cast<int>(cells.size());

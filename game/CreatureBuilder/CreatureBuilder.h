@@ -5,11 +5,18 @@
 
 class CreatureRecompose;
 class EnemyDataSO;
+class ObjectPicture;
 
 class CreatureBuilder {
 public:
     // The cutting settings used for every object.
     static FragmentBuilder DefaultSettings();
+    // Painted pictures are scaled to this width in world units, as wide as a generated one.
+    static constexpr float kObjectWidth = 2.0f;
+
+    // The object's painted picture (its `enemyImage`) when one can be loaded, else its
+    // generated silhouette.
+    static ObjectPicture PictureOf(const EnemyDataSO& object);
 
     // Fills `recompose.fragments` (left alone when it already has some) and adds the outline
     // picture when the outline holder has none. Returns how many fragments were made.

@@ -1,1 +1,20 @@
 #include "game/CreatureBuilder/FragmentSprite.h"
+
+#include "engine/render/Texture.h"
+#include "game/CreatureBuilder/ObjectPicture.h"
+
+void FragmentSprite::Cut(const ObjectPicture& picture) {
+    if (!fragment || fragment->width <= 0 || fragment->height <= 0) return;
+    const FragmentBuilder::Fragment& f = *fragment;
+    auto texture = engine::Texture::Create(f.width, f.height);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            if (!f.mask[static_cast<std::size_t>(y) * f.width + x]) continue;
+            const int px = f.x + x, py = f.y + y;
+            if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(py) * picture.width + px) * 4];
+            // Pictures count rows from the bottom, textures from the top.
+            texture->SetPixel(x, f.height - 1 - y, engine::Color::FromBytes(p[0], p[1], p[2], p[3]));
+        }
+    sprite = engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, picture.pixelsPerUnit);
+}

@@ -1,15 +1,17 @@
 #pragma once
-// The picture of one fragment: its pixels (shared with the builder's output), tint and draw
-// order. The renderer draws the masked pixels of the object's picture.
+// The picture of one fragment: its mask (shared with the builder's output) and, as a sprite,
+// the object's pixels under that mask; tint and draw order are the sprite's own.
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/CreatureBuilder/FragmentBuilder.h"
 
-class FragmentSprite : public engine::Component {
+class ObjectPicture;
+
+class FragmentSprite : public engine::SpriteRenderer {
 public:
     std::shared_ptr<const FragmentBuilder::Fragment> fragment;
-    engine::Color color{1, 1, 1, 1};
-    int sortingOrder = 0;
+
+    // Cuts this fragment's pixels out of `picture` into a sprite centred on the fragment.
+    void Cut(const ObjectPicture& picture);
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "engine/render/Texture.h"
+
 ObjectPicture::ObjectPicture(int w, int h, float ppu)
     : width(std::max(w, 0)), height(std::max(h, 0)), pixelsPerUnit(ppu),
       rgba(static_cast<std::size_t>(width) * height * 4, 0) {}
@@ -66,6 +68,18 @@ ObjectPicture ObjectPicture::Generate(const std::string& seedName, int size) {
                     break;
                 }
             }
+        }
+    return picture;
+}
+
+ObjectPicture ObjectPicture::FromTexture(const engine::Texture& texture, float ppu) {
+    ObjectPicture picture(texture.width(), texture.height(), ppu);
+    const std::vector<std::uint32_t>& pixels = texture.pixels();
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            // Textures count rows from the top.
+            const std::uint32_t p = pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
+            picture.SetPixel(x, y, p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff, (p >> 24) & 0xff);
         }
     return picture;
 }

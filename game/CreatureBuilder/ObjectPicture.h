@@ -1,9 +1,14 @@
 #pragma once
-// An RGBA picture of an object. Until drawn art exists every object gets a silhouette made in
-// code: a body with a few lobes, chosen from the object's name so it never changes between runs.
+// An RGBA picture of an object: its painted art when the game can load it, otherwise a
+// silhouette made in code (a body with a few lobes, chosen from the object's name so it never
+// changes between runs).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Texture;
+}
 
 class ObjectPicture {
 public:
@@ -24,4 +29,5 @@ public:
     int SolidPixelCount() const;
 
     static ObjectPicture Generate(const std::string& seedName, int size = 64);
+    static ObjectPicture FromTexture(const engine::Texture& texture, float pixelsPerUnit);
 };

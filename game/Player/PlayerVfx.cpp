@@ -19,6 +19,7 @@
 #include "game/Player/PlayerController.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/Scene/PrefabRegistry.h"
+#include "game/UI/TeamPopup/EquippablesPopup.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -50,6 +51,7 @@ void PlayerVfx::Awake() {
     subscriptions_.Add(Creature::OnCreatureSummoned, [this](Creature* c) { OnCreatureSummoned(c); });
     subscriptions_.Add(PlayerController::OnSummonStart, [this] { OnSummonStart(); });
     subscriptions_.Add(PlayerController::OnSummonEnd, [this] { OnSummonEnd(); });
+    subscriptions_.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshBeam(); });
 }
 
 void PlayerVfx::Start() {

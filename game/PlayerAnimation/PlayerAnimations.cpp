@@ -11,6 +11,7 @@
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/FeverModeManager.h"
 #include "game/Player/PlayerController.h"
+#include "game/UI/TeamPopup/EquippablesPopup.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -31,6 +32,7 @@ void PlayerAnimations::Awake() {
     subscriptions_.Add(PlayerController::OnSummonEnd, [this] { OnSummonEnd(); });
     subscriptions_.Add(PlayerController::OnExhaustEnter, [this] { OnExhaustEnter(); });
     subscriptions_.Add(PlayerController::OnExhaustExit, [this] { OnExhaustExit(); });
+    subscriptions_.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshCostumeSkin(); });
 }
 
 void PlayerAnimations::Start() {

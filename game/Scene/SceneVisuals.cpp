@@ -11,17 +11,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CameraView.h"
 #include "game/Creature/Creature.h"
+#include "game/Creature/CreatureRecompose.h"
+#include "game/CreatureBuilder/CreatureBuilder.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/MatchManager.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/PlayerVfx.h"
 
 namespace {
 using engine::Color;
@@ -111,6 +116,7 @@ engine::SpriteRenderer* SpriteChild(const char* name, engine::Transform* parent,
 // Placeholder pieces kept on a creature; the revealed part is cut from the full picture.
 struct CreatureArt : engine::Component {
     std::shared_ptr<Texture> texture;
+    float pixelsPerUnit = kPixelsPerUnit;
     engine::SpriteRenderer* revealed = nullptr;
     float shownProgress = -1;
 };
@@ -179,8 +185,11 @@ void SceneVisuals::BuildWorld() {
         r->sortingOrder = groundOrder;
     }
 
-    if (PlayerController* player = PlayerController::Instance())
+    // The rigged wizard and his rod's beam draw themselves; the painted ones stand in without them.
+    PlayerController* player = PlayerController::Instance();
+    if (player && !player->gameObject()->GetComponentInChildren<engine::SkeletonRenderer>())
         SpriteChild(kArtName, &player->transform(), SpriteOf(PaintWizard()), wizardOrder);
+    if (player && player->gameObject()->GetComponent<PlayerVfx>()) return;
 
     engine::GameObject* beamObject = engine::GameObject::Create("Beam");
     beam = beamObject->AddComponent<engine::LineRenderer>();
@@ -236,13 +245,27 @@ void SceneVisuals::Dress(Creature& creature) {
     if (!creature.graphics || creature.GetComponent<CreatureArt>()) return;
     int index = creature.enemyDataSO ? creature.enemyDataSO->Index() : 0;
     auto* art = creature.gameObject()->AddComponent<CreatureArt>();
-    art->texture = PaintObject(index < 0 ? 0 : index);
-    auto full = SpriteOf(art->texture);
-    // Child 0 shows once the object is whole; child 1 is the picture that fills up.
+    std::shared_ptr<engine::Sprite> full;
+    std::shared_ptr<Texture> painted =
+        creature.enemyDataSO ? engine::TextureLibrary::Find(creature.enemyDataSO->enemyImage.name) : nullptr;
+    if (painted && painted->width() > 1) {
+        art->texture = painted;
+        art->pixelsPerUnit = static_cast<float>(painted->width()) / CreatureBuilder::kObjectWidth;
+        full = engine::Sprite::Create(painted, {}, {0.5f, 0}, art->pixelsPerUnit);
+    } else {
+        art->texture = PaintObject(index < 0 ? 0 : index);
+        full = SpriteOf(art->texture);
+    }
+    // Child 0 shows once the object is whole; child 1 is the outline the picture fills.
     if (engine::Transform* whole = creature.graphics->GetChild(0)) SpriteChild(kArtName, whole, full, 1);
     if (engine::Transform* picture = creature.graphics->GetChild(1)) {
-        SpriteChild("Silhouette", picture, full, 0, Color{0.1f, 0.1f, 0.2f, 0.45f});
-        art->revealed = SpriteChild("Revealed", picture, nullptr, 1);
+        // Under the outline that beats with the fragments, when the recomposition made one.
+        engine::Transform* outline = picture->Find("OutlineParent");
+        outline = outline && outline->Find("Outline") ? outline->Find("Outline") : picture;
+        SpriteChild("Silhouette", outline, full, -1, Color{0.1f, 0.1f, 0.2f, 0.45f});
+        // Fragments cut from the picture rebuild it; without them the picture fills from the feet up.
+        auto* recompose = creature.gameObject()->GetComponentInChildren<CreatureRecompose>(true);
+        if (!recompose || recompose->fragments.empty()) art->revealed = SpriteChild("Revealed", picture, nullptr, 1);
     }
     if (engine::Transform* shadow = creature.graphics->Find("Shadow")) {
         auto disc = Texture::Create(120, 40);
@@ -263,12 +286,14 @@ void SceneVisuals::UpdateCreatures() {
         // The picture fills from the feet up: the lower part of the texture, pivot on the feet.
         float h = static_cast<float>(art->texture->height()), w = static_cast<float>(art->texture->width());
         float shown = std::round(h * progress);
-        art->revealed->sprite =
-            shown < 1 ? nullptr : engine::Sprite::Create(art->texture, {0, h - shown, w, shown}, {0.5f, 0}, kPixelsPerUnit);
+        art->revealed->sprite = shown < 1 ? nullptr
+                                          : engine::Sprite::Create(art->texture, {0, h - shown, w, shown}, {0.5f, 0},
+                                                                   art->pixelsPerUnit);
     }
 }
 
 void SceneVisuals::UpdateBeam() {
+    if (!beam) return;
     PlayerController* player = PlayerController::Instance();
     MatchManager* match = MatchManager::Instance();
     Creature* target = match ? match->currentCreature : nullptr;

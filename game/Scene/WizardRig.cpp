@@ -123,6 +123,19 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
     renderer->material = engine::Material::Create("Wizard");
     renderer->material->SetTexture(PlayerAnimations::mainTexture, engine::TextureLibrary::Find("wizard_skin_default"));
     renderer->sortingOrder = 10;
+    // Boxes fitted to the painted parts (256 px squares): the robe's hem on the ground, the
+    // hat over the brow, the staff's orb above the hand. Robe and hat come from the costume
+    // atlas so a costume recolours them.
+    using Slot = engine::SkeletonRenderer::SlotLayout;
+    renderer->slots = {
+        Slot{"robe", "body", {0, -0.1f}, {1.9f, 1.9f}, {0, 0, 256, 256}},
+        Slot{"hand_L", "hand_L", {}, {0.5f, 0.5f}},
+        Slot{"staff", "staff", {0, 0.3f}, {1.8f, 1.8f}},
+        Slot{"head", "head", {0, -0.05f}, {1.0f, 1.0f}},
+        Slot{WizardSkeleton::faceSlot, "head", {0, -0.05f}, {1.0f, 1.0f}},
+        Slot{"hat", "head", {0, 0.5f}, {1.0f, 1.0f}, {256, 0, 256, 256}},
+        Slot{"hand_R", "hand_R", {}, {0.5f, 0.5f}},
+    };
 
     engine::Transform* leftHand = &GameObject::Create("LeftHand", &wizard->transform())->transform();
     engine::Transform* rightHand = &GameObject::Create("RightHand", &wizard->transform())->transform();
