@@ -12,6 +12,11 @@ struct WindowRunOptions {
     double seconds = 2.0;
     int fps = 60;
     std::string openScreen;  // a popup open from the first frame; empty for none
+    // Offscreen too: timed pointer actions and pictures (see ScreenScript.h), then the
+    // screenshot and the interface dump, when asked for, of the last frame.
+    std::string scriptPath;
+    std::string dumpUiPath;
+    bool tutorial = false;  // a script run as a new player following the tutorial
 };
 
 // True when this build has the window backend.

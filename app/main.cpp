@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", window.autoplay, "Hold the pointer automatically in the window too");
     app.add_option("--open-screen", window.openScreen, "Open this popup from the first frame")
         ->check(CLI::IsMember(ScreenOpener::ScreenNames()));
+    app.add_option("--script", window.scriptPath,
+                   "Offscreen: play this script of waits, holds, taps and shots (see app/ScreenScript.h)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--dump-ui", window.dumpUiPath, "Offscreen: write the visible texts and the state of the last frame as JSON");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -42,7 +46,8 @@ int main(int argc, char** argv) {
     // player's progress unless a data folder is named explicitly.
     std::filesystem::path scratch;
     // A tutorial run is a new player's, whatever folder is set.
-    if ((!window.screenshotPath.empty() && !std::getenv("BEAMCALLER_DATA_DIR")) || options.tutorial) {
+    const bool offscreen = !window.screenshotPath.empty() || !window.scriptPath.empty() || !window.dumpUiPath.empty();
+    if ((offscreen && !std::getenv("BEAMCALLER_DATA_DIR")) || options.tutorial) {
         std::string pattern = (std::filesystem::temp_directory_path() / "beamcaller-shot-XXXXXX").string();
         if (::mkdtemp(pattern.data())) {
             scratch = pattern;
@@ -56,7 +61,9 @@ int main(int argc, char** argv) {
             if (!dir.empty()) std::filesystem::remove_all(dir, ec);
         }
     } removeScratch{scratch};
-    if (!headless && (WindowBackendAvailable() || !window.screenshotPath.empty())) {
+    // Pictures need no display, so --headless only changes how the run is driven without them.
+    if ((!headless && WindowBackendAvailable()) || offscreen) {
+        window.tutorial = options.tutorial;
         window.contentDir = options.contentDir;
         window.seconds = options.seconds;
         window.fps = options.fps;
