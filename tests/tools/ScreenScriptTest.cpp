@@ -1,0 +1,102 @@
+// Scripted offscreen runs: pointer actions reach the real scene, pictures and interface dumps
+// come out along the way, and a bad script is refused with its file and line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+class ScreenScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef BEAMCALLER_HAVE_SDL
+        GTEST_SKIP() << "the window backend is not built";
+#endif
+        dir = fs::path(BEAMCALLER_BINARY_DIR) / "test-data" / "screen-script" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    // Runs the game on `script` in the test's folder; returns the exit code.
+    int Run(const std::string& script, const std::string& extra = "") {
+        std::ofstream(dir / "play.txt") << script;
+        const std::string line = "cd '" + dir.string() + "' && DISPLAY= SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" +
+                                 (dir / "data").string() + "' '" BEAMCALLER_GAME "' --headless --script play.txt " +
+                                 extra + " 2>err.txt";
+        const int status = std::system(line.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Err() const {
+        std::ifstream in(dir / "err.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    nlohmann::json Dump(const std::string& name) const {
+        std::ifstream in(dir / name);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    static bool Shows(const nlohmann::json& dump, const std::string& object, const std::string& text) {
+        for (const auto& t : dump["texts"])
+            if (t["object"] == object && t["text"] == text) return true;
+        return false;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ScreenScriptTest, TappingTheUpgradesTabOpensItsPopup) {
+    ASSERT_EQ(Run("wait 0.5\n"
+                  "dump-ui before.json\n"
+                  "tap upgrades-tab   # by its dashed name\n"
+                  "wait 0.6\n"
+                  "shot open.png\n",
+                  "--dump-ui after.json --screenshot last.png"),
+              0)
+        << Err();
+    EXPECT_FALSE(Shows(Dump("before.json"), "Title", "UPGRADES"));
+    EXPECT_TRUE(Shows(Dump("after.json"), "Title", "UPGRADES"));
+    EXPECT_TRUE(fs::file_size(dir / "open.png") > 1000);
+    EXPECT_TRUE(fs::file_size(dir / "last.png") > 1000);
+}
+
+TEST_F(ScreenScriptTest, HoldingTheFieldSummonsAndLiftingStops) {
+    ASSERT_EQ(Run("hold field 2\ndump-ui held.json\nwait 1\ndump-ui lifted.json\n"), 0) << Err();
+    nlohmann::json held = Dump("held.json")["state"], lifted = Dump("lifted.json")["state"];
+    ASSERT_TRUE(held["object"].is_object()) << held.dump();
+    const bool progressed = held["object"]["progress"].get<double>() > 0 || held["creaturesSummoned"].get<int>() > 0;
+    EXPECT_TRUE(progressed) << held.dump();
+    EXPECT_FALSE(lifted["player"]["isSummoning"].get<bool>()) << lifted.dump();
+}
+
+TEST_F(ScreenScriptTest, BadLinesNameTheFileAndLine) {
+    struct Case {
+        const char* script;
+        const char* where;
+    } cases[] = {
+        {"wait 1\njump field\n", "play.txt:2:"},
+        {"# comment\n\nwait soon\n", "play.txt:3:"},
+        {"hold field -1\n", "play.txt:1:"},
+        {"tap\n", "play.txt:1:"},
+        {"tap 99999,5\n", "play.txt:1:"},
+        {"wait 0.1\n\ntap no-such-button\n", "play.txt:3:"},  // found out only when played
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 2) << c.script;
+        EXPECT_NE(Err().find(c.where), std::string::npos) << c.script << " -> " << Err();
+    }
+}
+
+}  // namespace
