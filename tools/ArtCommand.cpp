@@ -190,6 +190,14 @@ void Cauldron(cairo_t* cr) {
     Paint(cr, Hex(0x72d35a));
     for (auto [x, r] : {std::pair{96.0, 12.0}, {150.0, 9.0}}) Dot(cr, x, 92, r, Hex(0xb8f59e));
 }
+void Brazier(cairo_t* cr) {
+    Poly(cr, {{60, 244}, {90, 170}, {166, 170}, {196, 244}});
+    Paint(cr, Hex(0x4a3a3a));
+    Ellipse(cr, 128, 150, 100, 60);
+    Paint(cr, Hex(0x5a4040));
+    Poly(cr, {{70, 110}, {100, 40}, {128, 90}, {150, 20}, {186, 110}});
+    Paint(cr, Hex(0xff7a2a), 4);
+}
 void Anvil(cairo_t* cr) {
     Poly(cr, {{30, 70}, {226, 70}, {226, 110}, {180, 120}, {160, 180}, {200, 240}, {56, 240}, {96, 180},
               {76, 120}, {50, 108}});
@@ -231,6 +239,114 @@ void Chest(cairo_t* cr) {
     Paint(cr, Hex(0xffcc3a));
 }
 
+void Teapot(cairo_t* cr) {
+    Line(cr, 196, 150, 236, 100, 18);
+    Line(cr, 196, 150, 236, 100, 9, Hex(0x4fa6a0));
+    Ellipse(cr, 128, 170, 84, 66);
+    Paint(cr, Hex(0x4fa6a0));
+    Ellipse(cr, 128, 104, 40, 14);
+    Paint(cr, Hex(0x3d8580), 4);
+    Dot(cr, 128, 86, 10, Hex(0xffd45c));
+}
+void Bell(cairo_t* cr) {
+    cairo_move_to(cr, 40, 220);
+    cairo_curve_to(cr, 70, 200, 70, 40, 128, 40);
+    cairo_curve_to(cr, 186, 40, 186, 200, 216, 220);
+    cairo_close_path(cr);
+    Paint(cr, Hex(0xc88a3a));
+    Dot(cr, 128, 236, 16, Hex(0x8a5a22));
+    Line(cr, 128, 16, 128, 40, 10);
+}
+void Snowman(cairo_t* cr) {
+    Ellipse(cr, 128, 180, 80, 62);
+    Paint(cr, Hex(0xf4f8ff));
+    Ellipse(cr, 128, 92, 54, 50);
+    Paint(cr, Hex(0xf4f8ff));
+    Poly(cr, {{128, 104}, {176, 112}, {128, 118}});
+    Paint(cr, Hex(0xff8a2a), 3);
+    RoundRect(cr, 70, 136, 116, 18, 8);
+    Paint(cr, Hex(0xd9434a), 4);
+}
+void FrozenTotem(cairo_t* cr) {
+    Poly(cr, {{54, 240}, {70, 40}, {128, 14}, {186, 40}, {202, 240}});
+    Paint(cr, Hex(0x8fd3ef));
+    for (double y : {110.0, 200.0}) Line(cr, 70, y, 186, y, 6, Hex(0x5aa6cc));
+    Poly(cr, {{40, 60}, {70, 80}, {66, 40}});
+    Paint(cr, Hex(0xd6f2ff), 4);
+}
+void Clock(cairo_t* cr) {
+    RoundRect(cr, 70, 20, 116, 224, 20);
+    Paint(cr, Hex(0x7a4a2a));
+    Ellipse(cr, 128, 80, 44, 44);
+    Paint(cr, Hex(0xfff3d6), 5);
+    Line(cr, 128, 80, 128, 52, 6);
+    Line(cr, 128, 80, 148, 90, 6);
+    Dot(cr, 128, 196, 16, Hex(0xffd45c));
+}
+void Cactus(cairo_t* cr) {
+    RoundRect(cr, 40, 90, 40, 80, 20);
+    Paint(cr, Hex(0x4caf50));
+    RoundRect(cr, 176, 70, 40, 90, 20);
+    Paint(cr, Hex(0x4caf50));
+    RoundRect(cr, 92, 30, 72, 214, 36);
+    Paint(cr, Hex(0x5cc260));
+    Dot(cr, 128, 30, 12, Hex(0xff6fa0));
+}
+void Pumpkin(cairo_t* cr) {
+    for (auto [x, rx] : {std::pair{84.0, 56.0}, {172.0, 56.0}, {128.0, 64.0}}) {
+        Ellipse(cr, x, 166, rx, 72);
+        Paint(cr, Hex(0xf28a24));
+    }
+    RoundRect(cr, 116, 64, 24, 40, 8);
+    Paint(cr, Hex(0x5a7a2a), 4);
+}
+void Crystal(cairo_t* cr) {
+    Poly(cr, {{60, 240}, {40, 130}, {76, 90}, {100, 240}});
+    Paint(cr, Hex(0xb98cff));
+    Poly(cr, {{156, 240}, {196, 100}, {226, 140}, {206, 240}});
+    Paint(cr, Hex(0xb98cff));
+    Poly(cr, {{90, 240}, {100, 70}, {128, 20}, {156, 70}, {166, 240}});
+    Paint(cr, Hex(0xd2b4ff));
+}
+void Statue(cairo_t* cr) {
+    RoundRect(cr, 50, 200, 156, 44, 6);
+    Paint(cr, Hex(0x9a9a92));
+    RoundRect(cr, 80, 80, 96, 124, 30);
+    Paint(cr, Hex(0xb4b4aa));
+    Ellipse(cr, 128, 64, 42, 42);
+    Paint(cr, Hex(0xc4c4ba));
+}
+void Books(cairo_t* cr) {
+    RoundRect(cr, 34, 190, 188, 50, 6);
+    Paint(cr, Hex(0x3f51b5));
+    RoundRect(cr, 50, 140, 160, 50, 6);
+    Paint(cr, Hex(0xc0392b));
+    RoundRect(cr, 40, 90, 172, 50, 6);
+    Paint(cr, Hex(0x2e8b57));
+    Poly(cr, {{128, 20}, {140, 60}, {128, 80}, {116, 60}});
+    Paint(cr, Hex(0xffd45c), 4);
+}
+void Mirror(cairo_t* cr) {
+    Ellipse(cr, 128, 128, 90, 112);
+    Paint(cr, Hex(0x5b3f7a));
+    Ellipse(cr, 128, 128, 66, 88);
+    Paint(cr, Hex(0x9ec6e8), 4);
+    Line(cr, 100, 80, 120, 60, 6, Hex(0xe8f4ff));
+}
+void Star(cairo_t* cr) {
+    Poly(cr, {{128, 24}, {154, 96}, {230, 98}, {170, 144}, {192, 220}, {128, 176}, {64, 220}, {86, 144}, {26, 98},
+              {102, 96}});
+    Paint(cr, Hex(0xffd45c));
+}
+void MoonGate(cairo_t* cr) {
+    RoundRect(cr, 30, 40, 196, 204, 90);
+    Paint(cr, Hex(0x6b7687));
+    RoundRect(cr, 70, 86, 116, 158, 56);
+    Paint(cr, Hex(0x2a2f5a), 5);
+    Ellipse(cr, 128, 150, 28, 28);
+    Paint(cr, Hex(0xeaf0ff), 4);
+}
+
 struct ObjectArt {
     const char* id;
     Painter paint;
@@ -243,7 +359,11 @@ const std::vector<ObjectArt>& Objects() {
         {"stoneTroll", TrollRock, 150}, {"barrel", Barrel, 140},      {"treeStump", Stump, 160},
         {"scarecrow", Scarecrow, 70},  {"swampWitch", Cauldron, 170}, {"anvil", Anvil, 95},
         {"lantern", Lantern, 150},     {"armour", Armour, 120},       {"ironDragon", DragonEgg, 140},
-        {"treasureChest", Chest, 190}};
+        {"teapot", Teapot, 170},       {"bell", Bell, 140},           {"snowman", Snowman, 90},
+        {"frostGiant", FrozenTotem, 150}, {"clock", Clock, 150},      {"cactus", Cactus, 110},
+        {"pumpkin", Pumpkin, 170},     {"emberGolem", Brazier, 170},  {"crystal", Crystal, 160},
+        {"statue", Statue, 60},        {"bookStack", Books, 165},     {"shadowWraith", Mirror, 120},
+        {"meteor", Star, 135},         {"moonGate", MoonGate, 80},    {"treasureChest", Chest, 190}};
     return all;
 }
 
@@ -484,6 +604,9 @@ std::vector<Job> Jobs() {
     jobs.push_back({"boss_ironDragon", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x6b7687), Hex(0xd9dde3), 2); }});
     jobs.push_back({"boss_stoneTroll", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x8b8f7a), Hex(0x5c604d), 0); }});
     jobs.push_back({"boss_swampWitch", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x5fa35a), Hex(0x3d2f5a), 1); }});
+    jobs.push_back({"boss_frostGiant", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x8fd3ef), Hex(0xeaf8ff), 2); }});
+    jobs.push_back({"boss_emberGolem", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0xc8553a), Hex(0xffb02e), 3); }});
+    jobs.push_back({"boss_shadowWraith", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x4a3a6a), Hex(0xb667ff), 1); }});
 
     const Rgb robe = Hex(0x4a5bd6);
     jobs.push_back({"wizard_robe", 256, 256, [robe](cairo_t* cr) { Robe(cr, robe); }});
