@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Regenerates the pictures under docs/: every docs/scripts/*.txt is played offscreen on a
+# fresh data folder (a line "# args: ..." adds arguments, e.g. --tutorial), then the
+# simulator and loot box plots; every PNG is shrunk to 540 pixels wide.
+#   scripts/make-docs.sh [build dir]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target beamcaller beamcaller-design >/dev/null
+game=$build/beamcaller
+design=$build/beamcaller-design
+
+pictures=$root/docs/pictures
+mkdir -p "$pictures"
+rm -f "$pictures"/*.png
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for script in "$root"/docs/scripts/*.txt; do
+  name=$(basename "$script" .txt)
+  args=$(sed -n 's/^# args: *//p' "$script" | head -n 1)
+  mkdir -p "$scratch/$name"
+  echo "make-docs: $name"
+  # shellcheck disable=SC2086
+  # The game's log goes aside and is shown only when the script fails.
+  if ! (cd "$pictures" && BEAMCALLER_DATA_DIR="$scratch/$name" SDL_VIDEODRIVER=dummy \
+    "$game" --headless --script "$script" $args 2>"$scratch/$name.log"); then
+    grep -v '^\[info\]' "$scratch/$name.log" >&2
+    exit 1
+  fi
+done
+
+rm -rf "$root/docs/sim" "$root/docs/lootbox"
+"$design" simulate --runs 1000 --out "$root/docs/sim" >/dev/null
+"$design" lootbox --out "$root/docs/lootbox" >/dev/null
+# The plots are the point; the raw tables are a command away.
+find "$root/docs/sim" "$root/docs/lootbox" -type f ! -name '*.png' -delete
+
+find "$root/docs" -name '*.png' -print0 | xargs -0 "$design" thumbnail --width 540
+echo "make-docs: $(find "$root/docs" -name '*.png' | wc -l) pictures, $(du -sh "$root/docs" | cut -f1)"
