@@ -214,14 +214,14 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
 
     // The countdown of the advertisement scenes, between the stamina bar and the tab bar.
     Transform* adsTimer = group(UIType::adsTimerBar, "AdsTimerBarGroup");
-    auto* pill = UIFactory::Picture("AdsTimerBar", adsTimer, kBottom, {340, 84}, {0, 292}, Color{0.08f, 0.06f, 0.14f, 0.85f},
+    auto* pill = UIFactory::Picture("AdsTimerBar", adsTimer, kBottom, {320, 72}, {0, 278}, Color{0.08f, 0.06f, 0.14f, 0.85f},
                                     UISprites::RoundedBox());
     pill->raycastTarget = false;
     auto* watch = UIFactory::Picture("Clock", &pill->transform(), kLeft, {64, 64}, {52, 0}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::clock));
     watch->raycastTarget = false;
     auto* countdown = pill->gameObject()->AddComponent<AdsTimerBar>();
-    countdown->timerText = UIFactory::Label("AdsTimerText", &pill->transform(), kCentre, {220, 84}, {36, 0}, "00:15", 48);
+    countdown->timerText = UIFactory::Label("AdsTimerText", &pill->transform(), kCentre, {200, 72}, {36, 0}, "00:15", 44);
 
     // The toast box drops from the top edge over everything.
     engine::Canvas* toastCanvas = engine::Canvas::Create("ToastCanvas", 95);
