@@ -32,6 +32,7 @@ struct Hook {
 struct SceneState {
   std::vector<std::unique_ptr<GameObject>> objects;  // creation order
   std::vector<Component*> ordered;                   // priority, then creation
+  std::vector<Component*> byCreation;                // creation order, for the finders
   std::vector<Component*> pendingLoad;
   std::vector<GameObject*> destroyObjects;
   std::vector<Component*> destroyComponents;
@@ -178,6 +179,7 @@ void Scene::FlushDestroyed() {
       if (c->awoken_) c->OnDestroy();
       Scene::StopRoutines(c);
       std::erase(s.ordered, c);
+      std::erase(s.byCreation, c);
       std::erase(s.pendingLoad, c);
       auto& list = c->gameObject()->components_;
       std::erase_if(list, [c](const auto& p) { return p.get() == c; });
@@ -218,6 +220,7 @@ void Scene::FlushDestroyed() {
         Scene::StopRoutines(c.get());
       }
     std::erase_if(s.ordered, [&](Component* c) { return dead.count(c) > 0; });
+    std::erase_if(s.byCreation, [&](Component* c) { return dead.count(c) > 0; });
     std::erase_if(s.pendingLoad, [&](Component* c) { return dead.count(c) > 0; });
     std::erase_if(s.destroyComponents, [&](Component* c) { return dead.count(c) > 0; });
     for (GameObject* go : doomed) {
@@ -259,9 +262,11 @@ std::vector<GameObject*> Scene::RootObjects() {
 
 std::vector<Component*> Scene::AllComponents() {
   std::vector<Component*> out;
-  for (Component* c : S().ordered)
+  // Kept in creation order as components are added: the finders run every frame and a
+  // sort of the whole scene each time was most of a headless frame.
+  out.reserve(S().byCreation.size());
+  for (Component* c : S().byCreation)
     if (!c->IsDestroyed()) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->creationIndex() < b->creationIndex(); });
   return out;
 }
 
@@ -271,6 +276,7 @@ void Scene::AddComponent(Component* c) {
   auto& s = S();
   c->creationIndex_ = s.nextCreation++;
   s.ordered.insert(std::upper_bound(s.ordered.begin(), s.ordered.end(), c, Before), c);
+  s.byCreation.push_back(c);
   if (c->IsDestroyed()) return;  // added to a doomed object: never wakes
   if (s.loading) {
     c->pendingLoad_ = true;
@@ -405,6 +411,7 @@ void Scene::Reset() {
   s.destroyObjects.clear();
   s.destroyComponents.clear();
   s.ordered.clear();
+  s.byCreation.clear();
   s.objects.clear();
   for (auto& e : s.routines) Finish(e.get());
   s.routines.clear();

@@ -47,6 +47,15 @@ Canvas* Canvas::Create(std::string name, int order) {
   return canvas;
 }
 
+std::vector<Canvas*>& Canvas::Alive() {
+  static std::vector<Canvas*> alive;
+  return alive;
+}
+
+Canvas::Canvas() { Alive().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Alive(), this); }
+
 void Canvas::Awake() {
   if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   EventSystem::EnsureInstalled();
@@ -83,8 +92,8 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
   std::vector<Canvas*> out;
-  for (Canvas* c : Scene::FindObjectsOfType<Canvas>())
-    if (IsLayer(c)) out.push_back(c);
+  for (Canvas* c : Alive())
+    if (c->gameObject()->activeInHierarchy() && IsLayer(c)) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }

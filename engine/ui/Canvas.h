@@ -35,6 +35,9 @@ class Canvas : public Component {
   // A new root object with a canvas and its rect.
   static Canvas* Create(std::string name, int sortingOrder = 0);
 
+  Canvas();
+  ~Canvas() override;
+
   void Awake() override;
 
   float scaleFactor() const;
@@ -50,6 +53,11 @@ class Canvas : public Component {
   static std::vector<Canvas*> RootCanvasesInOrder();
   // Fits every root canvas and runs size fitters and layout groups top-down.
   static void ForceUpdateCanvases();
+
+ private:
+  // Every canvas alive, in creation order: hit tests run each frame a finger is held, and
+  // searching the whole scene for canvases each time was most of a headless frame.
+  static std::vector<Canvas*>& Alive();
 };
 
 }  // namespace engine

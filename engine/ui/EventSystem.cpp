@@ -71,7 +71,17 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
   return hits;
 }
 
-bool EventSystem::IsPointerOverGameObject(Vector2 p) { return !RaycastAll(p).empty(); }
+// The first hit answers; ClickController asks every frame a finger is held.
+bool EventSystem::IsPointerOverGameObject(Vector2 p) {
+  Canvas::ForceUpdateCanvases();
+  auto canvases = Canvas::RootCanvasesInOrder();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
+    for (Graphic* g : (*c)->GraphicsInOrder())
+      if (g->raycastTarget && CanvasGroup::BlocksRaycasts(g->gameObject()) && g->Raycast(p)) return true;
+  }
+  return false;
+}
 
 bool EventSystem::IsPointerOverGameObject() { return IsPointerOverGameObject(Vector2(Input::mousePosition())); }
 

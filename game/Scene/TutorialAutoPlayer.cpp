@@ -35,13 +35,6 @@ GameObject* FindBelow(engine::Transform& t, const std::function<bool(GameObject*
     return nullptr;
 }
 
-// An open popup other than the challenge screen, which the guided challenge needs.
-GenericPopup* OpenPopup() {
-    for (GenericPopup* popup : engine::Scene::FindObjectsOfType<GenericPopup>())
-        if (!dynamic_cast<ChallengeUI*>(popup)) return popup;
-    return nullptr;
-}
-
 GameObject* CloseButtonOf(GenericPopup* popup) {
     return FindBelow(popup->transform(), [](GameObject* go) {
         return go->name == "CloseButton" && go->GetComponent<engine::Button>() != nullptr;
@@ -57,10 +50,28 @@ bool OverlayReady(TutorialManager& manager) {
 }
 }  // namespace
 
+// Found once: looking the popups up in the whole scene every frame was most of a headless
+// frame. Popups live as long as the scene.
+void TutorialAutoPlayer::Start() {
+    for (GenericPopup* popup : engine::Scene::FindObjectsOfType<GenericPopup>(true)) {
+        if (auto* screen = dynamic_cast<ChallengeUI*>(popup))
+            challengeUi_ = screen;
+        else
+            popups_.push_back(popup);
+    }
+}
+
+// An open popup other than the challenge screen, which the guided challenge needs.
+GenericPopup* TutorialAutoPlayer::OpenPopup() const {
+    for (GenericPopup* popup : popups_)
+        if (popup->gameObject()->activeInHierarchy()) return popup;
+    return nullptr;
+}
+
 // The button of a challenge's result popup: play goes on only once the player answers it.
-GameObject* ResultButton() {
-    auto* screen = engine::Scene::FindObjectOfType<ChallengeUI>();
-    if (!screen) return nullptr;
+GameObject* TutorialAutoPlayer::ResultButton() const {
+    ChallengeUI* screen = challengeUi_;
+    if (!screen || !screen->gameObject()->activeInHierarchy()) return nullptr;
     for (GameObject* result : {screen->challengeCompletedPopup, screen->challengeFailedPopup})
         if (Active(result))
             return FindBelow(result->transform(), [](GameObject* go) { return go->GetComponent<engine::Button>() != nullptr; });

@@ -3,12 +3,17 @@
 // the upgrades tab, the stat, the popup's close button, the challenge buttons) with the
 // primary pointer, answers a challenge's result popup, and leaves the holding to the
 // AutoPlayer otherwise.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
 }
+
+class ChallengeUI;
+class GenericPopup;
 
 class TutorialAutoPlayer : public engine::Component {
 public:
@@ -19,9 +24,13 @@ public:
 
     int taps = 0;
 
+    void Start() override;
     void Update() override;
 
 private:
+    GenericPopup* OpenPopup() const;
+    engine::GameObject* ResultButton() const;
+
     // The object to tap now, or null.
     engine::GameObject* WantedTap() const;
     void Press(engine::Vector2 position, bool down);
@@ -31,4 +40,6 @@ private:
     engine::Vector2 tapPosition_;
     TapStep step_ = TapStep::none;
     int settle_ = 0;
+    std::vector<GenericPopup*> popups_;
+    ChallengeUI* challengeUi_ = nullptr;
 };
