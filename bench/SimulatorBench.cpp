@@ -1,6 +1,9 @@
-// One simulated run of the shipped design, and the hundred-run batch designers ask for.
+// One simulated run of the shipped design, the hundred-run batch designers ask for, and the
+// ten thousand runs of a close look spread over every core (goal: under two seconds; one run
+// under a millisecond).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/assets/AssetDatabase.h"
@@ -52,5 +55,12 @@ void BM_HundredRuns(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 100, threads).size());
 }
 BENCHMARK(BM_HundredRuns)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TenThousandRunsOnEveryCore(benchmark::State& state) {
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto _ : state) benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 10000, threads).size());
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_TenThousandRunsOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

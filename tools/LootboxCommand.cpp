@@ -108,15 +108,16 @@ int Lootbox(const Options& o) {
     fs::create_directories(o.out, ec);
     if (ec || !fs::is_directory(o.out)) throw std::invalid_argument("--out " + o.out + ": cannot make the folder");
 
+    // Design data the simulator cannot run on is bad input, like a bad option.
     auto content = tools::DesignContent::Load(o.content);
-    if (!content) return 1;
+    if (!content) return 2;
     LootboxSimulator sim;
     sim.grades = content->database().All<GradeDataSO>();
     std::stable_sort(sim.grades.begin(), sim.grades.end(),
                      [](const GradeDataSO* a, const GradeDataSO* b) { return a->gradeLevel < b->gradeLevel; });
     if (sim.grades.empty()) {
         std::fprintf(stderr, "%s: no GradeDataSO to draw from\n", o.content.c_str());
-        return 1;
+        return 2;
     }
     sim.totalDrops = o.draws;
     sim.smoothingWindow = static_cast<float>(o.window);

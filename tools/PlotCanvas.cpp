@@ -85,6 +85,21 @@ void PlotCanvas::Circle(double x, double y, double radius, PlotColor color) {
 #endif
 }
 
+void PlotCanvas::Ring(double x, double y, double radius, PlotColor color, double width) {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    ops_.push_back([=](void* c) {
+        cairo_t* cr = Cr(c);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, radius, 0, 6.283185307179586);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        SetColor(cr, color);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    });
+#endif
+}
+
 void PlotCanvas::Text(double x, double y, const std::string& text, double size, PlotColor color, Align align,
                       bool bold) {
 #ifdef BEAMCALLER_HAVE_CAIRO

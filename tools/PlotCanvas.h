@@ -22,6 +22,8 @@ public:
     void FillRect(double x, double y, double w, double h, PlotColor color);
     void FillPolygon(const std::vector<std::pair<double, double>>& points, PlotColor color);
     void Circle(double x, double y, double radius, PlotColor color);
+    // An outlined circle, white inside.
+    void Ring(double x, double y, double radius, PlotColor color, double width = 1.5);
     // `y` is the text's baseline.
     void Text(double x, double y, const std::string& text, double size, PlotColor color, Align align = Align::left,
               bool bold = false);

@@ -170,29 +170,52 @@ void WriteRunsCsv(const fs::path& path, const std::vector<SimulationRun>& runs) 
 }
 
 // One panel per timeline: a row per milestone, the band from the 10th to the 90th percentile
-// of the time it was reached, the median as a dot, medians joined in order.
+// of the time it was reached, the median as a dot. Only milestones that at least half the runs
+// reached are joined by the line: the median of a few lucky runs would make it run backwards.
 bool PlotTimelines(const fs::path& base, const std::vector<Timeline>& timelines, int runs, int minutes,
                    std::string& error) {
-    const double width = 1100, left = 190, right = 90, rowHeight = 22, panelTop = 46, panelBottom = 40;
+    const double width = 1100, left = 190, right = 90, rowHeight = 22, panelTop = 50, panelBottom = 44, legend = 40;
     std::vector<double> heights;
-    double total = 20;
+    double total = 20 + legend;
     for (const Timeline& t : timelines) {
         heights.push_back(panelTop + panelBottom + rowHeight * static_cast<double>(std::max<std::size_t>(t.milestones.size(), 1)));
         total += heights.back();
     }
     PlotCanvas canvas(static_cast<int>(width), static_cast<int>(total));
-    const PlotColor ink{0.15, 0.15, 0.15, 1}, grid{0.88, 0.88, 0.88, 1};
+    const PlotColor ink{0.15, 0.15, 0.15, 1}, faint{0.60, 0.60, 0.60, 1}, grid{0.88, 0.88, 0.88, 1};
     const double plotW = width - left - right;
-    const double seconds = std::max(minutes, 1) * 60.0;
+    // A boss fight begun just before the budget ends finishes after it: the axis runs on to it.
+    float latest = 0;
+    for (const Timeline& t : timelines)
+        for (const Milestone& m : t.milestones)
+            if (!m.times.empty()) latest = std::max(latest, m.times.back());
+    minutes = std::max({minutes, 1, static_cast<int>(std::ceil(latest / 60.0f))});
+    const double seconds = minutes * 60.0;
     const int step = std::max(1, static_cast<int>(std::ceil(minutes / 12.0)));
-    double top = 10;
+    const auto reachedByHalf = [runs](const Milestone& m) { return 2 * m.times.size() >= static_cast<std::size_t>(runs); };
+
+    // The key, once for every panel.
+    double lx = left;
+    const double ly = 26;
+    const PlotColor keyColor{0.35, 0.35, 0.35, 1};
+    canvas.Text(10, ly + 4, fmt::format("{} run{}", runs, runs == 1 ? "" : "s"), 13, ink, PlotCanvas::Align::left, true);
+    canvas.FillRect(lx, ly - 6, 36, 12, {keyColor.r, keyColor.g, keyColor.b, 0.30});
+    canvas.Text(lx + 44, ly + 4, "10th to 90th percentile", 12, ink);
+    lx += 230;
+    canvas.Line(lx - 10, ly, lx + 10, ly, keyColor, 1.5);
+    canvas.Circle(lx, ly, 4, keyColor);
+    canvas.Text(lx + 16, ly + 4, "median, reached by at least half the runs", 12, ink);
+    lx += 320;
+    canvas.Ring(lx, ly, 4, keyColor);
+    canvas.Text(lx + 12, ly + 4, "median, reached by fewer than half (grey name)", 12, ink);
+
+    double top = 10 + legend;
     for (std::size_t k = 0; k < timelines.size(); ++k) {
         const Timeline& t = timelines[k];
         const double rows = static_cast<double>(std::max<std::size_t>(t.milestones.size(), 1));
         const double y0 = top + panelTop, y1 = y0 + rowHeight * rows;
-        canvas.Text(left, top + 24, t.title + fmt::format("  ({} run{}, band p10-p90, dot median)", runs,
-                                                          runs == 1 ? "" : "s"),
-                    15, ink, PlotCanvas::Align::left, true);
+        canvas.Text(left, top + 24, t.title, 15, ink, PlotCanvas::Align::left, true);
+        canvas.Text(left + plotW + 8, y0 - 8, "reached", 11, ink, PlotCanvas::Align::left, true);
         const auto x = [&](double s) { return left + plotW * std::clamp(s / seconds, 0.0, 1.0); };
         for (int m = 0; m <= minutes; m += step) {
             canvas.Line(x(m * 60.0), y0, x(m * 60.0), y1, grid);
@@ -204,19 +227,24 @@ bool PlotTimelines(const fs::path& base, const std::vector<Timeline>& timelines,
         for (std::size_t i = 0; i < t.milestones.size(); ++i) {
             const Milestone& m = t.milestones[i];
             const double y = y1 - rowHeight * (static_cast<double>(i) + 0.5);  // first milestone at the bottom
-            canvas.Text(left - 8, y + 4, m.name, 11, ink, PlotCanvas::Align::right);
-            canvas.Text(left + plotW + 8, y + 4, fmt::format("{}/{}", m.times.size(), runs), 11, ink);
+            const bool most = reachedByHalf(m);
+            canvas.Text(left - 8, y + 4, m.name, 11, most ? ink : faint, PlotCanvas::Align::right);
+            canvas.Text(left + plotW + 8, y + 4, fmt::format("{}/{}", m.times.size(), runs), 11, most ? ink : faint);
             if (m.times.empty()) continue;
             const double p10 = x(Percentile(m.times, 0.1)), p90 = x(Percentile(m.times, 0.9));
             PlotColor band = t.color;
-            band.a = 0.30;
+            band.a = most ? 0.30 : 0.12;
             canvas.FillRect(p10, y - 6, std::max(p90 - p10, 2.0), 12, band);
             const double median = x(Percentile(m.times, 0.5));
-            medians.push_back({median, y});
-            canvas.Circle(median, y, 4, t.color);
+            if (most) {
+                medians.push_back({median, y});
+            } else {
+                canvas.Ring(median, y, 4, t.color);
+            }
         }
         canvas.Polyline(medians, t.color, 1.5);
-        canvas.Text(left + plotW / 2, y1 + 32, "simulated play time", 11, ink, PlotCanvas::Align::centre);
+        for (const auto& [mx, my] : medians) canvas.Circle(mx, my, 4, t.color);
+        canvas.Text(left + plotW / 2, y1 + 34, "simulated play time (minutes)", 12, ink, PlotCanvas::Align::centre);
         top += heights[k];
     }
     return canvas.Save(base.string(), error);
@@ -240,14 +268,15 @@ int Simulate(const Options& o) {
     if (ec || !fs::is_directory(o.out)) throw std::invalid_argument("--out " + o.out + ": cannot make the folder");
 
     engine::ZTAnalytics::SetFileEnabled(false);
+    // Design data the simulator cannot run on is bad input, like a bad option.
     auto content = tools::DesignContent::Load(o.content);
-    if (!content) return 1;
+    if (!content) return 2;
     GameDesignSO& config = content->config();
     PlayerStatDataSO* const* power = config.playerStats.TryGet(PlayerStatType::pullPower);
     ResourceDataSO* coins = power && *power ? (*power)->statUpgradeResource : nullptr;
     const std::vector<std::string> faults = GameSimulator::CheckDesign(config, coins);
     for (const std::string& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
-    if (!faults.empty()) return 1;
+    if (!faults.empty()) return 2;
 
     GameSimulator settings;
     settings.gameDesignSO = &config;

@@ -411,7 +411,14 @@ std::vector<std::string> GameSimulator::CheckDesign(const GameDesignSO& config, 
             fault(field, "is not an equippable random box");
             continue;
         }
-        if (box->randomBoxes.size() < 2) fault(field, "needs a second purchase option, the one the simulator buys");
+        if (box->randomBoxes.size() < 2) {
+            const std::string what = "has " + std::to_string(box->randomBoxes.size()) +
+                                     " purchase option(s); the simulator buys the second";
+            if (box->sourceFile.empty())
+                fault(field, what);
+            else
+                faults.push_back(box->sourceFile + ": randomBoxes: " + what + " (" + field + " of " + root + ")");
+        }
         if (!config.equippables.contains(box->category)) fault(field, "draws a category that equippables does not list");
     }
     return faults;

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -128,9 +131,66 @@ TEST_F(SimulatorCommands, BadArgumentsExitTwoNamingTheOption) {
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find(option), std::string::npos) << args << "\n" << r.out;
     }
-    const ToolRun missing = Tool("simulate --content \"" + (dir / "nowhere").string() + "\" " + Out("bad"));
-    EXPECT_EQ(missing.code, 1) << missing.out;
-    EXPECT_NE(missing.out.find("nowhere: content folder not found"), std::string::npos) << missing.out;
+    for (const char* command : {"simulate", "lootbox"}) {
+        const ToolRun missing = Tool(std::string(command) + " --content \"" + (dir / "nowhere").string() + "\" " + Out("bad"));
+        EXPECT_EQ(missing.code, 2) << command << "\n" << missing.out;
+        EXPECT_NE(missing.out.find("nowhere: content folder not found"), std::string::npos) << missing.out;
+    }
+}
+
+// The shipped design with one thing the simulator needs taken away: a clear line naming it,
+// exit 2, no crash.
+TEST_F(SimulatorCommands, DesignLackingWhatARunNeedsExitsTwoNamingIt) {
+    using nlohmann::json;
+    const auto edit = [](const fs::path& file, const std::function<void(json&)>& change) {
+        json doc = json::parse(Read(file));
+        change(doc);
+        std::ofstream(file, std::ios::binary) << doc.dump(2);
+    };
+    const auto dropKey = [](json& list, const char* key) {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if ((*it)["key"] == key) {
+                list.erase(it);
+                return;
+            }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& content)> change;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no boss fight ladder", [&](const fs::path& c) { edit(c / "GameDesign.json", [&](json& d) { dropKey(d["challengesData"], "bossFight"); }); },
+         "bossFight"},
+        {"an empty boss fight ladder",
+         [&](const fs::path& c) {
+             edit(c / "GameDesign.json", [](json& d) {
+                 for (json& ladder : d["challengesData"])
+                     if (ladder["key"] == "bossFight") ladder["value"] = json::array();
+             });
+         },
+         "bossFight"},
+        {"one purchase option",
+         [&](const fs::path& c) {
+             edit(c / "MyResources" / "EquippableRandomBoxSO" / "0_rodBox.json", [](json& d) { d["randomBoxes"] = json::array({d["randomBoxes"][0]}); });
+         },
+         "randomBoxes[0]"},
+        {"no stamina stat", [&](const fs::path& c) { edit(c / "GameDesign.json", [&](json& d) { dropKey(d["playerStats"], "stamina"); }); },
+         "stamina"},
+        {"no play-time mission", [&](const fs::path& c) { edit(c / "GameDesign.json", [&](json& d) { dropKey(d["missions"], "playtime"); }); },
+         "playtime"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::create_directories(dir);
+        fs::copy(fs::path(BEAMCALLER_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+        c.change(content);
+        const ToolRun r = Tool("simulate --runs 2 --content \"" + content.string() + "\" " + Out("bad"));
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

@@ -155,12 +155,49 @@ TEST_F(GameSimulatorTest, ClaimsChainThroughBoxOpeningsAndBoxesOpenInTurn) {
     EXPECT_EQ(boxMission.CurrentValue(&simulator->playerData), 4);
     EXPECT_EQ(boxMission.ClaimedValue(&simulator->playerData), 3);
 
-    // An unaffordable box blocks the next one.
+    // Boxes open in strict turn, 0, 1, 0: an unaffordable box blocks the other one.
+    config.missions.at(MissionType::randomBoxOpen)->nextMissionStep = 1000;  // no claim opens a box
     Fresh();
+    simulator->graphEvents = {};
     Held(gems) = 49;
     simulator->OpenBox();
     EXPECT_EQ(simulator->playerStat.beamBoxesOpened + simulator->playerStat.costumeBoxesOpened, 0);
     EXPECT_EQ(simulator->playerStat.boxToOpenIndex, 0);
+    Held(gems) = 50;
+    simulator->OpenBox();
+    EXPECT_EQ(simulator->playerStat.boxToOpenIndex, 1);
+    Held(gems) = 49;  // one short of the costume box, now in turn
+    for (int i = 0; i < 3; ++i) simulator->OpenBox();
+    EXPECT_EQ(simulator->playerStat.beamBoxesOpened, 1);
+    EXPECT_EQ(simulator->playerStat.costumeBoxesOpened, 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Held(gems)), 49.0);
+    Held(gems) = 100;
+    simulator->OpenBox();
+    simulator->OpenBox();
+    EXPECT_EQ(simulator->playerStat.beamBoxesOpened, 2);
+    EXPECT_EQ(simulator->playerStat.costumeBoxesOpened, 1);
+    EXPECT_EQ(simulator->playerStat.boxToOpenIndex, 1);
+    EXPECT_EQ(Points(EventType::beamUnlocked).size(), 2u);
+    EXPECT_EQ(Points(EventType::costumeUnlocked).size(), 1u);
+    EXPECT_FLOAT_EQ(simulator->playerStat.playTime, 30.0f);  // three boxes at 10 s
+}
+
+TEST_F(GameSimulatorTest, AFifthCopyFromABoxCombinesAndTheCheckRepeats) {
+    // Only the first grade can drop yet.
+    grades[1]->minBoxesOpenedToUnlock = grades[2]->minBoxesOpenedToUnlock = 1000;
+    PlayerData& record = Fresh();
+    auto& rodsOwned = record.unlockedEquippables[Category::fishingRod];
+    rodsOwned[Key(*rods[0])].amount = 4;
+    rodsOwned[Key(*rods[1])].amount = 4;
+    Held(gems) = 50;
+    simulator->OpenBox();
+    EXPECT_EQ(rodsOwned.at(Key(*rods[0])).amount, 0);
+    EXPECT_EQ(rodsOwned.at(Key(*rods[1])).amount, 0);
+    EXPECT_EQ(rodsOwned.at(Key(*rods[2])).amount, 1);
+    EXPECT_EQ(simulator->combines, 2);
+    EXPECT_EQ(Points(EventType::beamUnlocked).back().eventName, "Common");
+    // Combining equips nothing, and the drawn copy is not the best one owned.
+    EXPECT_EQ(record.equippedEquippables.at(Category::fishingRod), Key(*rods[0]));
 }
 
 TEST_F(GameSimulatorTest, FiveCopiesCombineIntoTheNextGradeUntilNoneHasFive) {

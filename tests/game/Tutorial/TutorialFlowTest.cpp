@@ -44,6 +44,8 @@ TEST_F(TutorialFlowTest, StartDependsOnSavedPhasePlayerLevelAndAllUnlocked) {
         {"levels without progress, last flagged", 0, 1, false, true, 3, {}, 3},
         {"levels without progress, last not flagged", 0, 1, false, false, 3, {}, 0},
         {"all unlocked", 1, 0, true, true, 3, {}, 3},
+        {"all unlocked, new player", 0, 0, true, false, 3, {}, 0},
+        {"all unlocked, levels and progress", 2, 5, true, true, 3, {}, 3},
         {"already finished", 3, 0, false, true, 3, {}, 3},
     };
     for (const Case& c : cases) {
