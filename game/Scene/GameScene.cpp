@@ -70,6 +70,9 @@ void BuildGameScene(const GameSceneOptions& options) {
     auto* registry = GameObject::Create("ScriptableSaveManager")->AddComponent<ScriptableSaveManager>();
     auto* design = GameObject::Create("GameDesign")->AddComponent<GameDesign>();
     if (!options.contentDir.empty()) registry->contentDir = design->contentDir = options.contentDir;
+    // The builders below read the design data while they lay the scene out (stat lists,
+    // particles per grade), so the root is published now rather than with the load batch.
+    design->Awake();
     GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
 
     GameObject* managers = GameObject::Create("Managers");
