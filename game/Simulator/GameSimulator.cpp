@@ -184,18 +184,24 @@ void GameSimulator::SimulateStep() {
 
 void GameSimulator::UpgradeStats(bool firstUpgrade) {
     if (!coinsData) return;
-    std::vector<std::pair<PlayerStatDataSO*, std::int32_t>> order;
+    // The buyable stats in record order, resolved once: only the bought one's level moves.
+    struct Candidate {
+        PlayerStatDataSO* stat;
+        std::int32_t* level;
+    };
+    std::vector<Candidate> buyable;
+    for (auto& [key, level] : playerData.playerStatsLevel)
+        if (PlayerStatDataSO* stat = key.Value(); stat && !NeverBought(stat)) buyable.push_back({stat, &level});
+    std::vector<Candidate> order;
     for (bool bought = true; bought;) {
         bought = false;
-        order.clear();
-        for (const auto& [key, level] : playerData.playerStatsLevel) order.emplace_back(key.Value(), level);
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-        for (const auto& [stat, level] : order) {
-            if (!stat || NeverBought(stat)) continue;
-            const BigNumber cost = stat->GetStatUpgradeCost(&playerData);
+        order = buyable;
+        std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) { return *a.level < *b.level; });
+        for (const Candidate& c : order) {
+            const BigNumber cost = c.stat->GetStatUpgradeCost(&playerData);
             BigNumber& coins = Coins();
             if (cost > coins) continue;
-            playerData.playerStatsLevel[stat->GetSave()] += 1;
+            *c.level += 1;
             coins -= cost;
             playerStat.playTime += firstUpgrade ? firstUpgradeTimeCost : sequentialUpgradeTimeCost;
             firstUpgrade = false;
@@ -231,7 +237,7 @@ void GameSimulator::Challenge() {
 void GameSimulator::Tap() {
     playerStat.tapsCounter += 1;
     BigNumber power = SummonPower();
-    const BigNumber consumption = StaminaConsumption();
+    const BigNumber consumption = power * 1;  // StaminaConsumption(), without reading the stat twice
     playerStat.stamina -= consumption;
     if (playerStat.stamina <= 0) {
         // The tap deals only the share of power its remaining stamina paid for.
