@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev fonts-dejavu-core
   mono-mcs mono-runtime
-  xvfb
+  xvfb xdotool
 )
 
 missing=()

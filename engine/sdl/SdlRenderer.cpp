@@ -134,8 +134,13 @@ void SdlRenderer::DrawFrame() {
   Camera* cam = Camera::main();
   Color bg = cam ? cam->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
   SDL_Color b = Bytes(bg);
-  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+  // A clear covers the whole window; only the game's own rectangle gets the sky, the
+  // letterbox bars stay black.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+  SDL_Rect all{0, 0, width_, height_};
+  SDL_RenderFillRect(renderer_, &all);
   DrawWorld();
   DrawCanvases();
   if (frame_ % 60 == 0) EvictStale();

@@ -33,6 +33,15 @@ KeyCode MapKey(SDL_Keycode k) {
     default: return KeyCode::none;
   }
 }
+
+// The scene's screen has its origin bottom-left. False in the letterbox bars, outside the game.
+bool ToScreen(float logicalX, float logicalY, int width, int height, Vector2& screen) {
+  const bool inside = logicalX >= 0 && logicalY >= 0 && logicalX < width && logicalY < height;
+  const float x = std::clamp(logicalX, 0.0f, static_cast<float>(width));
+  const float y = std::clamp(logicalY, 0.0f, static_cast<float>(height));
+  screen = {x, static_cast<float>(height) - y};
+  return inside;
+}
 }  // namespace
 
 SdlWindow::SdlWindow() = default;
@@ -97,25 +106,41 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
   return drawer_->LoadFonts(error);
 }
 
+void SdlWindow::SetPointer(bool down, float logicalX, float logicalY) {
+  Vector2 screen;
+  const bool inside = ToScreen(logicalX, logicalY, options_.width, options_.height, screen);
+  // A press in the bars is not on the game (under a popup it would reach the field
+  // behind it); a held pointer dragged there stays on the edge.
+  if (down && !pointerDown_ && !inside) return;
+  pointerDown_ = down;
+  Input::SetPointer(down, screen);
+}
+
 bool SdlWindow::PumpEvents() {
   if (options_.offscreen) return true;
   bool open = true;
-  auto pointer = [&](bool down, float x, float y) {
-    pointerDown_ = down;
-    Input::SetPointer(down, {x, static_cast<float>(options_.height) - y});
-  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        // The release may never come once the window is gone from under the pointer.
+        if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+            pointerDown_) {
+          pointerDown_ = false;
+          const Vector3 at = Input::mousePosition();
+          Input::SetPointer(false, {at.x, at.y});
+          fingerId_ = -1;
+        }
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          pointer(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+          SetPointer(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-          pointer(pointerDown_, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+          SetPointer(pointerDown_, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -127,9 +152,10 @@ bool SdlWindow::PumpEvents() {
         float lx = 0, ly = 0;
         SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh),
                                   &lx, &ly);
-        bool up = e.type == SDL_FINGERUP;
-        pointer(!up, lx, ly);
-        if (up) fingerId_ = -1;
+        const bool up = e.type == SDL_FINGERUP;
+        SetPointer(!up, lx, ly);
+        // A finger that landed in the bars is not followed.
+        if (up || !pointerDown_) fingerId_ = -1;
         break;
       }
       case SDL_KEYDOWN:
@@ -176,17 +202,24 @@ bool SdlWindow::SavePng(const std::string& path, std::string& error) {
 void SdlWindow::Run() {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  while (PumpEvents()) {
+  Uint64 deadline = last;
+  while (!Application::quitRequested() && PumpEvents()) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(now - last) / static_cast<float>(freq);
     last = now;
     // A stall (dragging the window, a breakpoint) must not fling the game forward.
     Scene::Frame(std::min(dt, 0.1f));
-    Render();
-    int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
-    double budget = 1.0 / fps;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    // Nobody sees a minimized window: the game goes on at a trickle of frames.
+    const bool shown = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    if (shown) Render();
+    const int fps = !shown ? 10 : Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    // Sleep to a deadline rather than for the rest of this frame, so rounding to whole
+    // milliseconds does not add up; after a long frame start afresh instead of racing.
+    const Uint64 budget = freq / static_cast<Uint64>(fps);
+    deadline += budget;
+    now = SDL_GetPerformanceCounter();
+    if (deadline + budget < now) deadline = now;
+    if (deadline > now) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
   }
 }
 

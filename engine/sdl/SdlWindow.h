@@ -40,6 +40,8 @@ class SdlWindow {
   void Run();
 
  private:
+  void SetPointer(bool down, float logicalX, float logicalY);
+
   Options options_;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
