@@ -11,6 +11,7 @@
 #include "game/CameraController.h"
 #include "game/ChallengeManager.h"
 #include "game/ClickController.h"
+#include "game/DailyLoginGiftsManager.h"
 #include "game/Creature/Creature.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
@@ -29,6 +30,7 @@
 #include "game/Scene/PopupsBuilder.h"
 #include "game/Scene/PrefabRegistry.h"
 #include "game/Scene/ScreenOpener.h"
+#include "game/Scene/SessionCounters.h"
 #include "game/Scene/SceneVisuals.h"
 #include "game/Scene/TabBarBuilder.h"
 #include "game/Scene/UpgradesPopupBuilder.h"
@@ -40,6 +42,7 @@
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "game/Utility/Time/TimeKeeper.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
 namespace {
@@ -81,6 +84,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     managers->AddComponent<MissionsManager>();
     managers->AddComponent<RandomBoxManager>();
     managers->AddComponent<FreeGiftsManager>();
+    managers->AddComponent<TimeKeeper>();
+    managers->AddComponent<DailyLoginGiftsManager>();
     AudioContent::Build(managers, AudioContent::DefaultDir());
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
@@ -109,6 +114,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     match->pedestal = Point("Pedestal", &field->transform(), {0, kGroundY, 0});
 
     if (options.autoplay) GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    GameObject::Create("SessionCounters")->AddComponent<SessionCounters>();
     // Headless runs draw nothing; the window and screenshots get the placeholder look.
     if (!options.headless) GameObject::Create("SceneVisuals")->AddComponent<SceneVisuals>();
     // Built before the other popups, whose builder hands these buttons the popups they open.
@@ -190,6 +196,7 @@ nlohmann::json DescribeGameState() {
     }
     state["resources"] = resources;
     state["creaturesSummoned"] = creaturesSummoned;
+    SessionCounters::Describe(state);
     if (TutorialManager* tutorial = TutorialManager::Instance()) state["tutorialPhase"] = tutorial->currentTutorialPhase;
     return state;
 }
