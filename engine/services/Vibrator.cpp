@@ -14,8 +14,12 @@ std::shared_ptr<VibratorBackend>& Current() {
 }  // namespace
 
 void LogVibratorBackend::Vibrate(HapticEffect effect) {
+  // One line says there is no device; a line per tick would drown the log.
+  if (played.empty()) Log::Info(std::string("Vibrator: no device, effects are recorded only (first: ") +
+                                Vibrator::EffectName(effect) + ")");
   played.push_back(effect);
-  Log::Info(std::string("Vibrator: ") + Vibrator::EffectName(effect));
+  // Bounded for long sessions; tests look at the recent effects only.
+  if (played.size() > 4096) played.erase(played.begin(), played.begin() + 2048);
 }
 
 void Vibrator::Vibrate(HapticEffect effect) { backend().Vibrate(effect); }
