@@ -30,6 +30,21 @@ SDL_Color Bytes(Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// 0xAABBGGRR, the byte order of engine textures and of the offscreen surface.
+std::uint32_t Packed(SDL_Color c) {
+  return c.r | (c.g << 8) | (c.b << 16) | (static_cast<std::uint32_t>(c.a) << 24);
+}
+
+// Straight-alpha source-over of `rgb` at coverage `a` (0..255) onto a packed pixel.
+void Over(std::uint32_t& dst, SDL_Color rgb, int a) {
+  if (a <= 0) return;
+  float sa = a / 255.0f, da = (dst >> 24) / 255.0f;
+  float oa = sa + da * (1 - sa);
+  auto mix = [&](int s, int d) { return static_cast<std::uint32_t>(std::lround((s * sa + d * da * (1 - sa)) / oa)); };
+  std::uint32_t r = mix(rgb.r, dst & 0xff), g = mix(rgb.g, (dst >> 8) & 0xff), b = mix(rgb.b, (dst >> 16) & 0xff);
+  dst = r | (g << 8) | (b << 16) | (static_cast<std::uint32_t>(std::lround(oa * 255)) << 24);
+}
+
 SDL_Vertex Vertex(Vector2 p, Color c, float u = 0, float v = 0) { return {{p.x, p.y}, Bytes(c), {u, v}}; }
 
 // The colour-shifting look: the tint runs round the hue circle.
@@ -46,7 +61,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
   dot_->FillEllipse(16, 16, 15, 15, Color{1, 1, 1, 0.35f});
   dot_->FillEllipse(16, 16, 10, 10, Color{1, 1, 1, 0.6f});
   dot_->FillEllipse(16, 16, 6, 6, Color::white());
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Opaque fills take SDL's plain fill; blended drawing sets its own mode.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -55,6 +71,7 @@ SdlRenderer::~SdlRenderer() {
     if (t.white) SDL_DestroyTexture(t.white);
   }
   for (auto& [_, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [_, b] : baked_) SDL_DestroyTexture(b.texture);
   for (auto& [_, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -119,6 +136,14 @@ void SdlRenderer::EvictStale() {
       ++it;
     }
   }
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    if (frame_ - it->second.lastUsed > 30) {
+      SDL_DestroyTexture(it->second.texture);
+      it = baked_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 120) {
       SDL_DestroyTexture(it->second.texture);
@@ -143,7 +168,7 @@ void SdlRenderer::DrawFrame() {
   SDL_RenderFillRect(renderer_, &all);
   DrawWorld();
   DrawCanvases();
-  if (frame_ % 60 == 0) EvictStale();
+  if (frame_ % 30 == 0) EvictStale();
 }
 
 void SdlRenderer::DrawWorld() {
@@ -180,14 +205,91 @@ void SdlRenderer::DrawSprite(SpriteRenderer& s) {
   auto corner = [&](float x, float y) { return ToScreen(s.transform().TransformPoint(Vector3{x, y, 0})); };
   Vector2 bl = corner(lo.x, lo.y), br = corner(lo.x + size.x, lo.y);
   Vector2 tl = corner(lo.x, lo.y + size.y), tr = corner(lo.x + size.x, lo.y + size.y);
-  auto quad = [&](SDL_Texture* t, Color col) {
-    SDL_Vertex v[4] = {Vertex(tl, col, u0, v0), Vertex(tr, col, u1, v0), Vertex(br, col, u1, v1),
-                       Vertex(bl, col, u0, v1)};
-    int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
-  };
-  quad(tex->texture, c);
-  if (fill > 0) quad(tex->white, Color{1, 1, 1, c.a * fill});
+  DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, c, false);
+  if (fill > 0) DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true);
+}
+
+void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl,
+                           float u0, float v0, float u1, float v1, Color color, bool white) {
+  constexpr float eps = 0.01f;
+  if (std::abs(tl.y - tr.y) < eps && std::abs(bl.y - br.y) < eps && std::abs(tl.x - bl.x) < eps &&
+      std::abs(tr.x - br.x) < eps) {
+    DrawBaked(texture, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, color, white);
+    return;
+  }
+  CachedTexture* tex = Upload(texture);
+  if (!tex) return;
+  SDL_Vertex v[4] = {Vertex(tl, color, u0, v0), Vertex(tr, color, u1, v0), Vertex(br, color, u1, v1),
+                     Vertex(bl, color, u0, v1)};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, white ? tex->white : tex->texture, v, 4, idx, 6);
+}
+
+void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
+                            float v0, float u1, float v1, Color color, bool white) {
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
+  // Mirrored corners flip the picture instead.
+  if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
+  if (y1 < y0) std::swap(y0, y1), std::swap(v0, v1);
+  int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+  int w = static_cast<int>(std::lround(x1)) - ix0, h = static_cast<int>(std::lround(y1)) - iy0;
+  if (w <= 0 || h <= 0) return;
+  // Only the part on screen is baked: parts of huge pictures stay small, and SDL never has to
+  // clip a scaled copy.
+  int cx0 = std::max(0, -ix0), cy0 = std::max(0, -iy0);
+  int cx1 = std::min(w, width_ - ix0), cy1 = std::min(h, height_ - iy0);
+  if (cx1 <= cx0 || cy1 <= cy0) return;
+  SDL_Color c = Bytes(color);
+  if (c.a == 0) return;
+  std::uint32_t tint = white ? 0xffffffu : Packed(SDL_Color{c.r, c.g, c.b, 0});
+  int tw = texture->width(), th = texture->height();
+  auto q = [](float f) { return static_cast<int>(std::lround(f * 64)); };
+  float su0 = u0 * tw, su1 = u1 * tw, sv0 = v0 * th, sv1 = v1 * th;
+  BakeKey key{texture.get(), texture->version(), {q(su0), q(sv0), q(su1), q(sv1)}, {w, h, cx0, cy0, cx1, cy1},
+              tint, white};
+  Baked& baked = baked_[key];
+  if (!baked.texture) {
+    int bw = cx1 - cx0, bh = cy1 - cy0;
+    std::vector<int> cols(bw);
+    auto sample = [](float a, float b, int i, int n, int size) {
+      int s = static_cast<int>(std::floor(a + (i + 0.5f) * (b - a) / n));
+      return std::clamp(s, 0, size - 1);
+    };
+    for (int i = 0; i < bw; ++i) cols[i] = sample(su0, su1, cx0 + i, w, tw);
+    scratch_.resize(static_cast<std::size_t>(bw) * bh);
+    const std::vector<std::uint32_t>& src = texture->pixels();
+    std::uint32_t all = 0xff000000u;
+    std::uint32_t tr = tint & 0xff, tg = (tint >> 8) & 0xff, tb = (tint >> 16) & 0xff;
+    bool plain = tint == 0xffffffu && !white;
+    for (int j = 0; j < bh; ++j) {
+      const std::uint32_t* row = src.data() + static_cast<std::size_t>(sample(sv0, sv1, cy0 + j, h, th)) * tw;
+      std::uint32_t* out = scratch_.data() + static_cast<std::size_t>(j) * bw;
+      for (int i = 0; i < bw; ++i) {
+        std::uint32_t p = row[cols[i]];
+        all &= p;
+        if (white) {
+          p |= 0x00ffffffu;
+        } else if (!plain) {
+          std::uint32_t r = ((p & 0xff) * tr + 127) / 255, g = (((p >> 8) & 0xff) * tg + 127) / 255,
+                        b = (((p >> 16) & 0xff) * tb + 127) / 255;
+          p = r | (g << 8) | (b << 16) | (p & 0xff000000u);
+        }
+        out[i] = p;
+      }
+    }
+    baked.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bw, bh);
+    if (!baked.texture) {
+      baked_.erase(key);
+      return;
+    }
+    SDL_UpdateTexture(baked.texture, nullptr, scratch_.data(), bw * 4);
+    baked.opaque = (all & 0xff000000u) == 0xff000000u;
+  }
+  baked.lastUsed = frame_;
+  SDL_SetTextureBlendMode(baked.texture, baked.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(baked.texture, c.a);
+  SDL_Rect dst{ix0 + cx0, iy0 + cy0, cx1 - cx0, cy1 - cy0};
+  SDL_RenderCopy(renderer_, baked.texture, nullptr, &dst);
 }
 
 void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
@@ -216,8 +318,7 @@ void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
       picture = TextureLibrary::Find(attachment);
       if (picture) rect = {0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())};
     }
-    CachedTexture* tex = Upload(picture);
-    if (!tex) continue;
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) continue;
     float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
     float u0 = rect.x / tw, u1 = (rect.x + rect.width) / tw, v0 = rect.y / th, v1 = (rect.y + rect.height) / th;
     auto corner = [&](float sx, float sy) {
@@ -225,14 +326,8 @@ void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
       return ToScreen(k.transform().TransformPoint(Vector3{p.x, p.y, 0}));
     };
     Vector2 tl = corner(-1, 1), tr = corner(1, 1), br = corner(1, -1), bl = corner(-1, -1);
-    auto quad = [&](SDL_Texture* t, Color col) {
-      SDL_Vertex v[4] = {Vertex(tl, col, u0, v0), Vertex(tr, col, u1, v0), Vertex(br, col, u1, v1),
-                         Vertex(bl, col, u0, v1)};
-      int idx[6] = {0, 1, 2, 0, 2, 3};
-      SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
-    };
-    quad(tex->texture, c);
-    if (fill > 0) quad(tex->white, Color{1, 1, 1, fill});
+    DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, c, false);
+    if (fill > 0) DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, fill}, true);
   }
 }
 
@@ -256,8 +351,10 @@ void SdlRenderer::DrawLine(LineRenderer& line) {
       idx.insert(idx.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
     }
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                      static_cast<int>(idx.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawParticles(ParticleSystem& ps) {
@@ -308,22 +405,22 @@ void SdlRenderer::DrawImage(Image& image) {
   if (v.screen.width <= 0 || v.screen.height <= 0) return;
   float top = height_ - v.screen.y - v.screen.height;
   Vector2 tl{v.screen.x, top}, br{v.screen.x + v.screen.width, top + v.screen.height};
-  SDL_Texture* t = nullptr;
-  float u0 = v.u0, u1 = v.u1, v0 = v.v0, v1 = v.v1;
-  if (image.sprite && image.sprite->texture) {
-    if (CachedTexture* tex = Upload(image.sprite->texture)) {
-      t = tex->texture;
-      const Sprite& sp = *image.sprite;
-      float tw = static_cast<float>(sp.texture->width()), th = static_cast<float>(sp.texture->height());
-      auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
-      auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
-      u0 = U(v.u0), u1 = U(v.u1), v0 = V(v.v0), v1 = V(v.v1);
-    }
+  const std::shared_ptr<Texture>& picture = image.sprite ? image.sprite->texture : nullptr;
+  if (picture && picture->width() > 0 && picture->height() > 0) {
+    const Sprite& sp = *image.sprite;
+    float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
+    auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
+    auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
+    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false);
+    return;
   }
-  SDL_Vertex verts[4] = {Vertex(tl, c, u0, v0), Vertex({br.x, tl.y}, c, u1, v0), Vertex(br, c, u1, v1),
-                         Vertex({tl.x, br.y}, c, u0, v1)};
-  int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, t, verts, 4, idx, 6);
+  SDL_Color b = Bytes(c);
+  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
+  SDL_SetRenderDrawBlendMode(renderer_, b.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  auto px = [](float f) { return static_cast<int>(std::lround(f)); };
+  SDL_Rect r{px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)};
+  SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawText(Text& text) {
@@ -338,7 +435,10 @@ void SdlRenderer::DrawText(Text& text) {
   Vector2 align = AnchorFractions(text.alignment);
   int wrap = text.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
   int alignCode = align.x < 0.25f ? 0 : align.x > 0.75f ? 2 : 1;
-  auto key = std::make_tuple(text.text, size, text.bold, wrap, alignCode);
+  // Colours and the outline are baked in: one plain copy per text instead of five tinted ones.
+  SDL_Color fill = Bytes(Color{c.r, c.g, c.b, 1});
+  SDL_Color outline = Bytes(text.outlineColor);
+  auto key = std::make_tuple(text.text, size, text.bold, wrap, alignCode, Packed(fill), text.outline ? Packed(outline) : 0u);
   CachedText& cached = texts_[key];
   if (!cached.texture) {
     TTF_Font* font = Font(size, text.bold);
@@ -351,29 +451,48 @@ void SdlRenderer::DrawText(Text& text) {
       texts_.erase(key);
       return;
     }
-    cached.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    cached.w = surf->w;
-    cached.h = surf->h;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surf);
+    if (!argb) {
+      texts_.erase(key);
+      return;
+    }
+    int m = text.outline ? static_cast<int>(std::lround(std::max(1.0f, size / 16.0f))) : 0;
+    int w = argb->w, h = argb->h, bw = w + 2 * m, bh = h + 2 * m;
+    scratch_.assign(static_cast<std::size_t>(bw) * bh, 0);
+    SDL_LockSurface(argb);
+    auto coverage = [&](int x, int y) {
+      return static_cast<int>(static_cast<const std::uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x] >> 24);
+    };
+    auto stamp = [&](int dx, int dy, SDL_Color col) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (int a = coverage(x, y) * col.a / 255) Over(scratch_[(y + m + dy) * bw + x + m + dx], col, a);
+    };
+    if (m > 0)
+      for (auto [dx, dy] : {std::pair{-m, 0}, {m, 0}, {0, -m}, {0, m}}) stamp(dx, dy, outline);
+    stamp(0, 0, fill);
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bw, bh);
+    if (!cached.texture) {
+      texts_.erase(key);
+      return;
+    }
+    SDL_UpdateTexture(cached.texture, nullptr, scratch_.data(), bw * 4);
+    cached.w = w;
+    cached.h = h;
+    cached.margin = m;
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
   }
   cached.lastUsed = frame_;
   float x = box.x + (box.width - cached.w) * align.x;
   float top = (height_ - box.y - box.height) + (box.height - cached.h) * (1 - align.y);
-  auto blit = [&](float dx, float dy, Color col) {
-    SDL_Color b = Bytes(col);
-    SDL_SetTextureColorMod(cached.texture, b.r, b.g, b.b);
-    SDL_SetTextureAlphaMod(cached.texture, b.a);
-    SDL_FRect dst{x + dx, top + dy, static_cast<float>(cached.w), static_cast<float>(cached.h)};
-    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &dst);
-  };
-  if (text.outline) {
-    float o = std::max(1.0f, size / 16.0f);
-    Color oc = text.outlineColor;
-    oc.a *= c.a;
-    for (auto [dx, dy] : {std::pair{-o, 0.0f}, {o, 0.0f}, {0.0f, -o}, {0.0f, o}}) blit(dx, dy, oc);
-  }
-  blit(0, 0, c);
+  SDL_SetTextureAlphaMod(cached.texture, Bytes(c).a);
+  int m = cached.margin;
+  SDL_Rect dst{static_cast<int>(std::floor(x)) - m, static_cast<int>(std::floor(top)) - m, cached.w + 2 * m,
+               cached.h + 2 * m};
+  SDL_RenderCopy(renderer_, cached.texture, nullptr, &dst);
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -45,8 +47,18 @@ class SdlRenderer {
   struct CachedText {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    int margin = 0;  // outline room on each side
     int lastUsed = 0;
   };
+  // A picture already scaled, flipped and tinted to its size on screen, so drawing it is a
+  // plain copy.
+  struct Baked {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    int lastUsed = 0;
+  };
+  // texture, version, source rect in 1/64 texels, size on screen, visible part, tint, white
+  using BakeKey = std::tuple<const Texture*, std::uint64_t, std::array<int, 4>, std::array<int, 6>, std::uint32_t, bool>;
 
   void DrawWorld();
   void DrawCanvases();
@@ -56,6 +68,11 @@ class SdlRenderer {
   void DrawSkeleton(SkeletonRenderer& skeleton);
   void DrawImage(Image& image);
   void DrawText(Text& text);
+  // Corners in SDL pixels, uv in 0..1; axis-aligned quads are blitted, others go through geometry.
+  void DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
+                float v0, float u1, float v1, Color color, bool white);
+  void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0, float v0,
+                 float u1, float v1, Color color, bool white);
   CachedTexture* Upload(const std::shared_ptr<Texture>& texture);
   TTF_Font* Font(int size, bool bold);
   Vector2 ToScreen(Vector3 world) const;  // SDL pixels, y down
@@ -67,7 +84,9 @@ class SdlRenderer {
   std::string fontPath_, boldFontPath_;
   std::map<const Texture*, CachedTexture> textures_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, bool, int, int>, CachedText> texts_;
+  std::map<std::tuple<std::string, int, bool, int, int, std::uint32_t, std::uint32_t>, CachedText> texts_;
+  std::map<BakeKey, Baked> baked_;
+  std::vector<std::uint32_t> scratch_;
   std::shared_ptr<Texture> dot_;  // soft round particle
   float camPpu_ = 1;
   Vector3 camPos_;
