@@ -61,6 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
   dot_->FillEllipse(16, 16, 15, 15, Color{1, 1, 1, 0.35f});
   dot_->FillEllipse(16, 16, 10, 10, Color{1, 1, 1, 0.6f});
   dot_->FillEllipse(16, 16, 6, 6, Color::white());
+  blank_ = Texture::Create(1, 1, Color::white());
   // Opaque fills take SDL's plain fill; blended drawing sets its own mode.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
@@ -226,7 +227,7 @@ void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, 
 }
 
 void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
-                            float v0, float u1, float v1, Color color, bool white) {
+                            float v0, float u1, float v1, Color color, bool white, bool bakeAlpha) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
   // Mirrored corners flip the picture instead.
   if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
@@ -241,7 +242,7 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
   if (cx1 <= cx0 || cy1 <= cy0) return;
   SDL_Color c = Bytes(color);
   if (c.a == 0) return;
-  std::uint32_t tint = white ? 0xffffffu : Packed(SDL_Color{c.r, c.g, c.b, 0});
+  std::uint32_t tint = white ? 0xffffffu : Packed(SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(bakeAlpha ? c.a : 0)});
   int tw = texture->width(), th = texture->height();
   auto q = [](float f) { return static_cast<int>(std::lround(f * 64)); };
   float su0 = u0 * tw, su1 = u1 * tw, sv0 = v0 * th, sv1 = v1 * th;
@@ -260,21 +261,23 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
     const std::vector<std::uint32_t>& src = texture->pixels();
     std::uint32_t all = 0xff000000u;
     std::uint32_t tr = tint & 0xff, tg = (tint >> 8) & 0xff, tb = (tint >> 16) & 0xff;
-    bool plain = tint == 0xffffffu && !white;
+    std::uint32_t ta = bakeAlpha ? c.a : 255;
+    bool plain = tint == 0xffffffu && !white && ta == 255;
     for (int j = 0; j < bh; ++j) {
       const std::uint32_t* row = src.data() + static_cast<std::size_t>(sample(sv0, sv1, cy0 + j, h, th)) * tw;
       std::uint32_t* out = scratch_.data() + static_cast<std::size_t>(j) * bw;
       for (int i = 0; i < bw; ++i) {
         std::uint32_t p = row[cols[i]];
-        all &= p;
         if (white) {
           p |= 0x00ffffffu;
         } else if (!plain) {
           std::uint32_t r = ((p & 0xff) * tr + 127) / 255, g = (((p >> 8) & 0xff) * tg + 127) / 255,
                         b = (((p >> 16) & 0xff) * tb + 127) / 255;
-          p = r | (g << 8) | (b << 16) | (p & 0xff000000u);
+          std::uint32_t a = ((p >> 24) * ta + 127) / 255;
+          p = r | (g << 8) | (b << 16) | (a << 24);
         }
         out[i] = p;
+        all &= p;
       }
     }
     baked.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bw, bh);
@@ -286,8 +289,10 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
     baked.opaque = (all & 0xff000000u) == 0xff000000u;
   }
   baked.lastUsed = frame_;
-  SDL_SetTextureBlendMode(baked.texture, baked.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(baked.texture, c.a);
+  SDL_SetTextureBlendMode(baked.texture, baked.opaque && (bakeAlpha || c.a == 255) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Translucent interface pictures carry their alpha in the pixels: SDL blends those far faster than it
+  // modulates.
+  SDL_SetTextureAlphaMod(baked.texture, bakeAlpha ? 255 : c.a);
   SDL_Rect dst{ix0 + cx0, iy0 + cy0, cx1 - cx0, cy1 - cy0};
   SDL_RenderCopy(renderer_, baked.texture, nullptr, &dst);
 }
@@ -411,16 +416,18 @@ void SdlRenderer::DrawImage(Image& image) {
     float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
     auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
     auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
-    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false);
+    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false, c.a < 1);
     return;
   }
   SDL_Color b = Bytes(c);
+  if (b.a < 255) {
+    DrawBaked(blank_, tl.x, tl.y, br.x, br.y, 0, 0, 1, 1, c, false, true);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
-  SDL_SetRenderDrawBlendMode(renderer_, b.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   auto px = [](float f) { return static_cast<int>(std::lround(f)); };
   SDL_Rect r{px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)};
   SDL_RenderFillRect(renderer_, &r);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::DrawText(Text& text) {

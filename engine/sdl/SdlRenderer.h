@@ -72,7 +72,7 @@ class SdlRenderer {
   void DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
                 float v0, float u1, float v1, Color color, bool white);
   void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0, float v0,
-                 float u1, float v1, Color color, bool white);
+                 float u1, float v1, Color color, bool white, bool bakeAlpha = false);
   CachedTexture* Upload(const std::shared_ptr<Texture>& texture);
   TTF_Font* Font(int size, bool bold);
   Vector2 ToScreen(Vector3 world) const;  // SDL pixels, y down
@@ -88,6 +88,7 @@ class SdlRenderer {
   std::map<BakeKey, Baked> baked_;
   std::vector<std::uint32_t> scratch_;
   std::shared_ptr<Texture> dot_;  // soft round particle
+  std::shared_ptr<Texture> blank_;  // one white pixel for plain fills
   float camPpu_ = 1;
   Vector3 camPos_;
 };
