@@ -162,8 +162,13 @@ void SdlRenderer::DrawFrame() {
   SDL_Color b = Bytes(bg);
   // A clear covers the whole window; only the game's own rectangle gets the sky, the
   // letterbox bars stay black.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Without bars (the offscreen picture) the sky alone covers everything.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW != width_ || outH != height_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
   SDL_Rect all{0, 0, width_, height_};
   SDL_RenderFillRect(renderer_, &all);
