@@ -45,7 +45,17 @@ SaveLoadManager::Codec& SaveLoadManager::codec() {
     return codec;
 }
 
+SaveLoadManager::FileWriter& SaveLoadManager::fileWriter() {
+    static FileWriter writer = [](const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                  std::string& error) { return DurableFile(path).Write(bytes, error); };
+    return writer;
+}
+
 SaveLoadManager::SaveLoadManager(PlayerData templateRecord) : playerData(std::move(templateRecord)) {}
+
+// A manager destroyed without OnDestroy (its scene torn down at process exit) still finishes
+// what its writer holds: the writer's destructor writes it before the thread stops.
+SaveLoadManager::~SaveLoadManager() = default;
 
 void SaveLoadManager::Awake() {
     transform().SetParent(nullptr);
@@ -58,11 +68,22 @@ void SaveLoadManager::Awake() {
     instance_ = this;
     gameObject()->AddComponent<EndOfFrameSave>();
     LoadGame();
+    writerPath_ = FilePath();
+    writer_ = std::make_unique<SaveWriter>(
+        [path = writerPath_, write = fileWriter()](std::uint64_t, std::span<const std::uint8_t> bytes, std::string& error) {
+            if (!write) {
+                error = "no file writer";
+                return false;
+            }
+            return write(path, bytes, error);
+        });
 }
 
 void SaveLoadManager::OnDestroy() {
     if (instance_ != this) return;
     WriteIfDirty();  // a change marked after the last end-of-frame step
+    Flush();         // on disk before the scene, or the process, goes
+    writer_.reset();
     instance_ = nullptr;
 }
 
@@ -81,6 +102,7 @@ std::string SaveLoadManager::Decode(const std::vector<std::uint8_t>& bytes, Play
 }
 
 void SaveLoadManager::LoadGame() {
+    Flush();  // a write still on its way would be read as the old file
     DurableFile file(FilePath());
     PlayerData loaded;
     auto result = file.Load([&](const std::vector<std::uint8_t>& bytes) {
@@ -164,28 +186,64 @@ void SaveLoadManager::AddDefaultEquippables() {
     }
 }
 
-void SaveLoadManager::SaveGame() {
+std::optional<std::vector<std::uint8_t>> SaveLoadManager::Serialize() {
     const Codec& c = codec();
-    DurableFile file(FilePath());
-    std::string error;
     try {
         if (!c.serialize) throw std::runtime_error("no save file writer");
-        std::vector<std::uint8_t> bytes = c.serialize(playerData);
-        if (file.Write(bytes, error)) return;
+        return c.serialize(playerData);
     } catch (const std::exception& e) {
-        error = e.what();
+        // The previous file stays; the next change marks the record dirty again.
+        engine::Log::Error("could not save " + FilePath().string() + ": " + e.what());
+        return std::nullopt;
     }
-    // The previous file stays; the next change marks the record dirty again.
-    engine::Log::Error("could not save " + file.Path().string() + ": " + error);
+}
+
+std::uint64_t SaveLoadManager::Submit() {
+    std::optional<std::vector<std::uint8_t>> bytes = Serialize();
+    if (!bytes) return 0;
+    if (writer_) return writer_->Submit(std::move(*bytes));
+    // A manager that is not the live one (or has stopped) writes on the spot.
+    std::string error;
+    if (DurableFile(FilePath()).Write(*bytes, error)) return 1;
+    engine::Log::Error("could not save " + FilePath().string() + ": " + error);
+    return 0;
+}
+
+void SaveLoadManager::LogWriteFailures() {
+    if (!writer_) return;
+    // Logged here, on the main thread: the log is not for other threads.
+    for (const SaveWriter::Failure& failure : writer_->TakeFailures())
+        engine::Log::Error("could not save " + writerPath_.string() + ": " + failure.error);
+}
+
+bool SaveLoadManager::SaveGame() {
+    dirty = false;
+    const std::uint64_t number = Submit();
+    if (number == 0) return false;
+    if (!writer_) return true;
+    // Waiting for all that was handed over keeps the writes in order: an older snapshot
+    // can never land after this one.
+    writer_->Flush();
+    const bool ok = writer_->Committed() >= number;
+    LogWriteFailures();
+    return ok;
 }
 
 void SaveLoadManager::WriteIfDirty() {
+    LogWriteFailures();
     if (!dirty) return;
     dirty = false;
-    SaveGame();
+    Submit();
+}
+
+void SaveLoadManager::Flush() {
+    if (!writer_) return;
+    writer_->Flush();
+    LogWriteFailures();
 }
 
 void SaveLoadManager::ResetPlayerData() {
+    Flush();  // else a write still on its way would bring the file back
     DurableFile file(FilePath());
     if (!file.Exists() && !file.BackupExists()) return;
     std::string error;

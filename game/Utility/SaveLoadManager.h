@@ -2,19 +2,27 @@
 // Owns the live save record: loads it at creation (or builds a new one from the design
 // data), and writes it whole at the end of every frame in which something marked it dirty.
 //
+// The frame only turns the record into bytes; a writer thread of the manager's own puts the
+// newest bytes on disk (see SaveWriter), so a slow disk never holds up a frame. Whatever is
+// waiting is written before the manager goes (scene reset, quitting), and before anything
+// that reads or removes the file.
+//
 // The file is replaced durably (see DurableFile): a crash mid-write keeps the last good
 // record, the previous good file is kept as a backup, and a file that does not decode is
 // moved aside under a time stamp and never overwritten.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/Utility/DurableFile.h"
 #include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveWriter.h"
 
 class SavableScriptableObject;
 class GameDesignSO;
@@ -36,8 +44,14 @@ public:
     };
     static Codec& codec();
 
+    // How bytes reach the file, run on the writer thread; a durable replace by default.
+    // Read when a manager starts, so a replacement applies to managers started after it.
+    using FileWriter = std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string& error)>;
+    static FileWriter& fileWriter();
+
     // `templateRecord` supplies every field that the first-start steps do not replace.
     explicit SaveLoadManager(PlayerData templateRecord = PlayerData{});
+    ~SaveLoadManager() override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -47,7 +61,10 @@ public:
     void SetDirty() { dirty = true; }
     bool IsDirty() const { return dirty; }
 
-    void SaveGame();
+    // Writes the record now and returns once it is on disk (true) or the write failed (false,
+    // logged). For the moments that cannot wait for the end of the frame; the frame's own
+    // write does not wait.
+    bool SaveGame();
     void LoadGame();
     void GiveStartResources();
     void AddDefaultEquippables();
@@ -55,8 +72,11 @@ public:
     // The live record stays as it is.
     void ResetPlayerData();
 
-    // The end-of-frame step: writes once if anything marked the record dirty.
+    // The end-of-frame step: hands the record to the writer thread if anything marked it
+    // dirty, and logs the writes that failed since. Does not wait for the disk.
     void WriteIfDirty();
+    // Waits until every write handed over so far has finished, and logs those that failed.
+    void Flush();
 
     static std::filesystem::path FilePath();
 
@@ -76,8 +96,18 @@ public:
     static std::vector<std::string> AddMissingEntries(PlayerData& record, const GameDesignSO& config);
 
 private:
+    // The record as bytes, or nothing (logged) when it cannot be serialized.
+    std::optional<std::vector<std::uint8_t>> Serialize();
+    // Hands the record to the writer and returns the snapshot's number (without a writer it
+    // writes at once and returns 1); 0, logged, on failure.
+    std::uint64_t Submit();
+    void LogWriteFailures();
+
     static inline SaveLoadManager* instance_ = nullptr;
 
     PlayerData playerData;
     bool dirty = false;
+    // Only the live manager has one. The file it writes is fixed when it starts.
+    std::unique_ptr<SaveWriter> writer_;
+    std::filesystem::path writerPath_;
 };

@@ -79,6 +79,7 @@ TEST_F(FreeGiftsTest, TimerTicksOncePerSecondAndBuffEndsOnTheTickThatReachesZero
     std::filesystem::remove(SaveLoadManager::FilePath());
     engine::Scene::Frame(0.01f);  // the carried seconds tick next
     EXPECT_EQ(TimerOf(attack), 0);
+    saves->Flush();  // the frame's write runs on the writer thread
     EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FilePath())) << "each tick is saved";
     EXPECT_EQ(manager->PullPowerBuffedMultiplier(), 1.0f);
     engine::Scene::Frame(1.0f);
@@ -99,6 +100,7 @@ TEST_F(FreeGiftsTest, ThreeHundredSecondsOfFramesRunTheDefaultTimerOut) {
 
 TEST_F(FreeGiftsTest, AccumulatorWaitsUntilAGiftIsTaken) {
     engine::Scene::Frame(0.7f);  // the new record's first write
+    saves->Flush();
     std::filesystem::remove(SaveLoadManager::FilePath());
     for (int i = 0; i < 10; ++i) engine::Scene::Frame(0.7f);
     EXPECT_EQ(manager->timer, 0);

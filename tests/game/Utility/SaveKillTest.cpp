@@ -1,6 +1,7 @@
 // Kills a process that saves in a loop at random moments: whatever the moment, the next
 // load must find a record at least as new as the last one reported written, and no newer
-// than the one being written.
+// than the last one handed to the writer. The writer skips records replaced while it was
+// busy, so the load must find exactly the last one written or the one it had begun.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,7 @@ namespace {
 
 struct ChildRun {
     int lastAttempt = -1;
+    int lastBegun = -1;
     int lastCommit = -1;
     int loadedAtStart = -1;
 };
@@ -61,6 +64,7 @@ ChildRun RunAndKill(const std::string& helper, std::mt19937& rng) {
                 int value = 0;
                 line >> what >> value;
                 if (what == "attempt") run.lastAttempt = value;
+                else if (what == "begin") run.lastBegun = value;
                 else if (what == "commit") run.lastCommit = value;
                 else if (what == "loaded") run.loadedAtStart = value;
             }
@@ -103,6 +107,7 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
     int lastCommitted = 0;
     auto started = std::chrono::steady_clock::now();
     int runs = 0;
+    int commits = 0;  // runs killed after at least one write of their own
     for (; runs < 400 && std::chrono::steady_clock::now() - started < std::chrono::seconds(40); ++runs) {
         ChildRun run = RunAndKill(BEAMCALLER_SAVEKILL_HELPER, rng);
         ASSERT_GE(run.lastAttempt, 0) << "the helper never started a write";
@@ -120,9 +125,17 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
             ASSERT_EQ(result.source, DurableFile::Source::primary) << "run " << runs;
         ASSERT_GE(record.playerLevel, run.lastCommit) << "run " << runs;
         ASSERT_LE(record.playerLevel, run.lastAttempt) << "run " << runs;
+        const int floor = std::max(run.lastCommit, run.loadedAtStart);
+        ASSERT_TRUE(record.playerLevel == floor || record.playerLevel == run.lastBegun)
+            << "run " << runs << ": loaded " << record.playerLevel << ", last written " << floor
+            << ", last begun " << run.lastBegun;
+        commits += run.lastCommit > run.loadedAtStart;
         lastCommitted = record.playerLevel;
     }
     EXPECT_GE(runs, 100);
+    EXPECT_GE(commits, runs / 4) << "too few kills came after a finished write to test it";
+    RecordProperty("killsAfterAWrite", commits);
+    RecordProperty("runs", runs);
     for (auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     fs::remove_all(folder);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
@@ -49,9 +53,54 @@ public:
     }
 };
 
+// The real durable write behind a gate the test holds, counting the writes that began.
+class GatedFileWriter {
+public:
+    SaveLoadManager::FileWriter Writer() {
+        return [this](const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+            {
+                std::unique_lock lock(mutex_);
+                ++started_;
+                changed_.notify_all();
+                changed_.wait(lock, [&] { return open_; });
+            }
+            if (!failWith.empty()) {
+                error = failWith;
+                return false;
+            }
+            return DurableFile(path).Write(bytes, error);
+        };
+    }
+    void Close() { Set(false); }
+    void Open() { Set(true); }
+    void WaitUntilStarted(int n) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return started_ >= n; });
+    }
+    int Started() {
+        std::lock_guard lock(mutex_);
+        return started_;
+    }
+    std::string failWith;  // set before the manager starts
+
+private:
+    void Set(bool open) {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = open;
+        }
+        changed_.notify_all();
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = true;
+    int started_ = 0;
+};
+
 class SaveLoadManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        realFileWriter = SaveLoadManager::fileWriter();
         // A folder of its own: test cases run as parallel processes.
         if (const char* dir = std::getenv("BEAMCALLER_DATA_DIR")) previousDataDir = dir;
         dataDir = fs::temp_directory_path() / ("save-manager-" + std::to_string(::getpid()));
@@ -93,6 +142,7 @@ protected:
     }
     void TearDown() override {
         engine::Scene::Reset();
+        SaveLoadManager::fileWriter() = realFileWriter;
         GameDesign::SetConfig(nullptr);
         fs::remove_all(dataDir);
         if (previousDataDir) ::setenv("BEAMCALLER_DATA_DIR", previousDataDir->c_str(), 1);
@@ -115,6 +165,14 @@ protected:
     }
 
     DurableFile file() const { return DurableFile(SaveLoadManager::FilePath()); }
+    // The level in the file on disk, -1 when there is none that decodes.
+    int WrittenLevel() const {
+        std::string error;
+        auto bytes = DurableFile::ReadAll(file().Path(), error);
+        PlayerData written;
+        if (!bytes || !SaveLoadManager::Decode(*bytes, written).empty()) return -1;
+        return written.playerLevel;
+    }
 
     ResourceDataSO gold, gems;
     EquippableDataSO rodA, rodB, costume;
@@ -128,6 +186,7 @@ protected:
     PlayerData templateRecord;
     fs::path dataDir;
     std::optional<std::string> previousDataDir;
+    SaveLoadManager::FileWriter realFileWriter;
 };
 
 TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
@@ -170,8 +229,9 @@ TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
         EXPECT_TRUE(manager->IsDirty());
         EXPECT_FALSE(file().Exists());
         engine::Scene::Frame(0.016f);
-        EXPECT_TRUE(file().Exists());
         EXPECT_FALSE(manager->IsDirty());
+        manager->Flush();
+        EXPECT_TRUE(file().Exists());
     }
 }
 
@@ -211,6 +271,7 @@ TEST_F(SaveLoadManagerTest, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
     engine::Scene::Frame(0.016f);
     EXPECT_EQ(writes, 1);
     SaveLoadManager::codec().serialize = real;
+    manager->Flush();
 
     PlayerData written;
     std::string error;
@@ -291,6 +352,7 @@ TEST_F(SaveLoadManagerTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         SaveLoadManager* manager = Start();
         manager->GetPlayerData().playerLevel = 1;
         engine::Scene::Frame(0.016f);
+        manager->Flush();  // else the next frame's record may replace this one unwritten
         manager->GetPlayerData().playerLevel = 2;
         manager->SetDirty();
         engine::Scene::Frame(0.016f);
@@ -318,6 +380,7 @@ TEST_F(SaveLoadManagerTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         }
         EXPECT_EQ(aside, 1);
         engine::Scene::Frame(0.016f);
+        manager->Flush();
         EXPECT_TRUE(file().Exists());
     }
 }
@@ -402,9 +465,11 @@ TEST_F(SaveLoadManagerTest, AssetsNewInTheContentGetFreshEntriesAndNothingElseCh
 TEST_F(SaveLoadManagerTest, ResetDeletesTheSaveAndThePreferencesButKeepsTheLiveRecord) {
     SaveLoadManager* manager = Start();
     engine::Scene::Frame(0.016f);
+    manager->Flush();  // two files written, so there is a backup
     manager->GetPlayerData().playerLevel = 3;
     manager->SetDirty();
     engine::Scene::Frame(0.016f);
+    manager->Flush();
     ASSERT_TRUE(file().BackupExists());
     engine::PlayerPrefs::SetInt("consent", 1);
     engine::PlayerPrefs::Save();
@@ -414,6 +479,87 @@ TEST_F(SaveLoadManagerTest, ResetDeletesTheSaveAndThePreferencesButKeepsTheLiveR
     EXPECT_FALSE(file().BackupExists());  // else the next start would bring it back
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("consent"));
     EXPECT_EQ(manager->GetPlayerData().playerLevel, 3);
+}
+
+TEST_F(SaveLoadManagerTest, FramesGoOnWhileTheDiskIsHeldAndOnlyTheNewestRecordFollows) {
+    GatedFileWriter disk;
+    SaveLoadManager::fileWriter() = disk.Writer();
+    disk.Close();
+    SaveLoadManager* manager = Start();
+    engine::Scene::Frame(0.016f);  // the new record's write begins and is held
+    disk.WaitUntilStarted(1);
+
+    // Should a frame wait for the disk, the watchdog lets it go and the test fails.
+    std::mutex m;
+    std::condition_variable cv;
+    bool framesDone = false, watchdogFired = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        if (!cv.wait_for(lock, std::chrono::seconds(20), [&] { return framesDone; })) {
+            watchdogFired = true;
+            disk.Open();
+        }
+    });
+    for (int level = 1; level <= 5; ++level) {
+        manager->GetPlayerData().playerLevel = level;
+        manager->SetDirty();
+        engine::Scene::Frame(0.016f);
+    }
+    {
+        std::lock_guard lock(m);
+        framesDone = true;
+    }
+    cv.notify_all();
+    watchdog.join();
+    ASSERT_FALSE(watchdogFired) << "a frame waited for the disk";
+    EXPECT_EQ(disk.Started(), 1);
+
+    disk.Open();
+    manager->Flush();
+    EXPECT_EQ(disk.Started(), 2) << "the five frames' records coalesce into one write";
+    EXPECT_EQ(WrittenLevel(), 5);
+}
+
+TEST_F(SaveLoadManagerTest, TheNewestRecordIsOnDiskWhenTheManagerGoes) {
+    GatedFileWriter disk;
+    SaveLoadManager::fileWriter() = disk.Writer();
+    disk.Close();
+    SaveLoadManager* manager = Start();
+    engine::Scene::Frame(0.016f);
+    disk.WaitUntilStarted(1);
+    manager->GetPlayerData().playerLevel = 5;
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);  // waits behind the held write
+    manager->GetPlayerData().playerLevel = 6;
+    manager->SetDirty();  // marked after the frame's end: only the manager's exit writes it
+    disk.Open();
+    engine::Scene::Reset();
+    EXPECT_EQ(WrittenLevel(), 6);
+    EXPECT_EQ(Start()->GetPlayerData().playerLevel, 6);
+}
+
+TEST_F(SaveLoadManagerTest, AFailedWriteIsLoggedAndTheOldFileKept) {
+    SaveLoadManager* manager = Start();
+    manager->GetPlayerData().playerLevel = 2;
+    ASSERT_TRUE(manager->SaveGame());
+    EXPECT_EQ(WrittenLevel(), 2) << "on disk when SaveGame returns";
+
+    GatedFileWriter disk;
+    disk.failWith = "disk full";
+    SaveLoadManager::fileWriter() = disk.Writer();
+    manager = Start();
+    manager->GetPlayerData().playerLevel = 3;
+    engine::Log::ClearCaptured();
+    EXPECT_FALSE(manager->SaveGame());
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "could not save " + file().Path().string() + ": disk full"));
+
+    // The frame's write fails alike, and is logged once it is over.
+    engine::Log::ClearCaptured();
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);
+    manager->Flush();
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "disk full"));
+    EXPECT_EQ(WrittenLevel(), 2);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(TimeKeeperTest, FirstStartFixesTheDeviceZoneForGood) {
     TimeKeeper::OnTimeLoaded.Subscribe([&] { ++loaded; });
     TimeKeeper* clock = StartClock();
     EXPECT_EQ(record().userTimeZone, "Europe/Berlin");
+    saves->Flush();  // the frame's write runs on the writer thread
     EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FilePath())) << "the zone is saved";
     EXPECT_TRUE(clock->IsTimeLodaed);
     EXPECT_EQ(loaded, 1);
@@ -52,6 +53,7 @@ TEST_F(TimeKeeperTest, FirstStartFixesTheDeviceZoneForGood) {
     // The device moves to another zone; the player's calendar stays where it was.
     engine::GameObject::Destroy(clock->gameObject());
     engine::Scene::Frame(0.016f);
+    saves->Flush();
     deviceZone = "Asia/Tokyo";
     std::filesystem::remove(SaveLoadManager::FilePath());
     clock = StartClock();

@@ -1,0 +1,71 @@
+#include "game/Utility/SaveWriter.h"
+
+#include <exception>
+#include <utility>
+
+SaveWriter::SaveWriter(WriteFn write) : write_(std::move(write)), thread_([this] { Run(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+std::uint64_t SaveWriter::Submit(std::vector<std::uint8_t> bytes) {
+    std::uint64_t number;
+    {
+        std::lock_guard lock(mutex_);
+        number = ++submitted_;
+        // A snapshot still waiting is older than this one and never needs writing.
+        pending_ = std::move(bytes);
+        pendingNumber_ = number;
+    }
+    wake_.notify_one();
+    return number;
+}
+
+void SaveWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return done_ >= submitted_; });
+}
+
+std::vector<SaveWriter::Failure> SaveWriter::TakeFailures() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
+}
+
+std::uint64_t SaveWriter::Committed() const {
+    std::lock_guard lock(mutex_);
+    return committed_;
+}
+
+void SaveWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || pending_.has_value(); });
+        if (!pending_) return;  // stopping with nothing left to write
+        std::vector<std::uint8_t> bytes = std::move(*pending_);
+        pending_.reset();
+        const std::uint64_t number = pendingNumber_;
+        lock.unlock();
+
+        std::string error;
+        bool ok = false;
+        try {
+            ok = write_ && write_(number, bytes, error);
+            if (!ok && error.empty()) error = write_ ? "the write failed" : "no file writer";
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+
+        lock.lock();
+        if (ok) committed_ = number;
+        else failures_.push_back({number, std::move(error)});
+        // Snapshots replaced while this one was written are done too, unless a newer one waits.
+        done_ = pending_ ? pendingNumber_ - 1 : submitted_;
+        if (done_ >= submitted_) idle_.notify_all();
+    }
+}
