@@ -74,7 +74,9 @@ GameObject* BarOverlay(const char* name, Transform* parent) {
     auto* button = tap->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = catcher;
     button->onClick.Subscribe([ui] { ui->TapToContinueButton(); });
-    engine::Text* caption = UIFactory::Label("Caption", &tap->transform(), {0.5f, 0.12f}, {900, 90}, {},
+    // Mid-screen, between the energy bar's text below the top and the stamina bar's above the
+    // bottom; lower down it would lie over the stamina bar and the ads clock.
+    engine::Text* caption = UIFactory::Label("Caption", &tap->transform(), {0.5f, 0.45f}, {900, 90}, {},
                                              "Tap to continue", 56);
     caption->raycastTarget = false;
     ui->tapToContinue = tap->gameObject();

@@ -1,6 +1,7 @@
 #pragma once
 // What the energy and stamina overlays share: their target bar is enlarged once shown and
-// restored when the overlay goes, and a tap-to-continue control appears after a while.
+// restored when the overlay goes, and a tap-to-continue control appears after a while. The
+// enlarged bar stays inside the screen.
 #include "engine/core/Routine.h"
 #include "game/Tutorial/TutorialUI_Base.h"
 

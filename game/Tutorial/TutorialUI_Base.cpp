@@ -1,6 +1,9 @@
 #include "game/Tutorial/TutorialUI_Base.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Tutorial/TutorialPhaseSO.h"
+#include "game/UI/GenericPopup.h"
 
 namespace {
 // Puts the element's pivot on a world point by way of its anchored position, so a later
@@ -21,8 +25,40 @@ void PlaceAt(engine::RectTransform* rect, engine::Vector3 world) {
     rect->Apply();
 }
 
+// The element's box together with the boxes drawn below it (the hand's picture is offset
+// from the hand).
+engine::Rect Bounds(engine::RectTransform* rect) {
+    engine::Rect box = rect->WorldRect();
+    for (auto* child : rect->gameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
+        if (child == rect) continue;
+        const engine::Rect r = child->WorldRect();
+        const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
+        const float x1 = std::max(box.x + box.width, r.x + r.width), y1 = std::max(box.y + box.height, r.y + r.height);
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return box;
+}
+
+// How far a span has to move to lie inside [lo, hi]; one too long for it is centred.
+float ShiftInto(float start, float length, float lo, float hi) {
+    if (length > hi - lo) return (lo + hi - length) * 0.5f - start;
+    if (start < lo) return lo - start;
+    if (start + length > hi) return hi - (start + length);
+    return 0;
+}
+
+void KeepInside(engine::RectTransform* rect, const engine::Rect& area) {
+    rect->Apply();
+    const engine::Rect box = Bounds(rect);
+    const float dx = ShiftInto(box.x, box.width, area.x, area.x + area.width);
+    const float dy = ShiftInto(box.y, box.height, area.y, area.y + area.height);
+    if (dx == 0 && dy == 0) return;
+    const engine::Vector3 at = rect->transform().position();
+    PlaceAt(rect, {at.x + dx, at.y + dy, at.z});
+}
+
 void Position(engine::RectTransform* rect, TutorialPhaseSO::PosType type, engine::Vector2 pos,
-              engine::Transform* target) {
+              engine::Transform* target, const engine::Rect& area) {
     if (!rect) return;
     if (type == TutorialPhaseSO::PosType::relative && target) {
         if (auto* targetRect = target->gameObject()->GetComponent<engine::RectTransform>()) targetRect->Apply();
@@ -31,7 +67,7 @@ void Position(engine::RectTransform* rect, TutorialPhaseSO::PosType type, engine
     } else {
         rect->anchoredPosition = pos;
     }
-    rect->Apply();
+    KeepInside(rect, area);
 }
 }  // namespace
 
@@ -41,6 +77,28 @@ void TutorialUI_Base::Setup(TutorialPhaseSO* phase) {
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->sortingOrder = phase ? phase->canvasSortingOrder : 98;
     if (auto* image = background ? background->GetComponent<engine::Image>() : nullptr) backgroundAlpha = image->color.a;
     StartCoroutine(ShowUI_CO());
+}
+
+engine::Rect TutorialUI_Base::ScreenArea(float margin) const {
+    const engine::Canvas* canvas = GetComponent<engine::Canvas>();
+    const engine::Vector2 reference = canvas ? canvas->referenceResolution : engine::Vector2{1125, 2436};
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    const engine::Vector2 size = (reference - engine::Vector2{2 * margin, 2 * margin}) * scale;
+    const engine::Vector2 centre = engine::Canvas::screenSize * 0.5f;
+    return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+}
+
+bool TutorialUI_Base::PopupOpen() const {
+    for (const auto& popup : popups_)
+        if (auto go = popup.lock(); go && !go->IsDestroyed() && go->activeInHierarchy()) return true;
+    return false;
+}
+
+// The undimmed hint would otherwise lie over a popup's title and close button.
+void TutorialUI_Base::Update() {
+    if (!contentsShown_ || !container || !tutorialPhase || tutorialPhase->showBackground) return;
+    const bool show = !PopupOpen();
+    if (container->activeSelf() != show) container->SetActive(show);
 }
 
 engine::Routine TutorialUI_Base::ShowUI_CO() {
@@ -63,13 +121,18 @@ engine::Routine TutorialUI_Base::ShowUI_CO() {
     // Lays out the scene's canvases, so the target's position is this frame's.
     engine::Canvas::ForceUpdateCanvases();
     engine::Transform* target = phase->GetTargetObject();
-    Position(tutorialHand, phase->handPosType, phase->handPos, target);
-    Position(tutorialText, phase->tutorialTextPosType, phase->tutorialTextPos, target);
+    const engine::Rect area = ScreenArea(screenMargin);
+    Position(tutorialHand, phase->handPosType, phase->handPos, target, area);
+    Position(tutorialText, phase->tutorialTextPosType, phase->tutorialTextPos, target, area);
     if (tutorialText)
         if (auto* label = tutorialText->gameObject()->GetComponentInChildren<engine::Text>(true))
             label->text = phase->GetTutorialText();
 
-    if (container) container->SetActive(true);
+    if (!phase->showBackground)
+        for (GenericPopup* popup : engine::Scene::FindObjectsOfType<GenericPopup>(true))
+            popups_.push_back(popup->gameObject()->weak());
+    contentsShown_ = true;
+    if (container) container->SetActive(!PopupOpen());
 
     if (phase->HighlightObject() && tutorialHand) {
         // Above the lifted target; without a target the hand keeps the overlay's order.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
+#include "game/UI/Settings/SettingsPopup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Graphic.h"
 #include "game/Tutorial/Phases/TutorialPhase_Energy.h"
@@ -206,6 +207,8 @@ TEST_F(TutorialFlowTest, BarOverlaysEnlargeTheirBarOfferContinueLateAndRestoreTh
         else
             Phase<TutorialPhase_Stamina>("bar", false, c.overlay);
         engine::GameObject* bar = energy ? hud->enemyHpBarContainer : hud->staminaBar;
+        // Narrow enough that even enlarged at scale 2 it fits the screen.
+        bar->GetComponent<engine::RectTransform>()->SetSize({300, 80});
         bar->transform().localScale = {2, 2, 1};
         StartTutorial();
         auto* ui = dynamic_cast<TutorialUI_BarFocus*>(Overlay());
@@ -232,5 +235,100 @@ TEST_F(TutorialFlowTest, ABarOverlayLeftBeforeItEnlargedLeavesTheBarAlone) {
     Tap();  // before the contents showed: nothing recorded to go back to
     Frame(static_cast<int>(0.5f / dt));
     EXPECT_EQ(hud->enemyHpBarContainer->transform().localScale.x, 1);
+}
+TEST_F(TutorialFlowTest, AnEnlargedBarStopsAtTheScreenEdges) {
+    // The screen is 1125 wide with 24 kept free on each side: 1077 for the bar.
+    struct Case {
+        const char* what;
+        float width, x;
+        float scale;
+    };
+    const Case cases[] = {
+        {"room to spare", 300, 0, 1.5f},
+        {"as wide as the screen allows", 900, 0, 1077.0f / 900},
+        {"off centre, the near edge limits", 600, 200, (562.5f - 24 - 200) / 300},
+        {"already too wide: left as it is", 1200, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        BuildPlay();
+        BuildHud();
+        Phase<TutorialPhase_Energy>("bar", false, TutorialBuilder::energyOverlay);
+        engine::GameObject* bar = hud->enemyHpBarContainer;
+        auto* rect = bar->GetComponent<engine::RectTransform>();
+        rect->SetSize({c.width, 80});
+        rect->anchoredPosition = {c.x, 900};
+        StartTutorial();
+        Frame(static_cast<int>(1.0f / dt));
+        EXPECT_NEAR(bar->transform().localScale.x, c.scale, 1e-3f);
+    }
+}
+
+TEST_F(TutorialFlowTest, TextBoxAndHandStayOnScreenWhereverTheyAreDesigned) {
+    using Pos = TutorialPhaseSO::PosType;
+    struct Case {
+        const char* what;
+        Pos type;
+        engine::Vector2 text, hand;
+    };
+    const Case cases[] = {
+        {"far right and up", Pos::absolute, {2000, 1500}, {900, 1300}},
+        {"far left and down", Pos::absolute, {-2000, -1500}, {-700, -1300}},
+        {"beside a target at the edge", Pos::relative, {-250, -260}, {0, -100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        BuildHud();
+        auto* target = hud->enemyHpBarContainer->GetComponent<engine::RectTransform>();
+        target->SetSize({100, 100});
+        target->anchoredPosition = {-500, 900};
+        auto& phase = Phase<TutorialPhase_Energy>("energy", false, TutorialBuilder::baseOverlay);
+        phase.showHand = true;
+        phase.tutorialTextPosType = phase.handPosType = c.type;
+        phase.tutorialTextPos = c.text;
+        phase.handPos = c.hand;
+        StartTutorial();
+        Frame(3);
+        TutorialUI_Base* ui = Overlay();
+        ASSERT_NE(ui, nullptr);
+        const engine::Rect area = ui->ScreenArea(TutorialUI_Base::screenMargin);
+        auto inside = [&area](engine::Rect r) {
+            return r.x >= area.x - 0.5f && r.y >= area.y - 0.5f && r.x + r.width <= area.x + area.width + 0.5f &&
+                   r.y + r.height <= area.y + area.height + 0.5f;
+        };
+        EXPECT_TRUE(inside(ui->tutorialText->WorldRect()));
+        EXPECT_TRUE(inside(ui->hand()->WorldRect()));
+        // The hand's picture is offset from the hand; it stays on screen too.
+        auto* picture = ui->hand()->transform().GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
+        EXPECT_TRUE(inside(picture->WorldRect()));
+    }
+}
+
+TEST_F(TutorialFlowTest, AnUndimmedHintStepsAsideWhileAPopupIsOpen) {
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "dimmed" : "undimmed");
+        TearDown();
+        SetUp();
+        engine::GameObject* popup = engine::GameObject::Create("settings");
+        popup->AddComponent<SettingsPopup>();
+        popup->SetActive(false);
+        auto& phase = Phase<TutorialPhase_Energy>("hint", false, TutorialBuilder::baseOverlay);
+        phase.showBackground = background;
+        StartTutorial();
+        Frame(2);
+        TutorialUI_Base* ui = Overlay();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(ui->container->activeSelf());
+        popup->SetActive(true);
+        Frame();
+        EXPECT_EQ(ui->container->activeSelf(), background) << "a dimmed overlay keeps popups shut anyway";
+        popup->SetActive(false);
+        Frame();
+        EXPECT_TRUE(ui->container->activeSelf());
+    }
 }
 }  // namespace
