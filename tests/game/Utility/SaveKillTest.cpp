@@ -32,9 +32,10 @@ struct ChildRun {
     int loadedAtStart = -1;
 };
 
-// Starts the helper, lets it run until it has begun `minAttempts` writes plus a random
-// pause, kills it and returns what it reported.
-ChildRun RunAndKill(const std::string& helper, std::mt19937& rng) {
+// Starts the helper, lets it run until it has handed over its first record (or, with
+// `afterACommit`, until it has finished its first write) plus a random pause, kills it and
+// returns what it reported.
+ChildRun RunAndKill(const std::string& helper, std::mt19937& rng, bool afterACommit) {
     int out[2];
     EXPECT_EQ(::pipe(out), 0);
     pid_t pid = ::fork();
@@ -49,8 +50,8 @@ ChildRun RunAndKill(const std::string& helper, std::mt19937& rng) {
 
     ChildRun run;
     std::string pending;
-    // Reads reports until the first write has begun (or, after the kill, until the end).
-    auto consume = [&](bool untilFirstAttempt) {
+    // Reads reports until the starting point is reached (or, after the kill, until the end).
+    auto consume = [&](bool untilStart) {
         char buf[4096];
         for (;;) {
             ssize_t n = ::read(out[0], buf, sizeof buf);
@@ -68,10 +69,10 @@ ChildRun RunAndKill(const std::string& helper, std::mt19937& rng) {
                 else if (what == "commit") run.lastCommit = value;
                 else if (what == "loaded") run.loadedAtStart = value;
             }
-            if (untilFirstAttempt && run.lastAttempt >= 0) return;
+            if (untilStart && run.lastAttempt >= 0 && (!afterACommit || run.lastCommit >= 0)) return;
         }
     };
-    consume(true);  // until the first write has begun
+    consume(true);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -109,7 +110,8 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
     int runs = 0;
     int commits = 0;  // runs killed after at least one write of their own
     for (; runs < 400 && std::chrono::steady_clock::now() - started < std::chrono::seconds(40); ++runs) {
-        ChildRun run = RunAndKill(BEAMCALLER_SAVEKILL_HELPER, rng);
+        // Every other run is killed only after a write of its own, however slow the machine.
+        ChildRun run = RunAndKill(BEAMCALLER_SAVEKILL_HELPER, rng, runs % 2 == 1);
         ASSERT_GE(run.lastAttempt, 0) << "the helper never started a write";
         ASSERT_EQ(run.loadedAtStart, lastCommitted) << "run " << runs << " started from an older record";
 
@@ -133,7 +135,7 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
         lastCommitted = record.playerLevel;
     }
     EXPECT_GE(runs, 100);
-    EXPECT_GE(commits, runs / 4) << "too few kills came after a finished write to test it";
+    EXPECT_GE(commits, runs / 2) << "kills after a finished write must be tested";
     RecordProperty("killsAfterAWrite", commits);
     RecordProperty("runs", runs);
     for (auto& entry : fs::directory_iterator(folder))
