@@ -29,7 +29,8 @@ void ObjectChallengeMissionDataSO::RefreshMissionSavaData(PlayerData* playerData
         if (it != config->objects.end())
             Save(playerData)->currentValue = static_cast<int>(it - config->objects.begin());
     }
-    if (saves) saves->SetDirty();
+    // A record of the simulator's is not the live one and is never saved.
+    if (saves && playerData == &saves->GetPlayerData()) saves->SetDirty();
 }
 
 bool ObjectChallengeMissionDataSO::CanClaimMission(const PlayerData* playerData) const {
