@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target beamcaller beamcaller-design >/dev/null
+build=$(cd "$build" && pwd)  # the scripts run from the pictures folder
 game=$build/beamcaller
 design=$build/beamcaller-design
 
