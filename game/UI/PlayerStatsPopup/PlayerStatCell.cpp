@@ -1,10 +1,24 @@
 #include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
+#include "game/Scene/UIFactory.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+
+void PlayerStatCell::CloneForEach(PlayerStatCell* templateCell, const std::vector<PlayerStatDataSO*>& stats) {
+    if (!templateCell) return;
+    engine::GameObject* original = templateCell->gameObject();
+    for (PlayerStatDataSO* stat : stats) {
+        engine::GameObject* clone = UIFactory::Clone(original, original->transform().parent());
+        if (!clone) continue;
+        if (auto* cell = clone->GetComponent<PlayerStatCell>()) cell->stat = stat;
+        clone->SetActive(true);
+    }
+    original->SetActive(false);
+}
 
 void PlayerStatCell::OnEnable() {
     subscriptions_.Add(ResourcesManager::OnResourcesUpdated, [this] { RefreshDynamicContents(); });

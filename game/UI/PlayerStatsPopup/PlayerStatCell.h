@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+#include <vector>
+
 namespace engine {
 class Text;
 }
@@ -17,6 +19,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // One clone of `templateCell` per stat beside it, in order; the template is hidden.
+    static void CloneForEach(PlayerStatCell* templateCell, const std::vector<PlayerStatDataSO*>& stats);
 
     void Setup(PlayerStatDataSO* stat);
     void RefreshDynamicContents();

@@ -19,15 +19,7 @@ void MyInfoSection::OnEnable() {
 }
 
 void MyInfoSection::SetupUpgradeCells() {
-    if (!playerStatCellPrefab) return;
-    engine::GameObject* original = playerStatCellPrefab->gameObject();
-    for (PlayerStatDataSO* stat : statsToShow) {
-        engine::GameObject* clone = UIFactory::Clone(original, original->transform().parent());
-        if (!clone) continue;
-        if (auto* cell = clone->GetComponent<PlayerStatCell>()) cell->stat = stat;
-        clone->SetActive(true);
-    }
-    original->SetActive(false);
+    PlayerStatCell::CloneForEach(playerStatCellPrefab, statsToShow);
 }
 
 void MyInfoSection::SetupEquippablesCells() {
