@@ -20,7 +20,7 @@ struct CommandSpec {
 std::vector<CommandSpec>& Commands();
 
 struct RegisterCommand {
-    explicit RegisterCommand(CommandSpec spec) { Commands().push_back(std::move(spec)); }
+    explicit RegisterCommand(CommandSpec command) { Commands().push_back(std::move(command)); }
 };
 
 }  // namespace tools

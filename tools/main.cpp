@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     CLI::App app{"beamcaller-design: the designers' tools for Beamcaller"};
     app.require_subcommand(1);
     std::function<int()> run;
-    for (auto& spec : tools::Commands()) {
-        CLI::App* sub = app.add_subcommand(spec.name, spec.description);
-        auto action = spec.setup(*sub);
+    for (auto& command : tools::Commands()) {
+        CLI::App* sub = app.add_subcommand(command.name, command.description);
+        auto action = command.setup(*sub);
         sub->final_callback([&run, action] { run = action; });
     }
     try {

@@ -122,14 +122,14 @@ MemberSpec SpecOf(std::string name) {
 }
 
 struct SpecCollector {
-    ClassSpec& spec;
+    ClassSpec& layout;
     template <class M>
-    void operator()(const char* name, const M&) { spec.members.push_back(SpecOf<M>(name)); }
+    void operator()(const char* name, const M&) { layout.members.push_back(SpecOf<M>(name)); }
 };
 
 template <class T>
 const ClassSpec& ClassSpecOf() {
-    static const ClassSpec spec = [] {
+    static const ClassSpec layout = [] {
         ClassSpec s;
         s.type = Traits<T>::Type();
         static const T sample{};
@@ -137,33 +137,33 @@ const ClassSpec& ClassSpecOf() {
         Traits<T>::Members(c, sample);
         return s;
     }();
-    return spec;
+    return layout;
 }
 
 template <class T>
 const ClassSpec& EnumSpecOf() {
-    static const ClassSpec spec{Traits<T>::Type(), {MemberSpec{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
-    return spec;
+    static const ClassSpec layout{Traits<T>::Type(), {MemberSpec{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
+    return layout;
 }
 
 template <class K>
 const ClassSpec& ComparerSpecOf() {
-    static const ClassSpec spec{
+    static const ClassSpec layout{
         TypeName{GenericName(ShapeOf<K>() == Shape::Enum ? "System.Collections.Generic.EnumEqualityComparer"
                                                            : "System.Collections.Generic.GenericEqualityComparer",
                              {&TypeOf<K>()}),
                  ""},
         {}};
-    return spec;
+    return layout;
 }
 
 template <class M>
 const ClassSpec& PairSpecOf() {
     using K = typename Traits<M>::Key;
     using V = typename Traits<M>::Mapped;
-    static const ClassSpec spec{TypeName{GenericName("System.Collections.Generic.KeyValuePair", {&TypeOf<K>(), &TypeOf<V>()}), ""},
+    static const ClassSpec layout{TypeName{GenericName("System.Collections.Generic.KeyValuePair", {&TypeOf<K>(), &TypeOf<V>()}), ""},
                                 {SpecOf<K>("key"), SpecOf<V>("value")}};
-    return spec;
+    return layout;
 }
 
 // The map form has no KeyValuePairs member while the map is empty.
@@ -193,10 +193,10 @@ MemberSpec ItemsSpecOf() {
 
 template <class E>
 const ClassSpec& ListSpecOf() {
-    static const ClassSpec spec{Traits<std::vector<E>>::Type(),
+    static const ClassSpec layout{Traits<std::vector<E>>::Type(),
                                 {ItemsSpecOf<E>(), MemberSpec{"_size", BinaryType::Primitive, PrimitiveType::Int32, {}},
                                  MemberSpec{"_version", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
-    return spec;
+    return layout;
 }
 
 // Bucket count the platform's hash map has after `count` insertions into a new map.

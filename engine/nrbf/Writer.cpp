@@ -58,27 +58,27 @@ void Writer::WriteMemberInfo(const MemberSpec& m) {
     }
 }
 
-void Writer::BeginClass(int32_t id, const ClassSpec& spec) {
-    auto known = metas_.find(&spec);
+void Writer::BeginClass(int32_t id, const ClassSpec& layout) {
+    auto known = metas_.find(&layout);
     if (known != metas_.end()) {
         out_.push_back(static_cast<uint8_t>(RecordType::ClassWithId));
         Put(id);
         Put(known->second);
         return;
     }
-    EnsureLibrary(spec.type);
-    for (const MemberSpec& m : spec.members)
+    EnsureLibrary(layout.type);
+    for (const MemberSpec& m : layout.members)
         if (m.type == BinaryType::Class) EnsureLibrary(m.cls);
-    metas_.emplace(&spec, id);
-    bool system = spec.type.IsSystem();
+    metas_.emplace(&layout, id);
+    bool system = layout.type.IsSystem();
     out_.push_back(static_cast<uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes));
     Put(id);
-    PutString(spec.type.name);
-    Put(static_cast<int32_t>(spec.members.size()));
-    for (const MemberSpec& m : spec.members) PutString(m.name);
-    for (const MemberSpec& m : spec.members) out_.push_back(static_cast<uint8_t>(m.type));
-    for (const MemberSpec& m : spec.members) WriteMemberInfo(m);
-    if (!system) Put(libraries_.at(spec.type.library));
+    PutString(layout.type.name);
+    Put(static_cast<int32_t>(layout.members.size()));
+    for (const MemberSpec& m : layout.members) PutString(m.name);
+    for (const MemberSpec& m : layout.members) out_.push_back(static_cast<uint8_t>(m.type));
+    for (const MemberSpec& m : layout.members) WriteMemberInfo(m);
+    if (!system) Put(libraries_.at(layout.type.library));
 }
 
 void Writer::Nulls(int32_t count) {

@@ -22,8 +22,8 @@ struct MemberSpec {
     TypeName cls;                                   // Class and SystemClass
 };
 
-// The shape of one class record. Records of the same spec after the first are written as
-// ClassWithId, so a spec must live as long as the writer (they are kept in statics).
+// The shape of one class record. Records of the same layout after the first are written as
+// ClassWithId, so a layout must live as long as the writer (they are kept in statics).
 struct ClassSpec {
     TypeName type;
     std::vector<MemberSpec> members;
@@ -45,11 +45,11 @@ public:
 
     // --- inside a body -----------------------------------------------------------------
     // Header of a class record for an object scheduled under `id`.
-    void BeginClass(int32_t id, const ClassSpec& spec);
+    void BeginClass(int32_t id, const ClassSpec& layout);
     // A value type written in place (member or array item).
-    void BeginInlineClass(const ClassSpec& spec) { BeginClass(-NextId(), spec); }
+    void BeginInlineClass(const ClassSpec& layout) { BeginClass(-NextId(), layout); }
 
-    // Member values, in the order of the spec.
+    // Member values, in the order of the layout.
     void Int32(int32_t v) { Put(v); }
     void Boolean(bool v) { out_.push_back(v ? 1 : 0); }
     void Double(double v) { Put(v); }
