@@ -23,4 +23,11 @@ struct AssetError {
 
 using AssetErrors = std::vector<AssetError>;
 
+// One fault a line, as the design tool prints them.
+inline std::string Lines(const AssetErrors& errors) {
+    std::string s;
+    for (const auto& e : errors) s += e.ToString() + "\n";
+    return s;
+}
+
 }  // namespace engine

@@ -37,10 +37,7 @@ constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 
 constexpr float kCellHeight = 230;
 
 std::vector<PlayerStatDataSO*> DesignStats() {
-    // The lists are design data read while the scene is built, before the configuration
-    // holder has woken up on its own.
-    if (!GameDesign::Config())
-        if (auto* design = engine::Scene::FindObjectOfType<GameDesign>(true)) design->Awake();
+    // Read while the scene is built; the scene publishes the configuration before its builders.
     std::vector<PlayerStatDataSO*> stats;
     if (GameDesignSO* config = GameDesign::Config())
         for (auto& [type, stat] : config->playerStats)

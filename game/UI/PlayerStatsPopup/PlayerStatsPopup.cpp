@@ -1,7 +1,6 @@
 #include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Scene/UIFactory.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
 
 void PlayerStatsPopup::Awake() {

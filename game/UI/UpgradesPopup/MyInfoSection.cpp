@@ -1,7 +1,6 @@
 #include "game/UI/UpgradesPopup/MyInfoSection.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Scene/UIFactory.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
 #include "game/UI/UpgradesPopup/EquippableInfoCell.h"
 #include "game/Utility/PlayerData.h"

@@ -73,11 +73,7 @@ protected:
     static std::unique_ptr<AssetDatabase> Load(std::vector<AssetDatabase::SourceFile> files) {
         return AssetDatabase::FromSources(files, std::nullopt);
     }
-    static std::string Lines(const AssetDatabase& db) {
-        std::string s;
-        for (const auto& e : db.errors()) s += e.ToString() + "\n";
-        return s;
-    }
+    static std::string Lines(const AssetDatabase& db) { return engine::Lines(db.errors()); }
 };
 
 TEST_F(AssetDatabaseTest, ReferencesResolveWhateverTheFileOrder) {

@@ -22,11 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string Lines(const engine::AssetErrors& errors) {
-    std::string s;
-    for (const auto& e : errors) s += e.ToString() + "\n";
-    return s;
-}
+using engine::Lines;
 
 TEST(ShippedDesignData, LoadsCleanAndKeepsItsRules) {
     RegisterDesignKinds();

@@ -83,9 +83,7 @@ public:  // the case table reaches in
         auto db = Load();
         engine::AssetErrors faults;
         CheckEconomyData(*db, faults);
-        std::string s;
-        for (const auto& f : faults) s += f.ToString() + "\n";
-        return s;
+        return engine::Lines(faults);
     }
 };
 

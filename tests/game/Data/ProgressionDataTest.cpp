@@ -89,9 +89,7 @@ public:  // the case tables below reach in
         auto db = Load();
         engine::AssetErrors faults = db->errors();
         CheckProgressionData(*db, faults);
-        std::string s;
-        for (const auto& f : faults) s += f.ToString() + "\n";
-        return s;
+        return engine::Lines(faults);
     }
 };
 
