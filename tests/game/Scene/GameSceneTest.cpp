@@ -45,4 +45,16 @@ TEST_F(GameSceneTest, AnAutoplayedHeadlessRunSummonsAndEarns) {
     for (const char* key : {"frame", "time", "player", "playerLevel"}) EXPECT_TRUE(end.contains(key)) << key;
     EXPECT_EQ(end["frame"].get<int>(), 3600);
 }
+
+// A second load keeps what lives across loads (the toast among them) and builds again on it.
+TEST_F(GameSceneTest, TheSceneLoadsAgainOverTheObjectsThatOutliveALoad) {
+    GameSceneOptions options;
+    options.autoplay = true;
+    options.headless = true;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    for (int i = 0; i < 120; ++i) engine::Scene::Frame(1.0f / 60);
+    ASSERT_NO_THROW(engine::Scene::Load([&] { BuildGameScene(options); }));
+    for (int i = 0; i < 120; ++i) engine::Scene::Frame(1.0f / 60);
+    EXPECT_TRUE(DescribeGameState()["object"].is_object());
+}
 }  // namespace
