@@ -78,13 +78,15 @@ void BuildGameScene(const GameSceneOptions& options) {
     design->Awake();
     GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
 
+    // The clock outlives a scene load on an object of its own: on a reload the new one goes,
+    // and with it only itself.
+    GameObject::Create("TimeKeeper")->AddComponent<TimeKeeper>();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<ResourcesManager>();
     managers->AddComponent<ToastMessageUI>();
     managers->AddComponent<MissionsManager>();
     managers->AddComponent<RandomBoxManager>();
     managers->AddComponent<FreeGiftsManager>();
-    managers->AddComponent<TimeKeeper>();
     managers->AddComponent<DailyLoginGiftsManager>();
     AudioContent::Build(managers, AudioContent::DefaultDir());
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();

@@ -4,7 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/Scene/GameScene.h"
+#include "game/ChallengeManager.h"
+#include "game/UI/ToastMessageUI.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "game/Utility/Time/TimeKeeper.h"
 
 namespace {
 void RemoveSaveFiles() {
@@ -46,7 +49,8 @@ TEST_F(GameSceneTest, AnAutoplayedHeadlessRunSummonsAndEarns) {
     EXPECT_EQ(end["frame"].get<int>(), 3600);
 }
 
-// A second load keeps what lives across loads (the toast among them) and builds again on it.
+// A second load keeps only what lives across loads (the save manager, the clock); the
+// managers of the first scene go with it instead of living on beside the new ones.
 TEST_F(GameSceneTest, TheSceneLoadsAgainOverTheObjectsThatOutliveALoad) {
     GameSceneOptions options;
     options.autoplay = true;
@@ -54,6 +58,10 @@ TEST_F(GameSceneTest, TheSceneLoadsAgainOverTheObjectsThatOutliveALoad) {
     engine::Scene::Load([&] { BuildGameScene(options); });
     for (int i = 0; i < 120; ++i) engine::Scene::Frame(1.0f / 60);
     ASSERT_NO_THROW(engine::Scene::Load([&] { BuildGameScene(options); }));
+    EXPECT_EQ(engine::Scene::FindObjectsOfType<ToastMessageUI>(true).size(), 1u);
+    EXPECT_EQ(engine::Scene::FindObjectsOfType<ChallengeManager>(true).size(), 1u);
+    EXPECT_EQ(engine::Scene::FindObjectsOfType<TimeKeeper>(true).size(), 1u);
+    EXPECT_EQ(engine::Scene::FindObjectsOfType<SaveLoadManager>(true).size(), 1u);
     for (int i = 0; i < 120; ++i) engine::Scene::Frame(1.0f / 60);
     EXPECT_TRUE(DescribeGameState()["object"].is_object());
 }
