@@ -45,7 +45,11 @@ void Over(std::uint32_t& dst, SDL_Color rgb, int a) {
   dst = r | (g << 8) | (b << 16) | (static_cast<std::uint32_t>(std::lround(oa * 255)) << 24);
 }
 
-SDL_Vertex Vertex(Vector2 p, Color c, float u = 0, float v = 0) { return {{p.x, p.y}, Bytes(c), {u, v}}; }
+PixelCanvas::Vertex Vertex(Vector2 p, Color c, float u = 0, float v = 0) { return {p.x, p.y, Packed(Bytes(c)), u, v}; }
+
+PixelCanvas::TextureView View(const Texture& t, bool white = false) {
+  return {t.pixels().data(), t.width(), t.height(), white};
+}
 
 // The colour-shifting look: the tint runs round the hue circle.
 Color Shifted(Color c, float t) {
@@ -55,24 +59,14 @@ Color Shifted(Color c, float t) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+SdlRenderer::SdlRenderer(PixelCanvas& canvas) : canvas_(canvas), width_(canvas.width()), height_(canvas.height()) {
   dot_ = Texture::Create(32, 32);
   dot_->FillEllipse(16, 16, 15, 15, Color{1, 1, 1, 0.35f});
   dot_->FillEllipse(16, 16, 10, 10, Color{1, 1, 1, 0.6f});
   dot_->FillEllipse(16, 16, 6, 6, Color::white());
-  blank_ = Texture::Create(1, 1, Color::white());
-  // Opaque fills take SDL's plain fill; blended drawing sets its own mode.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [_, t] : textures_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.white) SDL_DestroyTexture(t.white);
-  }
-  for (auto& [_, t] : texts_) SDL_DestroyTexture(t.texture);
-  for (auto& [_, b] : baked_) SDL_DestroyTexture(b.texture);
   for (auto& [_, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -102,76 +96,18 @@ Vector2 SdlRenderer::ToScreen(Vector3 world) const {
   return {(world.x - camPos_.x) * camPpu_ + width_ * 0.5f, height_ * 0.5f - (world.y - camPos_.y) * camPpu_};
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::shared_ptr<Texture>& texture) {
-  if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
-  CachedTexture& c = textures_[texture.get()];
-  if (c.source.lock() != texture) {
-    if (c.texture) SDL_DestroyTexture(c.texture);
-    if (c.white) SDL_DestroyTexture(c.white);
-    c = CachedTexture{texture};
-  }
-  if (!c.texture || c.version != texture->version()) {
-    int w = texture->width(), h = texture->height();
-    if (!c.texture) {
-      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-      c.white = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureBlendMode(c.white, SDL_BLENDMODE_BLEND);
-    }
-    SDL_UpdateTexture(c.texture, nullptr, texture->pixels().data(), w * 4);
-    std::vector<std::uint32_t> white(texture->pixels());
-    for (auto& p : white) p |= 0x00ffffffu;
-    SDL_UpdateTexture(c.white, nullptr, white.data(), w * 4);
-    c.version = texture->version();
-  }
-  return c.texture ? &c : nullptr;
-}
-
 void SdlRenderer::EvictStale() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      if (it->second.white) SDL_DestroyTexture(it->second.white);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = baked_.begin(); it != baked_.end();) {
-    if (frame_ - it->second.lastUsed > 30) {
-      SDL_DestroyTexture(it->second.texture);
-      it = baked_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > 120) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(baked_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 30; });
+  std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
 }
 
 void SdlRenderer::DrawFrame() {
   ++frame_;
   Camera* cam = Camera::main();
   Color bg = cam ? cam->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
-  SDL_Color b = Bytes(bg);
-  // A clear covers the whole window; only the game's own rectangle gets the sky, the
-  // letterbox bars stay black.
-  // Without bars (the offscreen picture) the sky alone covers everything.
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  if (outW != width_ || outH != height_) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-  SDL_Rect all{0, 0, width_, height_};
-  SDL_RenderFillRect(renderer_, &all);
+  bg.a = 1;
+  canvas_.ResetClip();
+  canvas_.Fill({0, 0, width_, height_}, Packed(Bytes(bg)));
   DrawWorld();
   DrawCanvases();
   if (frame_ % 30 == 0) EvictStale();
@@ -191,9 +127,7 @@ void SdlRenderer::DrawWorld() {
 }
 
 void SdlRenderer::DrawSprite(SpriteRenderer& s) {
-  if (!s.sprite || !s.sprite->texture) return;
-  CachedTexture* tex = Upload(s.sprite->texture);
-  if (!tex) return;
+  if (!s.sprite || !s.sprite->texture || s.sprite->texture->width() <= 0 || s.sprite->texture->height() <= 0) return;
   const Sprite& sp = *s.sprite;
   Vector2 size = sp.worldSize();
   Vector2 lo{-sp.pivot.x * size.x, -sp.pivot.y * size.y};
@@ -223,16 +157,16 @@ void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, 
     DrawBaked(texture, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, color, white);
     return;
   }
-  CachedTexture* tex = Upload(texture);
-  if (!tex) return;
-  SDL_Vertex v[4] = {Vertex(tl, color, u0, v0), Vertex(tr, color, u1, v0), Vertex(br, color, u1, v1),
-                     Vertex(bl, color, u0, v1)};
-  int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, white ? tex->white : tex->texture, v, 4, idx, 6);
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
+  PixelCanvas::Vertex v[4] = {Vertex(tl, color, u0, v0), Vertex(tr, color, u1, v0), Vertex(br, color, u1, v1),
+                              Vertex(bl, color, u0, v1)};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  PixelCanvas::TextureView view = View(*texture, white);
+  canvas_.Triangles(v, 4, idx, 6, &view);
 }
 
 void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
-                            float v0, float u1, float v1, Color color, bool white, bool bakeAlpha) {
+                            float v0, float u1, float v1, Color color, bool white) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
   // Mirrored corners flip the picture instead.
   if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
@@ -240,21 +174,21 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
   int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
   int w = static_cast<int>(std::lround(x1)) - ix0, h = static_cast<int>(std::lround(y1)) - iy0;
   if (w <= 0 || h <= 0) return;
-  // Only the part on screen is baked: parts of huge pictures stay small, and SDL never has to
-  // clip a scaled copy.
+  // Only the part on screen is baked: parts of huge pictures stay small.
   int cx0 = std::max(0, -ix0), cy0 = std::max(0, -iy0);
   int cx1 = std::min(w, width_ - ix0), cy1 = std::min(h, height_ - iy0);
   if (cx1 <= cx0 || cy1 <= cy0) return;
   SDL_Color c = Bytes(color);
   if (c.a == 0) return;
-  std::uint32_t tint = white ? 0xffffffu : Packed(SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(bakeAlpha ? c.a : 0)});
+  // The alpha is not baked: a fading picture keeps its bake.
+  std::uint32_t tint = white ? 0xffffffu : Packed(SDL_Color{c.r, c.g, c.b, 0});
   int tw = texture->width(), th = texture->height();
   auto q = [](float f) { return static_cast<int>(std::lround(f * 64)); };
   float su0 = u0 * tw, su1 = u1 * tw, sv0 = v0 * th, sv1 = v1 * th;
   BakeKey key{texture.get(), texture->version(), {q(su0), q(sv0), q(su1), q(sv1)}, {w, h, cx0, cy0, cx1, cy1},
               tint, white};
   Baked& baked = baked_[key];
-  if (!baked.texture) {
+  if (baked.pixels.empty()) {
     int bw = cx1 - cx0, bh = cy1 - cy0;
     std::vector<int> cols(bw);
     auto sample = [](float a, float b, int i, int n, int size) {
@@ -262,15 +196,16 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
       return std::clamp(s, 0, size - 1);
     };
     for (int i = 0; i < bw; ++i) cols[i] = sample(su0, su1, cx0 + i, w, tw);
-    scratch_.resize(static_cast<std::size_t>(bw) * bh);
+    baked.pixels.resize(static_cast<std::size_t>(bw) * bh);
+    baked.w = bw;
+    baked.h = bh;
     const std::vector<std::uint32_t>& src = texture->pixels();
     std::uint32_t all = 0xff000000u;
     std::uint32_t tr = tint & 0xff, tg = (tint >> 8) & 0xff, tb = (tint >> 16) & 0xff;
-    std::uint32_t ta = bakeAlpha ? c.a : 255;
-    bool plain = tint == 0xffffffu && !white && ta == 255;
+    bool plain = tint == 0xffffffu && !white;
     for (int j = 0; j < bh; ++j) {
       const std::uint32_t* row = src.data() + static_cast<std::size_t>(sample(sv0, sv1, cy0 + j, h, th)) * tw;
-      std::uint32_t* out = scratch_.data() + static_cast<std::size_t>(j) * bw;
+      std::uint32_t* out = baked.pixels.data() + static_cast<std::size_t>(j) * bw;
       for (int i = 0; i < bw; ++i) {
         std::uint32_t p = row[cols[i]];
         if (white) {
@@ -278,28 +213,16 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
         } else if (!plain) {
           std::uint32_t r = ((p & 0xff) * tr + 127) / 255, g = (((p >> 8) & 0xff) * tg + 127) / 255,
                         b = (((p >> 16) & 0xff) * tb + 127) / 255;
-          std::uint32_t a = ((p >> 24) * ta + 127) / 255;
-          p = r | (g << 8) | (b << 16) | (a << 24);
+          p = r | (g << 8) | (b << 16) | (p & 0xff000000u);
         }
         out[i] = p;
         all &= p;
       }
     }
-    baked.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bw, bh);
-    if (!baked.texture) {
-      baked_.erase(key);
-      return;
-    }
-    SDL_UpdateTexture(baked.texture, nullptr, scratch_.data(), bw * 4);
     baked.opaque = (all & 0xff000000u) == 0xff000000u;
   }
   baked.lastUsed = frame_;
-  SDL_SetTextureBlendMode(baked.texture, baked.opaque && (bakeAlpha || c.a == 255) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // Translucent interface pictures carry their alpha in the pixels: SDL blends those far faster than it
-  // modulates.
-  SDL_SetTextureAlphaMod(baked.texture, bakeAlpha ? 255 : c.a);
-  SDL_Rect dst{ix0 + cx0, iy0 + cy0, cx1 - cx0, cy1 - cy0};
-  SDL_RenderCopy(renderer_, baked.texture, nullptr, &dst);
+  canvas_.Blit(baked.pixels.data(), baked.w, baked.w, baked.h, ix0 + cx0, iy0 + cy0, c.a, baked.opaque);
 }
 
 void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
@@ -345,7 +268,7 @@ void SdlRenderer::DrawLine(LineRenderer& line) {
   std::vector<Vector3> pts = line.WorldPositions();
   if (pts.size() < 2) return;
   std::vector<float> frac = line.Fractions();
-  std::vector<SDL_Vertex> verts;
+  std::vector<PixelCanvas::Vertex> verts;
   std::vector<int> idx;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     Vector2 a = ToScreen(pts[i > 0 ? i - 1 : i]), b = ToScreen(pts[i + 1 < pts.size() ? i + 1 : i]);
@@ -361,17 +284,12 @@ void SdlRenderer::DrawLine(LineRenderer& line) {
       idx.insert(idx.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
     }
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  canvas_.Triangles(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), nullptr);
 }
 
 void SdlRenderer::DrawParticles(ParticleSystem& ps) {
   if (ps.particleCount() == 0) return;
-  CachedTexture* tex = Upload(dot_);
-  if (!tex) return;
-  std::vector<SDL_Vertex> verts;
+  std::vector<PixelCanvas::Vertex> verts;
   std::vector<int> idx;
   for (const auto& p : ps.particles()) {
     Vector2 c = ToScreen(p.position);
@@ -384,8 +302,8 @@ void SdlRenderer::DrawParticles(ParticleSystem& ps) {
     verts.push_back(Vertex({c.x - h, c.y + h}, col, 0, 1));
     idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
   }
-  SDL_RenderGeometry(renderer_, tex->texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  PixelCanvas::TextureView view = View(*dot_);
+  canvas_.Triangles(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), &view);
 }
 
 void SdlRenderer::DrawCanvases() {
@@ -396,14 +314,14 @@ void SdlRenderer::DrawCanvases() {
       Rect clip;
       bool clipped = g->ClipRect(clip);
       if (clipped) {
-        SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(height_ - clip.y - clip.height)),
-                   static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
-        if (r.w <= 0 || r.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &r);
+        PixelRect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(height_ - clip.y - clip.height)),
+                    static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+        if (r.empty()) continue;
+        canvas_.SetClip(r);
       }
       if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image);
       else if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text);
-      if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+      if (clipped) canvas_.ResetClip();
     }
   }
 }
@@ -421,18 +339,11 @@ void SdlRenderer::DrawImage(Image& image) {
     float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
     auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
     auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
-    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false, c.a < 1);
+    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false);
     return;
   }
-  SDL_Color b = Bytes(c);
-  if (b.a < 255) {
-    DrawBaked(blank_, tl.x, tl.y, br.x, br.y, 0, 0, 1, 1, c, false, true);
-    return;
-  }
-  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
   auto px = [](float f) { return static_cast<int>(std::lround(f)); };
-  SDL_Rect r{px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)};
-  SDL_RenderFillRect(renderer_, &r);
+  canvas_.Fill({px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)}, Packed(Bytes(c)));
 }
 
 void SdlRenderer::DrawText(Text& text) {
@@ -452,7 +363,7 @@ void SdlRenderer::DrawText(Text& text) {
   SDL_Color outline = Bytes(text.outlineColor);
   auto key = std::make_tuple(text.text, size, text.bold, wrap, alignCode, Packed(fill), text.outline ? Packed(outline) : 0u);
   CachedText& cached = texts_[key];
-  if (!cached.texture) {
+  if (cached.pixels.empty()) {
     TTF_Font* font = Font(size, text.bold);
     if (!font) return;
     TTF_SetFontWrappedAlign(font, alignCode == 0 ? TTF_WRAPPED_ALIGN_LEFT
@@ -471,7 +382,8 @@ void SdlRenderer::DrawText(Text& text) {
     }
     int m = text.outline ? static_cast<int>(std::lround(std::max(1.0f, size / 16.0f))) : 0;
     int w = argb->w, h = argb->h, bw = w + 2 * m, bh = h + 2 * m;
-    scratch_.assign(static_cast<std::size_t>(bw) * bh, 0);
+    std::vector<std::uint32_t>& out = cached.pixels;
+    out.assign(static_cast<std::size_t>(bw) * bh, 0);
     SDL_LockSurface(argb);
     auto coverage = [&](int x, int y) {
       return static_cast<int>(static_cast<const std::uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x] >> 24);
@@ -479,32 +391,23 @@ void SdlRenderer::DrawText(Text& text) {
     auto stamp = [&](int dx, int dy, SDL_Color col) {
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-          if (int a = coverage(x, y) * col.a / 255) Over(scratch_[(y + m + dy) * bw + x + m + dx], col, a);
+          if (int a = coverage(x, y) * col.a / 255) Over(out[(y + m + dy) * bw + x + m + dx], col, a);
     };
     if (m > 0)
       for (auto [dx, dy] : {std::pair{-m, 0}, {m, 0}, {0, -m}, {0, m}}) stamp(dx, dy, outline);
     stamp(0, 0, fill);
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
-    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bw, bh);
-    if (!cached.texture) {
-      texts_.erase(key);
-      return;
-    }
-    SDL_UpdateTexture(cached.texture, nullptr, scratch_.data(), bw * 4);
     cached.w = w;
     cached.h = h;
     cached.margin = m;
-    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
   }
   cached.lastUsed = frame_;
   float x = box.x + (box.width - cached.w) * align.x;
   float top = (height_ - box.y - box.height) + (box.height - cached.h) * (1 - align.y);
-  SDL_SetTextureAlphaMod(cached.texture, Bytes(c).a);
-  int m = cached.margin;
-  SDL_Rect dst{static_cast<int>(std::floor(x)) - m, static_cast<int>(std::floor(top)) - m, cached.w + 2 * m,
-               cached.h + 2 * m};
-  SDL_RenderCopy(renderer_, cached.texture, nullptr, &dst);
+  const int m = cached.margin, bw = cached.w + 2 * m;
+  canvas_.Blit(cached.pixels.data(), bw, bw, cached.h + 2 * m, static_cast<int>(std::floor(x)) - m,
+               static_cast<int>(std::floor(top)) - m, Bytes(c).a);
 }
 
 }  // namespace engine

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PixelCanvas.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -24,11 +23,12 @@ class SpriteRenderer;
 class Text;
 class Texture;
 
-// Draws the scene onto an SDL renderer of a fixed logical size: the world through the main
-// camera (renderers in sorting order), then the canvases by sorting order.
+// Draws the scene into a pixel canvas of the reference size: the world through the main
+// camera (renderers in sorting order), then the canvases by sorting order. SDL_ttf sets the
+// texts; every pixel is composed by our own canvas.
 class SdlRenderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, int width, int height);
+  explicit SdlRenderer(PixelCanvas& canvas);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -38,14 +38,8 @@ class SdlRenderer {
   void DrawFrame();
 
  private:
-  struct CachedTexture {
-    std::weak_ptr<Texture> source;
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* white = nullptr;  // the same shape in plain white, for the hit flash
-    std::uint64_t version = 0;
-  };
   struct CachedText {
-    SDL_Texture* texture = nullptr;
+    std::vector<std::uint32_t> pixels;  // outline and colour baked in
     int w = 0, h = 0;
     int margin = 0;  // outline room on each side
     int lastUsed = 0;
@@ -53,11 +47,13 @@ class SdlRenderer {
   // A picture already scaled, flipped and tinted to its size on screen, so drawing it is a
   // plain copy.
   struct Baked {
-    SDL_Texture* texture = nullptr;
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
     bool opaque = false;
     int lastUsed = 0;
   };
-  // texture, version, source rect in 1/64 texels, size on screen, visible part, tint, white
+  // texture, version, source rect in 1/64 texels, size on screen, visible part, tint (colour
+  // only: alpha is applied as the picture lands), white
   using BakeKey = std::tuple<const Texture*, std::uint64_t, std::array<int, 4>, std::array<int, 6>, std::uint32_t, bool>;
 
   void DrawWorld();
@@ -68,27 +64,24 @@ class SdlRenderer {
   void DrawSkeleton(SkeletonRenderer& skeleton);
   void DrawImage(Image& image);
   void DrawText(Text& text);
-  // Corners in SDL pixels, uv in 0..1; axis-aligned quads are blitted, others go through geometry.
+  // Corners in canvas pixels, uv in 0..1; axis-aligned quads are blitted, others are drawn as
+  // two triangles.
   void DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
                 float v0, float u1, float v1, Color color, bool white);
   void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0, float v0,
-                 float u1, float v1, Color color, bool white, bool bakeAlpha = false);
-  CachedTexture* Upload(const std::shared_ptr<Texture>& texture);
+                 float u1, float v1, Color color, bool white);
   TTF_Font* Font(int size, bool bold);
-  Vector2 ToScreen(Vector3 world) const;  // SDL pixels, y down
+  Vector2 ToScreen(Vector3 world) const;  // canvas pixels, y down
   void EvictStale();
 
-  SDL_Renderer* renderer_;
+  PixelCanvas& canvas_;
   int width_, height_;
   int frame_ = 0;
   std::string fontPath_, boldFontPath_;
-  std::map<const Texture*, CachedTexture> textures_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, bool, int, int, std::uint32_t, std::uint32_t>, CachedText> texts_;
   std::map<BakeKey, Baked> baked_;
-  std::vector<std::uint32_t> scratch_;
   std::shared_ptr<Texture> dot_;  // soft round particle
-  std::shared_ptr<Texture> blank_;  // one white pixel for plain fills
   float camPpu_ = 1;
   Vector3 camPos_;
 };

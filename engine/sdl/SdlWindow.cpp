@@ -48,8 +48,8 @@ SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
   drawer_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) {
     TTF_Quit();
@@ -76,10 +76,12 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
   }
   IMG_Init(IMG_INIT_PNG);
 
-  if (options.offscreen) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  } else {
+  if (options.width <= 0 || options.height <= 0) {
+    error = "the screen size must be positive";
+    return false;
+  }
+  canvas_.Resize(options.width, options.height);
+  if (!options.offscreen) {
     // Portrait, as tall as the display allows with a margin.
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -93,16 +95,19 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_)
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, options.width,
+                                 options.height);
+    if (!renderer_ || !frame_) {
+      error = std::string("cannot create the renderer: ") + SDL_GetError();
+      return false;
+    }
+    // The scene always sees the reference screen; SDL letterboxes it into the window and
+    // maps the mouse back.
+    SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
   }
-  if (!renderer_) {
-    error = std::string("cannot create the renderer: ") + SDL_GetError();
-    return false;
-  }
-  // The scene always sees the reference screen; SDL letterboxes it into the window and
-  // maps the mouse back.
-  SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
   Canvas::screenSize = Camera::screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
-  drawer_ = std::make_unique<SdlRenderer>(renderer_, options.width, options.height);
+  drawer_ = std::make_unique<SdlRenderer>(canvas_);
   return drawer_->LoadFonts(error);
 }
 
@@ -172,30 +177,29 @@ bool SdlWindow::PumpEvents() {
 void SdlWindow::Render() {
   if (!drawer_) return;
   drawer_->DrawFrame();
+  if (!renderer_) return;
+  SDL_UpdateTexture(frame_, nullptr, canvas_.pixels(), canvas_.width() * 4);
+  // The bars around the letterboxed game stay black.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }
 
 bool SdlWindow::SavePng(const std::string& path, std::string& error) {
-  if (!renderer_) {
-    error = "nothing to save: no renderer";
+  if (!drawer_) {
+    error = "nothing to save: the window is not open";
     return false;
   }
-  SDL_Surface* shot = surface_;
-  bool owned = false;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(canvas_.pixels(), canvas_.width(), canvas_.height(), 32,
+                                                         canvas_.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!shot) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    owned = true;
-    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
-      error = std::string("cannot read the picture back: ") + SDL_GetError();
-      if (shot) SDL_FreeSurface(shot);
-      return false;
-    }
+    error = std::string("cannot read the picture back: ") + SDL_GetError();
+    return false;
   }
   bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
   if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
-  if (owned) SDL_FreeSurface(shot);
+  SDL_FreeSurface(shot);
   return ok;
 }
 

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PixelCanvas.h"
+
 struct SDL_Renderer;
-struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -13,8 +15,8 @@ namespace engine {
 class SdlRenderer;
 
 // The game's surface: a resizable portrait window (the reference size scaled to fit the
-// display, letterboxed), or an offscreen software surface of the reference size for
-// screenshots without a display. Mouse and first touch feed the primary pointer, keys feed
+// display, letterboxed), or offscreen for screenshots without a display. Either way the
+// frame is composed in a pixel canvas of the reference size; the window shows it scaled. Mouse and first touch feed the primary pointer, keys feed
 // Input; the scene sees a screen of the reference size either way.
 class SdlWindow {
  public:
@@ -45,8 +47,9 @@ class SdlWindow {
   Options options_;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // the canvas on its way to the window
+  PixelCanvas canvas_;
   std::unique_ptr<SdlRenderer> drawer_;
   bool pointerDown_ = false;
   long long fingerId_ = -1;

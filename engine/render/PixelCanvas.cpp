@@ -1,0 +1,227 @@
+#include "engine/render/PixelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+using pixels::Div255;
+using pixels::Modulate;
+using pixels::Over;
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha spread over its four 16-bit channel lanes: pixels 0-1 in `lo`, 2-3 in `hi`.
+inline void SpreadAlpha(__m128i px, __m128i& lo, __m128i& hi) {
+  __m128i a = _mm_srli_epi32(px, 24);
+  a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  lo = _mm_unpacklo_epi32(a, a);
+  hi = _mm_unpackhi_epi32(a, a);
+}
+
+// s*a + d*(255-a) over 8 channels, divided by 255.
+inline __m128i Mix(__m128i s, __m128i d, __m128i a) {
+  const __m128i full = _mm_set1_epi16(255);
+  return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+}
+#endif
+
+// Straight-alpha row over an opaque row; alpha scaled by `mod` unless it is 255.
+void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t mod) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i modv = _mm_set1_epi16(static_cast<short>(mod));
+  for (; i + 4 <= n; i += 4) {
+    __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i sa = _mm_and_si128(sp, alpha);
+    // Empty and solid runs are the common case in interface art.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+    if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
+      continue;
+    }
+    __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i alo, ahi;
+    SpreadAlpha(sp, alo, ahi);
+    if (mod != 255) {
+      alo = Div255x8(_mm_mullo_epi16(alo, modv));
+      ahi = Div255x8(_mm_mullo_epi16(ahi, modv));
+    }
+    __m128i lo = Mix(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alo);
+    __m128i hi = Mix(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), ahi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t a = s[i] >> 24;
+    if (mod != 255) a = Div255(a * mod);
+    if (a == 255) d[i] = s[i];
+    else if (a) d[i] = Over(d[i], s[i], a);
+  }
+}
+
+// One colour at coverage `a` over an opaque row.
+void TintRow(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  const __m128i av = _mm_set1_epi16(static_cast<short>(a));
+  const __m128i sa = _mm_mullo_epi16(src, av);
+  const __m128i na = _mm_set1_epi16(static_cast<short>(255 - a));
+  for (; i + 4 <= n; i += 4) {
+    __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i lo = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), na)));
+    __m128i hi = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), na)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+  }
+#endif
+  for (; i < n; ++i) d[i] = Over(d[i], color, a);
+}
+
+struct Plane {
+  float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
+  float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
+};
+
+float Channel(std::uint32_t c, int shift) { return static_cast<float>((c >> shift) & 0xff); }
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void PixelCanvas::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xff000000u);
+  ResetClip();
+}
+
+void PixelCanvas::SetClip(PixelRect clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
+
+void PixelCanvas::Fill(PixelRect rect, std::uint32_t color) {
+  PixelRect r = rect.Intersect(clip_);
+  std::uint32_t a = color >> 24;
+  if (r.empty() || a == 0) return;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + r.x;
+    if (a == 255) std::fill_n(row, r.w, color);
+    else TintRow(row, r.w, color, a);
+  }
+}
+
+void PixelCanvas::Blit(const std::uint32_t* src, int srcPitch, int w, int h, int x, int y, int alphaMod, bool opaque) {
+  PixelRect r = PixelRect{x, y, w, h}.Intersect(clip_);
+  std::uint32_t mod = static_cast<std::uint32_t>(std::clamp(alphaMod, 0, 255));
+  if (!src || r.empty() || mod == 0) return;
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    const std::uint32_t* s = src + static_cast<std::size_t>(row - y) * srcPitch + (r.x - x);
+    std::uint32_t* d = pixels_.data() + static_cast<std::size_t>(row) * width_ + r.x;
+    if (opaque && mod == 255) std::memcpy(d, s, static_cast<std::size_t>(r.w) * 4);
+    else BlendRow(d, s, r.w, mod);
+  }
+}
+
+void PixelCanvas::Triangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                            const TextureView* texture) {
+  if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+    Triangle(vertices[a], vertices[b], vertices[c], texture);
+  }
+}
+
+void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture) {
+  const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  if (!(std::abs(area) > 1e-6f)) return;
+  auto plane = [&](float fa, float fb, float fc) {
+    return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
+                 ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
+  };
+  const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+  const int y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
+  const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+  if (y0 >= y1) return;
+
+  const bool flat = a.color == b.color && b.color == c.color;
+  const Plane u = plane(a.u, b.u, c.u), v = plane(a.v, b.v, c.v);
+  Plane ch[4];
+  for (int k = 0; k < 4; ++k) ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
+  const float tw = texture ? static_cast<float>(texture->width) : 0, th = texture ? static_cast<float>(texture->height) : 0;
+
+  // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
+  // for both triangles.
+  struct Edge {
+    float x0, y0, x1, y1;
+  };
+  Edge edges[3];
+  int edgeCount = 0;
+  for (auto [p, q] : {std::pair{&a, &b}, {&b, &c}, {&c, &a}}) {
+    const Vertex* top = p;
+    const Vertex* bottom = q;
+    if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(top, bottom);
+    if (top->y == bottom->y) continue;
+    edges[edgeCount++] = {top->x, top->y, bottom->x, bottom->y};
+  }
+
+  for (int y = y0; y < y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    float xl = 0, xr = 0;
+    int hits = 0;
+    for (int e = 0; e < edgeCount; ++e) {
+      const Edge& g = edges[e];
+      if (yc < g.y0 || yc >= g.y1) continue;
+      float x = g.x0 + (yc - g.y0) * (g.x1 - g.x0) / (g.y1 - g.y0);
+      if (hits++ == 0) xl = xr = x;
+      else xl = std::min(xl, x), xr = std::max(xr, x);
+    }
+    if (hits < 2) continue;
+    const int x0 = std::max(clip_.x, static_cast<int>(std::ceil(xl - 0.5f)));
+    const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x0 >= x1) continue;
+    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+    const float xc = static_cast<float>(x0) + 0.5f;
+    float fu = u.At(xc, yc, a.x, a.y), fv = v.At(xc, yc, a.x, a.y);
+    float col[4];
+    for (int k = 0; k < 4; ++k) col[k] = ch[k].At(xc, yc, a.x, a.y);
+    for (int x = x0; x < x1; ++x) {
+      std::uint32_t tint = a.color;
+      if (!flat) {
+        tint = 0;
+        for (int k = 0; k < 4; ++k)
+          tint |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(col[k] + 0.5f), 0, 255)) << (8 * k);
+      }
+      std::uint32_t p = tint;
+      if (texture) {
+        float sx = std::clamp(fu * tw, 0.0f, tw - 1), sy = std::clamp(fv * th, 0.0f, th - 1);
+        std::uint32_t t = texture->pixels[static_cast<std::size_t>(sy) * texture->width + static_cast<std::size_t>(sx)];
+        if (texture->white) t |= 0x00ffffffu;
+        p = tint == 0xffffffffu ? t : Modulate(t, tint);
+      }
+      const std::uint32_t alpha = p >> 24;
+      if (alpha == 255) row[x] = p;
+      else if (alpha) row[x] = Over(row[x], p, alpha);
+      fu += u.dx, fv += v.dx;
+      if (!flat)
+        for (int k = 0; k < 4; ++k) col[k] += ch[k].dx;
+    }
+  }
+}
+
+}  // namespace engine
