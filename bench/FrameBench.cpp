@@ -1,6 +1,8 @@
 // One frame of the full scene as the game plays it: the update and the software render on an
-// offscreen surface of the reference size (goal: well under 4 ms on one core), and the two
-// halves on their own to tell where the time goes.
+// offscreen canvas of the reference size (goal: well under 4 ms on one core). Every run plays
+// the same ten seconds from a fresh scene (beam, particles, an object coming alive), so runs
+// compare. Beside it: the same frames painted whole every time (the worst case, as if every
+// pixel changed), and the two halves on their own.
 #include <benchmark/benchmark.h>
 
 #ifdef BEAMCALLER_HAVE_SDL
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Scene/GameScene.h"
 
@@ -59,6 +62,9 @@ public:
         ++frame_;
     }
     void Render() { window_.Render(); }
+    void PaintWhole() {
+        if (engine::SdlRenderer* r = window_.renderer()) r->SetDamageTracking(false);
+    }
     const std::string& error() const { return error_; }
 
     static constexpr float dt = 1.0f / 60;
@@ -70,34 +76,33 @@ private:
     std::string error_;
 };
 
-LiveScene& Live() {
-    static LiveScene scene;
-    return scene;
-}
+constexpr int kFrames = 600;  // ten seconds of play
 
 void BM_Frame(benchmark::State& state) {
-    LiveScene& scene = Live();
+    LiveScene scene;
     if (!scene.error().empty()) return state.SkipWithError(scene.error().c_str());
+    if (state.range(0) == 0) scene.PaintWhole();
     for (auto _ : state) {
         scene.Update();
         scene.Render();
     }
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("changedTilesOnly")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_FrameUpdate(benchmark::State& state) {
-    LiveScene& scene = Live();
+    LiveScene scene;
     if (!scene.error().empty()) return state.SkipWithError(scene.error().c_str());
     for (auto _ : state) scene.Update();
 }
-BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameUpdate)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-void BM_FrameRender(benchmark::State& state) {
-    LiveScene& scene = Live();
+// A frame where nothing moved: the floor under every frame.
+void BM_FrameRenderStill(benchmark::State& state) {
+    LiveScene scene;
     if (!scene.error().empty()) return state.SkipWithError(scene.error().c_str());
     for (auto _ : state) scene.Render();
 }
-BENCHMARK(BM_FrameRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRenderStill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

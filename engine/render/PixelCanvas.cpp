@@ -91,6 +91,22 @@ void TintRow(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
   for (; i < n; ++i) d[i] = Over(d[i], color, a);
 }
 
+// Every pixel of a row times one colour, channel by channel.
+void ModulateRow(std::uint32_t* p, int n, std::uint32_t color) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  for (; i + 4 <= n; i += 4) {
+    __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), tint));
+    __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), tint));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) p[i] = Modulate(p[i], color);
+}
+
 struct Plane {
   float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
   float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
@@ -148,6 +164,9 @@ void PixelCanvas::Triangles(const Vertex* vertices, int vertexCount, const int* 
 }
 
 void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture) {
+  // Most triangles of a big batch miss a small clip: leave before any setup.
+  const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+  if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w))) return;
   const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (!(std::abs(area) > 1e-6f)) return;
   auto plane = [&](float fa, float fb, float fc) {
@@ -162,7 +181,8 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
   const bool flat = a.color == b.color && b.color == c.color;
   const Plane u = plane(a.u, b.u, c.u), v = plane(a.v, b.v, c.v);
   Plane ch[4];
-  for (int k = 0; k < 4; ++k) ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
+  if (!flat)
+    for (int k = 0; k < 4; ++k) ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
   const float tw = texture ? static_cast<float>(texture->width) : 0, th = texture ? static_cast<float>(texture->height) : 0;
 
   // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
@@ -196,31 +216,52 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
     const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-    const float xc = static_cast<float>(x0) + 0.5f;
-    float fu = u.At(xc, yc, a.x, a.y), fv = v.At(xc, yc, a.x, a.y);
-    float col[4];
-    for (int k = 0; k < 4; ++k) col[k] = ch[k].At(xc, yc, a.x, a.y);
-    for (int x = x0; x < x1; ++x) {
-      std::uint32_t tint = a.color;
-      if (!flat) {
-        tint = 0;
-        for (int k = 0; k < 4; ++k)
-          tint |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(col[k] + 0.5f), 0, 255)) << (8 * k);
-      }
-      std::uint32_t p = tint;
-      if (texture) {
-        float sx = std::clamp(fu * tw, 0.0f, tw - 1), sy = std::clamp(fv * th, 0.0f, th - 1);
-        std::uint32_t t = texture->pixels[static_cast<std::size_t>(sy) * texture->width + static_cast<std::size_t>(sx)];
-        if (texture->white) t |= 0x00ffffffu;
-        p = tint == 0xffffffffu ? t : Modulate(t, tint);
-      }
-      const std::uint32_t alpha = p >> 24;
-      if (alpha == 255) row[x] = p;
-      else if (alpha) row[x] = Over(row[x], p, alpha);
-      fu += u.dx, fv += v.dx;
-      if (!flat)
-        for (int k = 0; k < 4; ++k) col[k] += ch[k].dx;
+    // Values step in 16.16 fixed point from the row's x = 0, not from where the clip starts
+    // the run: a pixel looks the same whatever clip cuts the row.
+    auto fixedAt0 = [&](const Plane& p, float scale) {
+      return static_cast<std::int64_t>(std::llround(static_cast<double>(p.At(0.5f, yc, a.x, a.y)) * scale * 65536.0));
+    };
+    auto fixedStep = [](const Plane& p, float scale) {
+      return static_cast<std::int64_t>(std::llround(static_cast<double>(p.dx) * scale * 65536.0));
+    };
+    const int n = x1 - x0;
+    if (!texture && flat) {
+      // One colour: a plain run.
+      if ((a.color >> 24) == 255) std::fill_n(row + x0, n, a.color);
+      else if (a.color >> 24) TintRow(row + x0, n, a.color, a.color >> 24);
+      continue;
     }
+    // The row's source pixels first, then one blend of the whole run.
+    if (static_cast<int>(span_.size()) < n) span_.resize(static_cast<std::size_t>(n));
+    std::uint32_t* out = span_.data();
+    if (texture) {
+      const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
+      const std::int64_t du = fixedStep(u, tw), dv = fixedStep(v, th);
+      std::int64_t fu = fixedAt0(u, tw) + du * x0, fv = fixedAt0(v, th) + dv * x0;
+      const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
+      for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+        const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
+        out[i] = texture->pixels[sy * texture->width + sx] | white;
+      }
+    }
+    if (flat) {
+      if (a.color != 0xffffffffu) ModulateRow(out, n, a.color);
+    } else {
+      std::int64_t col[4], step[4];
+      for (int k = 0; k < 4; ++k) {
+        step[k] = fixedStep(ch[k], 1);
+        col[k] = fixedAt0(ch[k], 1) + step[k] * x0 + 32768;  // rounded
+      }
+      for (int i = 0; i < n; ++i) {
+        std::uint32_t tint = 0;
+        for (int k = 0; k < 4; ++k) {
+          tint |= static_cast<std::uint32_t>(std::clamp<std::int64_t>(col[k] >> 16, 0, 255)) << (8 * k);
+          col[k] += step[k];
+        }
+        out[i] = texture ? Modulate(out[i], tint) : tint;
+      }
+    }
+    BlendRow(row + x0, out, n, 255);
   }
 }
 

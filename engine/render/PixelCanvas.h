@@ -58,6 +58,7 @@ class PixelCanvas {
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
   PixelRect clip_;
+  std::vector<std::uint32_t> span_;  // one row of a triangle's source pixels
 };
 
 namespace pixels {

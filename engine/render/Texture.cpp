@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -15,11 +16,28 @@ std::uint32_t Pack(Color c) {
 Color Unpack(std::uint32_t p) {
   return Color::FromBytes(p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff, (p >> 24) & 0xff);
 }
+std::atomic<std::uint64_t> lastId{0};
+std::uint64_t NewId() { return lastId.fetch_add(1, std::memory_order_relaxed) + 1; }
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_, Pack(fill)) {}
+      pixels_(static_cast<std::size_t>(width_) * height_, Pack(fill)),
+      id_(NewId()) {}
+
+Texture::Texture(const Texture& other)
+    : name(other.name), width_(other.width_), height_(other.height_), pixels_(other.pixels_), id_(NewId()) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  if (this == &other) return *this;
+  name = other.name;
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = other.pixels_;
+  ++version_;
+  id_ = NewId();
+  return *this;
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
   return std::make_shared<Texture>(width, height, fill);

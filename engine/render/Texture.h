@@ -15,12 +15,19 @@ class Texture {
  public:
   Texture(int width, int height, Color fill = Color::clear());
 
+  // A copy is a texture of its own, with a new id.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+
   static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::clear());
 
   std::string name;
   int width() const { return width_; }
   int height() const { return height_; }
   std::uint64_t version() const { return version_; }
+  // Never shared by two textures, even one made where a freed one was: with `version` it
+  // names the pixels exactly.
+  std::uint64_t id() const { return id_; }
   // 0xAABBGGRR per pixel: bytes R, G, B, A in memory order.
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
 
@@ -40,6 +47,7 @@ class Texture {
   int width_, height_;
   std::vector<std::uint32_t> pixels_;
   std::uint64_t version_ = 1;
+  std::uint64_t id_;
 };
 
 }  // namespace engine

@@ -35,21 +35,14 @@ std::uint32_t Packed(SDL_Color c) {
   return c.r | (c.g << 8) | (c.b << 16) | (static_cast<std::uint32_t>(c.a) << 24);
 }
 
-// Straight-alpha source-over of `rgb` at coverage `a` (0..255) onto a packed pixel.
-void Over(std::uint32_t& dst, SDL_Color rgb, int a) {
-  if (a <= 0) return;
-  float sa = a / 255.0f, da = (dst >> 24) / 255.0f;
-  float oa = sa + da * (1 - sa);
-  auto mix = [&](int s, int d) { return static_cast<std::uint32_t>(std::lround((s * sa + d * da * (1 - sa)) / oa)); };
-  std::uint32_t r = mix(rgb.r, dst & 0xff), g = mix(rgb.g, (dst >> 8) & 0xff), b = mix(rgb.b, (dst >> 16) & 0xff);
-  dst = r | (g << 8) | (b << 16) | (static_cast<std::uint32_t>(std::lround(oa * 255)) << 24);
-}
-
 PixelCanvas::Vertex Vertex(Vector2 p, Color c, float u = 0, float v = 0) { return {p.x, p.y, Packed(Bytes(c)), u, v}; }
 
 PixelCanvas::TextureView View(const Texture& t, bool white = false) {
   return {t.pixels().data(), t.width(), t.height(), white};
 }
+
+// A texture's pixels as they are now.
+std::uint64_t Source(const Texture& t) { return t.id() * 0x9e3779b97f4a7c15ull ^ t.version(); }
 
 // The colour-shifting look: the tint runs round the hue circle.
 Color Shifted(Color c, float t) {
@@ -98,6 +91,7 @@ Vector2 SdlRenderer::ToScreen(Vector3 world) const {
 
 void SdlRenderer::EvictStale() {
   std::erase_if(baked_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 30; });
+  std::erase_if(unbaked_, [&](const auto& entry) { return frame_ - entry.second.frame > 30; });
   std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
 }
 
@@ -106,10 +100,11 @@ void SdlRenderer::DrawFrame() {
   Camera* cam = Camera::main();
   Color bg = cam ? cam->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
   bg.a = 1;
-  canvas_.ResetClip();
-  canvas_.Fill({0, 0, width_, height_}, Packed(Bytes(bg)));
+  list_.Begin(width_, height_);
+  list_.Fill({0, 0, width_, height_}, Packed(Bytes(bg)));
   DrawWorld();
   DrawCanvases();
+  lastDamage_ = list_.Compose(canvas_, !damageTracking_);
   if (frame_ % 30 == 0) EvictStale();
 }
 
@@ -145,16 +140,16 @@ void SdlRenderer::DrawSprite(SpriteRenderer& s) {
   auto corner = [&](float x, float y) { return ToScreen(s.transform().TransformPoint(Vector3{x, y, 0})); };
   Vector2 bl = corner(lo.x, lo.y), br = corner(lo.x + size.x, lo.y);
   Vector2 tl = corner(lo.x, lo.y + size.y), tr = corner(lo.x + size.x, lo.y + size.y);
-  DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, c, false);
-  if (fill > 0) DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true);
+  DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, c, false, &s);
+  if (fill > 0) DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true, &s);
 }
 
 void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl,
-                           float u0, float v0, float u1, float v1, Color color, bool white) {
+                           float u0, float v0, float u1, float v1, Color color, bool white, const void* owner) {
   constexpr float eps = 0.01f;
   if (std::abs(tl.y - tr.y) < eps && std::abs(bl.y - br.y) < eps && std::abs(tl.x - bl.x) < eps &&
       std::abs(tr.x - br.x) < eps) {
-    DrawBaked(texture, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, color, white);
+    DrawBaked(texture, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, color, white, owner);
     return;
   }
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
@@ -162,11 +157,11 @@ void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, 
                               Vertex(bl, color, u0, v1)};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   PixelCanvas::TextureView view = View(*texture, white);
-  canvas_.Triangles(v, 4, idx, 6, &view);
+  list_.Triangles(v, 4, idx, 6, &view, Source(*texture));
 }
 
 void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
-                            float v0, float u1, float v1, Color color, bool white) {
+                            float v0, float u1, float v1, Color color, bool white, const void* owner) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
   // Mirrored corners flip the picture instead.
   if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
@@ -185,9 +180,30 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
   int tw = texture->width(), th = texture->height();
   auto q = [](float f) { return static_cast<int>(std::lround(f * 64)); };
   float su0 = u0 * tw, su1 = u1 * tw, sv0 = v0 * th, sv1 = v1 * th;
-  BakeKey key{texture.get(), texture->version(), {q(su0), q(sv0), q(su1), q(sv1)}, {w, h, cx0, cy0, cx1, cy1},
+  BakeKey key{texture->id(), texture->version(), {q(su0), q(sv0), q(su1), q(sv1)}, {w, h, cx0, cy0, cx1, cy1},
               tint, white};
-  Baked& baked = baked_[key];
+  auto found = baked_.find(key);
+  if (found == baked_.end()) {
+    // A picture baked anew frame after frame (it grows, shrinks or changes colour) would be
+    // drawn twice over for each bake: it is drawn straight until it settles.
+    Unbaked& last = unbaked_[reinterpret_cast<std::uintptr_t>(owner) * 2 + (white ? 1 : 0)];
+    const std::size_t keyHash = KeyHash{}(key);
+    const bool animating = last.frame >= frame_ - 1 && last.key != keyHash;
+    last = {frame_, keyHash};
+    if (animating) {
+      const float fx0 = static_cast<float>(ix0), fy0 = static_cast<float>(iy0);
+      const float fx1 = static_cast<float>(ix0 + w), fy1 = static_cast<float>(iy0 + h);
+      PixelCanvas::Vertex v[4] = {Vertex({fx0, fy0}, color, u0, v0), Vertex({fx1, fy0}, color, u1, v0),
+                                  Vertex({fx1, fy1}, color, u1, v1), Vertex({fx0, fy1}, color, u0, v1)};
+      if (white) for (auto& corner : v) corner.color |= 0x00ffffffu;
+      const int idx[6] = {0, 1, 2, 0, 2, 3};
+      PixelCanvas::TextureView view = View(*texture, white);
+      list_.Triangles(v, 4, idx, 6, &view, Source(*texture));
+      return;
+    }
+    found = baked_.emplace(key, Baked{}).first;
+  }
+  Baked& baked = found->second;
   if (baked.pixels.empty()) {
     int bw = cx1 - cx0, bh = cy1 - cy0;
     std::vector<int> cols(bw);
@@ -220,9 +236,10 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
       }
     }
     baked.opaque = (all & 0xff000000u) == 0xff000000u;
+    baked.serial = ++serial_;
   }
   baked.lastUsed = frame_;
-  canvas_.Blit(baked.pixels.data(), baked.w, baked.w, baked.h, ix0 + cx0, iy0 + cy0, c.a, baked.opaque);
+  list_.Blit(baked.serial, baked.pixels.data(), baked.w, baked.w, baked.h, ix0 + cx0, iy0 + cy0, c.a, baked.opaque);
 }
 
 void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
@@ -259,8 +276,8 @@ void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
       return ToScreen(k.transform().TransformPoint(Vector3{p.x, p.y, 0}));
     };
     Vector2 tl = corner(-1, 1), tr = corner(1, 1), br = corner(1, -1), bl = corner(-1, -1);
-    DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, c, false);
-    if (fill > 0) DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, fill}, true);
+    DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, c, false, &slot);
+    if (fill > 0) DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, fill}, true, &slot);
   }
 }
 
@@ -284,7 +301,7 @@ void SdlRenderer::DrawLine(LineRenderer& line) {
       idx.insert(idx.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
     }
   }
-  canvas_.Triangles(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), nullptr);
+  list_.Triangles(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), nullptr, 0);
 }
 
 void SdlRenderer::DrawParticles(ParticleSystem& ps) {
@@ -303,7 +320,8 @@ void SdlRenderer::DrawParticles(ParticleSystem& ps) {
     idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
   }
   PixelCanvas::TextureView view = View(*dot_);
-  canvas_.Triangles(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), &view);
+  list_.Triangles(verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()), &view,
+                  Source(*dot_));
 }
 
 void SdlRenderer::DrawCanvases() {
@@ -317,11 +335,11 @@ void SdlRenderer::DrawCanvases() {
         PixelRect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(height_ - clip.y - clip.height)),
                     static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
         if (r.empty()) continue;
-        canvas_.SetClip(r);
+        list_.SetClip(r);
       }
       if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image);
       else if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text);
-      if (clipped) canvas_.ResetClip();
+      if (clipped) list_.ResetClip();
     }
   }
 }
@@ -339,11 +357,11 @@ void SdlRenderer::DrawImage(Image& image) {
     float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
     auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
     auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
-    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false);
+    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false, &image);
     return;
   }
   auto px = [](float f) { return static_cast<int>(std::lround(f)); };
-  canvas_.Fill({px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)}, Packed(Bytes(c)));
+  list_.Fill({px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)}, Packed(Bytes(c)));
 }
 
 void SdlRenderer::DrawText(Text& text) {
@@ -385,20 +403,39 @@ void SdlRenderer::DrawText(Text& text) {
     std::vector<std::uint32_t>& out = cached.pixels;
     out.assign(static_cast<std::size_t>(bw) * bh, 0);
     SDL_LockSurface(argb);
-    auto coverage = [&](int x, int y) {
-      return static_cast<int>(static_cast<const std::uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x] >> 24);
+    // The glyphs' coverage with the outline margin round it.
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(bw) * bh, 0);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < w; ++x) cover[static_cast<std::size_t>(y + m) * bw + x + m] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+    auto at = [&](int x, int y) -> int {
+      return x < 0 || y < 0 || x >= bw || y >= bh ? 0 : cover[static_cast<std::size_t>(y) * bw + x];
     };
-    auto stamp = [&](int dx, int dy, SDL_Color col) {
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-          if (int a = coverage(x, y) * col.a / 255) Over(out[(y + m + dy) * bw + x + m + dx], col, a);
-    };
-    if (m > 0)
-      for (auto [dx, dy] : {std::pair{-m, 0}, {m, 0}, {0, -m}, {0, m}}) stamp(dx, dy, outline);
-    stamp(0, 0, fill);
+    // The outline is the glyphs stamped four times (left, right, up, down) in one colour, the
+    // fill once over it: one pass, in whole numbers.
+    for (int y = 0; y < bh; ++y)
+      for (int x = 0; x < bw; ++x) {
+        const int f = at(x, y) * fill.a / 255;
+        int o = 0;
+        if (m > 0) {
+          int clear = 255;
+          for (int c : {at(x + m, y), at(x - m, y), at(x, y + m), at(x, y - m)})
+            clear = clear * (255 - c * outline.a / 255) / 255;
+          o = 255 - clear;
+        }
+        const int under = o * (255 - f);  // outline seen through the fill, times 255
+        const int a255 = f * 255 + under;
+        if (a255 == 0) continue;
+        auto mix = [&](int fc, int oc) { return static_cast<std::uint32_t>((fc * f * 255 + oc * under + a255 / 2) / a255); };
+        out[static_cast<std::size_t>(y) * bw + x] = mix(fill.r, outline.r) | mix(fill.g, outline.g) << 8 |
+                                                    mix(fill.b, outline.b) << 16 |
+                                                    static_cast<std::uint32_t>((a255 + 127) / 255) << 24;
+      }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     cached.w = w;
+    cached.serial = ++serial_;
     cached.h = h;
     cached.margin = m;
   }
@@ -406,8 +443,8 @@ void SdlRenderer::DrawText(Text& text) {
   float x = box.x + (box.width - cached.w) * align.x;
   float top = (height_ - box.y - box.height) + (box.height - cached.h) * (1 - align.y);
   const int m = cached.margin, bw = cached.w + 2 * m;
-  canvas_.Blit(cached.pixels.data(), bw, bw, cached.h + 2 * m, static_cast<int>(std::floor(x)) - m,
-               static_cast<int>(std::floor(top)) - m, Bytes(c).a);
+  list_.Blit(cached.serial, cached.pixels.data(), bw, bw, cached.h + 2 * m, static_cast<int>(std::floor(x)) - m,
+             static_cast<int>(std::floor(top)) - m, Bytes(c).a, false);
 }
 
 }  // namespace engine

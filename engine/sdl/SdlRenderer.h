@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelCanvas.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -25,7 +28,7 @@ class Texture;
 
 // Draws the scene into a pixel canvas of the reference size: the world through the main
 // camera (renderers in sorting order), then the canvases by sorting order. SDL_ttf sets the
-// texts; every pixel is composed by our own canvas.
+// texts; every pixel is composed by our own canvas, and only where the frame changed.
 class SdlRenderer {
  public:
   explicit SdlRenderer(PixelCanvas& canvas);
@@ -36,10 +39,15 @@ class SdlRenderer {
   // Loads the interface font; false with `error` set when it cannot be found or opened.
   bool LoadFonts(std::string& error);
   void DrawFrame();
+  // Off: every frame is painted whole (the worst case, for measuring).
+  void SetDamageTracking(bool on) { damageTracking_ = on; }
+  // What the last frame painted; empty when nothing changed.
+  PixelRect lastDamage() const { return lastDamage_; }
 
  private:
   struct CachedText {
     std::vector<std::uint32_t> pixels;  // outline and colour baked in
+    std::uint64_t serial = 0;
     int w = 0, h = 0;
     int margin = 0;  // outline room on each side
     int lastUsed = 0;
@@ -49,12 +57,13 @@ class SdlRenderer {
   struct Baked {
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
+    std::uint64_t serial = 0;
     bool opaque = false;
     int lastUsed = 0;
   };
   // texture, version, source rect in 1/64 texels, size on screen, visible part, tint (colour
   // only: alpha is applied as the picture lands), white
-  using BakeKey = std::tuple<const Texture*, std::uint64_t, std::array<int, 4>, std::array<int, 6>, std::uint32_t, bool>;
+  using BakeKey = std::tuple<std::uint64_t, std::uint64_t, std::array<int, 4>, std::array<int, 6>, std::uint32_t, bool>;
 
   void DrawWorld();
   void DrawCanvases();
@@ -67,20 +76,49 @@ class SdlRenderer {
   // Corners in canvas pixels, uv in 0..1; axis-aligned quads are blitted, others are drawn as
   // two triangles.
   void DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
-                float v0, float u1, float v1, Color color, bool white);
+                float v0, float u1, float v1, Color color, bool white, const void* owner);
   void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0, float v0,
-                 float u1, float v1, Color color, bool white);
+                 float u1, float v1, Color color, bool white, const void* owner);
   TTF_Font* Font(int size, bool bold);
   Vector2 ToScreen(Vector3 world) const;  // canvas pixels, y down
   void EvictStale();
 
   PixelCanvas& canvas_;
+  DrawList list_;
+  bool damageTracking_ = true;
+  PixelRect lastDamage_;
+  std::uint64_t serial_ = 0;  // names every baked picture and text
   int width_, height_;
   int frame_ = 0;
   std::string fontPath_, boldFontPath_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, bool, int, int, std::uint32_t, std::uint32_t>, CachedText> texts_;
-  std::map<BakeKey, Baked> baked_;
+  // Looked up for every picture and text of every frame: hashed, not ordered.
+  struct KeyHash {
+    template <typename... T>
+    std::size_t operator()(const std::tuple<T...>& key) const {
+      std::size_t h = 0;
+      std::apply([&](const auto&... part) { (Add(h, part), ...); }, key);
+      return h;
+    }
+    template <typename T>
+    static void Add(std::size_t& h, const T& part) {
+      if constexpr (requires { part.begin(); } && !std::is_same_v<T, std::string>) {
+        for (const auto& p : part) Add(h, p);
+      } else {
+        h ^= std::hash<T>{}(part) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+      }
+    }
+  };
+  std::unordered_map<std::tuple<std::string, int, bool, int, int, std::uint32_t, std::uint32_t>, CachedText, KeyHash>
+      texts_;
+  std::unordered_map<BakeKey, Baked, KeyHash> baked_;
+  struct Unbaked {
+    int frame = -10;
+    std::size_t key = 0;
+  };
+  // By what draws it (a sprite, a skeleton slot, an image) and whether it is the flash: the
+  // last bake it missed.
+  std::unordered_map<std::uintptr_t, Unbaked> unbaked_;
   std::shared_ptr<Texture> dot_;  // soft round particle
   float camPpu_ = 1;
   Vector3 camPos_;

@@ -37,6 +37,8 @@ class SdlWindow {
   bool PumpEvents();
   void Render();  // draws the scene and presents it
   bool SavePng(const std::string& path, std::string& error);
+  SdlRenderer* renderer() { return drawer_.get(); }
+  const PixelCanvas& canvas() const { return canvas_; }
   // Until closed: events, one scene frame with the real frame time, render; paced to
   // Application::targetFrameRate (60 when unset).
   void Run();
