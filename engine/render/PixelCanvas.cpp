@@ -107,6 +107,29 @@ void ModulateRow(std::uint32_t* p, int n, std::uint32_t color) {
   for (; i < n; ++i) p[i] = Modulate(p[i], color);
 }
 
+// Colours stepping along a row in 16.16 fixed point, written out or multiplied into what is there.
+void GradientRow(std::uint32_t* out, int n, std::int32_t col[4], const std::int32_t step[4], bool modulate) {
+  int i = 0;
+#if defined(__SSE2__)
+  __m128i c = _mm_setr_epi32(col[0], col[1], col[2], col[3]);
+  const __m128i d = _mm_setr_epi32(step[0], step[1], step[2], step[3]);
+  for (; i < n; ++i, c = _mm_add_epi32(c, d)) {
+    __m128i v = _mm_srai_epi32(c, 16);
+    v = _mm_packs_epi32(v, v);
+    const auto tint = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+    out[i] = modulate ? Modulate(out[i], tint) : tint;
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t tint = 0;
+    for (int k = 0; k < 4; ++k) {
+      tint |= static_cast<std::uint32_t>(std::clamp(col[k] >> 16, 0, 255)) << (8 * k);
+      col[k] += step[k];
+    }
+    out[i] = modulate ? Modulate(out[i], tint) : tint;
+  }
+}
+
 struct Plane {
   float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
   float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
@@ -188,7 +211,7 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
   // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
   // for both triangles.
   struct Edge {
-    float x0, y0, x1, y1;
+    float x0, y0, y1, slope;
   };
   Edge edges[3];
   int edgeCount = 0;
@@ -197,8 +220,23 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
     const Vertex* bottom = q;
     if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(top, bottom);
     if (top->y == bottom->y) continue;
-    edges[edgeCount++] = {top->x, top->y, bottom->x, bottom->y};
+    edges[edgeCount++] = {top->x, top->y, bottom->y, (bottom->x - top->x) / (bottom->y - top->y)};
   }
+
+  // Values step in 16.16 fixed point from each row's x = 0, not from where the clip starts
+  // the run: a pixel looks the same whatever clip cuts the row.
+  auto fixed = [](double v) {
+    v *= 65536.0;
+    return v >= 0 ? static_cast<std::int64_t>(v + 0.5) : -static_cast<std::int64_t>(-v + 0.5);
+  };
+  auto rowStart = [&](const Plane& p, float scale, float yc) {
+    return fixed((static_cast<double>(p.at0) + static_cast<double>(p.dx) * (0.5 - a.x) +
+                  static_cast<double>(p.dy) * (static_cast<double>(yc) - a.y)) * scale);
+  };
+  const std::int64_t du = fixed(static_cast<double>(u.dx) * tw), dv = fixed(static_cast<double>(v.dx) * th);
+  std::int64_t colourStep[4] = {};
+  if (!flat)
+    for (int k = 0; k < 4; ++k) colourStep[k] = fixed(ch[k].dx);
 
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
@@ -207,7 +245,7 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
     for (int e = 0; e < edgeCount; ++e) {
       const Edge& g = edges[e];
       if (yc < g.y0 || yc >= g.y1) continue;
-      float x = g.x0 + (yc - g.y0) * (g.x1 - g.x0) / (g.y1 - g.y0);
+      const float x = g.x0 + (yc - g.y0) * g.slope;
       if (hits++ == 0) xl = xr = x;
       else xl = std::min(xl, x), xr = std::max(xr, x);
     }
@@ -216,14 +254,6 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
     const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-    // Values step in 16.16 fixed point from the row's x = 0, not from where the clip starts
-    // the run: a pixel looks the same whatever clip cuts the row.
-    auto fixedAt0 = [&](const Plane& p, float scale) {
-      return static_cast<std::int64_t>(std::llround(static_cast<double>(p.At(0.5f, yc, a.x, a.y)) * scale * 65536.0));
-    };
-    auto fixedStep = [](const Plane& p, float scale) {
-      return static_cast<std::int64_t>(std::llround(static_cast<double>(p.dx) * scale * 65536.0));
-    };
     const int n = x1 - x0;
     if (!texture && flat) {
       // One colour: a plain run.
@@ -236,30 +266,31 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
     std::uint32_t* out = span_.data();
     if (texture) {
       const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
-      const std::int64_t du = fixedStep(u, tw), dv = fixedStep(v, th);
-      std::int64_t fu = fixedAt0(u, tw) + du * x0, fv = fixedAt0(v, th) + dv * x0;
+      std::int64_t fu = rowStart(u, tw, yc) + du * x0, fv = rowStart(v, th, yc) + dv * x0;
       const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
-      for (int i = 0; i < n; ++i, fu += du, fv += dv) {
-        const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
-        out[i] = texture->pixels[sy * texture->width + sx] | white;
+      if (dv == 0) {
+        // Upright: the whole run reads one texture row.
+        const std::uint32_t* texels = texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
+        for (int i = 0; i < n; ++i, fu += du) out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
+      } else {
+        for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+          const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
+          const std::int64_t sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
+          out[i] = texture->pixels[sy * texture->width + sx] | white;
+        }
       }
     }
     if (flat) {
       if (a.color != 0xffffffffu) ModulateRow(out, n, a.color);
     } else {
-      std::int64_t col[4], step[4];
+      // Inside the triangle the channels stay near 0..255, so 32-bit lanes hold them.
+      std::int32_t col[4], step[4];
       for (int k = 0; k < 4; ++k) {
-        step[k] = fixedStep(ch[k], 1);
-        col[k] = fixedAt0(ch[k], 1) + step[k] * x0 + 32768;  // rounded
+        step[k] = static_cast<std::int32_t>(colourStep[k]);
+        col[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(rowStart(ch[k], 1, yc) + colourStep[k] * x0 + 32768,
+                                                                    -(1 << 28), 1 << 28));
       }
-      for (int i = 0; i < n; ++i) {
-        std::uint32_t tint = 0;
-        for (int k = 0; k < 4; ++k) {
-          tint |= static_cast<std::uint32_t>(std::clamp<std::int64_t>(col[k] >> 16, 0, 255)) << (8 * k);
-          col[k] += step[k];
-        }
-        out[i] = texture ? Modulate(out[i], tint) : tint;
-      }
+      GradientRow(out, n, col, step, texture != nullptr);
     }
     BlendRow(row + x0, out, n, 255);
   }
