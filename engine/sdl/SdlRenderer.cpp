@@ -403,35 +403,39 @@ void SdlRenderer::DrawText(Text& text) {
     std::vector<std::uint32_t>& out = cached.pixels;
     out.assign(static_cast<std::size_t>(bw) * bh, 0);
     SDL_LockSurface(argb);
-    // The glyphs' coverage with the outline margin round it.
-    std::vector<std::uint8_t> cover(static_cast<std::size_t>(bw) * bh, 0);
+    // The glyphs' coverage with room round it for the outline and for the four looks left,
+    // right, up and down that make it.
+    const int pad = 2 * m, cw = w + 2 * pad;
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(cw) * (h + 2 * pad), 0);
     for (int y = 0; y < h; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-      for (int x = 0; x < w; ++x) cover[static_cast<std::size_t>(y + m) * bw + x + m] = static_cast<std::uint8_t>(row[x] >> 24);
+      std::uint8_t* to = cover.data() + static_cast<std::size_t>(y + pad) * cw + pad;
+      for (int x = 0; x < w; ++x) to[x] = static_cast<std::uint8_t>(row[x] >> 24);
     }
-    auto at = [&](int x, int y) -> int {
-      return x < 0 || y < 0 || x >= bw || y >= bh ? 0 : cover[static_cast<std::size_t>(y) * bw + x];
-    };
-    // The outline is the glyphs stamped four times (left, right, up, down) in one colour, the
-    // fill once over it: one pass, in whole numbers.
-    for (int y = 0; y < bh; ++y)
-      for (int x = 0; x < bw; ++x) {
-        const int f = at(x, y) * fill.a / 255;
+    // The outline is the glyphs stamped four times in one colour, the fill once over it: one
+    // pass, in whole numbers.
+    for (int y = 0; y < bh; ++y) {
+      const std::uint8_t* c = cover.data() + static_cast<std::size_t>(y + m) * cw + m;
+      std::uint32_t* to = out.data() + static_cast<std::size_t>(y) * bw;
+      for (int x = 0; x < bw; ++x, ++c) {
+        const int left = c[m], right = c[-m], up = c[static_cast<std::ptrdiff_t>(m) * cw],
+                  down = c[-static_cast<std::ptrdiff_t>(m) * cw];
+        if ((c[0] | left | right | up | down) == 0) continue;
+        const int f = c[0] * fill.a / 255;
         int o = 0;
         if (m > 0) {
           int clear = 255;
-          for (int c : {at(x + m, y), at(x - m, y), at(x, y + m), at(x, y - m)})
-            clear = clear * (255 - c * outline.a / 255) / 255;
+          for (int k : {left, right, up, down}) clear = clear * (255 - k * outline.a / 255) / 255;
           o = 255 - clear;
         }
         const int under = o * (255 - f);  // outline seen through the fill, times 255
         const int a255 = f * 255 + under;
         if (a255 == 0) continue;
         auto mix = [&](int fc, int oc) { return static_cast<std::uint32_t>((fc * f * 255 + oc * under + a255 / 2) / a255); };
-        out[static_cast<std::size_t>(y) * bw + x] = mix(fill.r, outline.r) | mix(fill.g, outline.g) << 8 |
-                                                    mix(fill.b, outline.b) << 16 |
-                                                    static_cast<std::uint32_t>((a255 + 127) / 255) << 24;
+        to[x] = mix(fill.r, outline.r) | mix(fill.g, outline.g) << 8 | mix(fill.b, outline.b) << 16 |
+                static_cast<std::uint32_t>((a255 + 127) / 255) << 24;
       }
+    }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     cached.w = w;
