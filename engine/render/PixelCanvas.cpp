@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define BEAMCALLER_AVX2 1
+#endif
 
 namespace engine {
 namespace {
@@ -35,9 +39,85 @@ inline __m128i Mix(__m128i s, __m128i d, __m128i a) {
 }
 #endif
 
+#if defined(BEAMCALLER_AVX2)
+// The same sums eight pixels at a time where the processor has AVX2; each returns how many
+// pixels it did, the rest go the four-wide way.
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i Mix16(__m256i s, __m256i d, __m256i a) {
+  const __m256i full = _mm256_set1_epi16(255);
+  return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))));
+}
+
+__attribute__((target("avx2"))) int BlendRow8(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t mod) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i modv = _mm256_set1_epi16(static_cast<short>(mod));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    __m256i sa = _mm256_and_si256(sp, alpha);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;
+    if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alpha)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
+      continue;
+    }
+    __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i a = _mm256_srli_epi32(sp, 24);
+    a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    __m256i alo = _mm256_unpacklo_epi32(a, a), ahi = _mm256_unpackhi_epi32(a, a);
+    if (mod != 255) {
+      alo = Div255x16(_mm256_mullo_epi16(alo, modv));
+      ahi = Div255x16(_mm256_mullo_epi16(ahi, modv));
+    }
+    __m256i lo = Mix16(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), alo);
+    __m256i hi = Mix16(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), ahi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) int TintRow8(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
+  const __m256i sa = _mm256_mullo_epi16(src, _mm256_set1_epi16(static_cast<short>(a)));
+  const __m256i na = _mm256_set1_epi16(static_cast<short>(255 - a));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i lo = Div255x16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), na)));
+    __m256i hi = Div255x16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), na)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) int ModulateRow8(std::uint32_t* p, int n, std::uint32_t color) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i tint = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), tint));
+    __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), tint));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
+
 // Straight-alpha row over an opaque row; alpha scaled by `mod` unless it is 255.
 void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t mod) {
   int i = 0;
+#if defined(BEAMCALLER_AVX2)
+  if (kAvx2) i = BlendRow8(d, s, n, mod);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -74,6 +154,9 @@ void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t mod
 // One colour at coverage `a` over an opaque row.
 void TintRow(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
   int i = 0;
+#if defined(BEAMCALLER_AVX2)
+  if (kAvx2) i = TintRow8(d, n, color, a);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -94,6 +177,9 @@ void TintRow(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
 // Every pixel of a row times one colour, channel by channel.
 void ModulateRow(std::uint32_t* p, int n, std::uint32_t color) {
   int i = 0;
+#if defined(BEAMCALLER_AVX2)
+  if (kAvx2) i = ModulateRow8(p, n, color);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
