@@ -51,7 +51,10 @@ void DrawList::Push(Op op) {
 
 void DrawList::Fill(PixelRect rect, std::uint32_t color) {
   if ((color >> 24) == 0) return;
-  Op op{Kind::fill, rect, {}, 0, rect, color};
+  Op op;
+  op.kind = Kind::fill;
+  op.bounds = op.rect = rect;
+  op.color = color;
   op.hash = (Hasher() << 1 << rect << clip_ << color).value();
   Push(op);
 }
@@ -60,7 +63,9 @@ void DrawList::Blit(std::uint64_t source, const std::uint32_t* pixels, int pitch
                     int alphaMod, bool opaque) {
   if (!pixels || alphaMod <= 0) return;
   PixelRect place{x, y, w, h};
-  Op op{Kind::blit, place, {}, 0, place};
+  Op op;
+  op.kind = Kind::blit;
+  op.bounds = op.rect = place;
   op.pixels = pixels;
   op.pitch = pitch;
   op.alphaMod = std::min(alphaMod, 255);
@@ -86,7 +91,9 @@ void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, c
   // Generous by a pixel: coverage goes by pixel centres.
   auto lo = [](float f) { return static_cast<int>(std::max(-1e8f, std::floor(f))) - 1; };
   auto hi = [](float f) { return static_cast<int>(std::min(1e8f, std::ceil(f))) + 1; };
-  Op op{Kind::triangles, {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)}};
+  Op op;
+  op.kind = Kind::triangles;
+  op.bounds = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
   op.hash = hash.value();
   op.firstVertex = static_cast<int>(vertices_.size());
   op.vertexCount = vertexCount;
@@ -165,8 +172,18 @@ PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
 
   PixelRect painted;
   for (const PixelRect& area : areas) {
-    for (const Op& op : ops_)
-      if (!op.bounds.Intersect(area).empty()) Draw(canvas, op, area);
+    // Whatever lies under the last solid op that covers the whole area is never seen.
+    std::size_t first = 0;
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+      const Op& op = ops_[i];
+      const bool solid = op.kind == Kind::fill ? (op.color >> 24) == 255 : op.kind == Kind::blit && op.opaque && op.alphaMod == 255;
+      if (solid && op.bounds.Intersect(area) == area) {
+        first = i;
+        break;
+      }
+    }
+    for (std::size_t i = first; i < ops_.size(); ++i)
+      if (!ops_[i].bounds.Intersect(area).empty()) Draw(canvas, ops_[i], area);
     if (painted.empty()) {
       painted = area;
     } else {

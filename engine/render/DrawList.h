@@ -37,10 +37,10 @@ class DrawList {
  private:
   enum class Kind { fill, blit, triangles };
   struct Op {
-    Kind kind;
+    Kind kind = Kind::fill;
     PixelRect bounds;  // every pixel it may touch, inside its clip
     PixelRect clip;
-    std::uint64_t hash;
+    std::uint64_t hash = 0;
     PixelRect rect;  // fill: the rectangle; blit: the picture's place
     std::uint32_t color = 0;
     const std::uint32_t* pixels = nullptr;
