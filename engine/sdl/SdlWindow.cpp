@@ -128,6 +128,9 @@ bool SdlWindow::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
+      // Some drivers lose texture contents with the device.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: fullUpload_ = true; break;
       case SDL_WINDOWEVENT:
         // The release may never come once the window is gone from under the pointer.
         if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
@@ -178,7 +181,14 @@ void SdlWindow::Render() {
   if (!drawer_) return;
   drawer_->DrawFrame();
   if (!renderer_) return;
-  SDL_UpdateTexture(frame_, nullptr, canvas_.pixels(), canvas_.width() * 4);
+  // Only what the frame repainted goes up to the window's texture.
+  PixelRect damage = fullUpload_ ? PixelRect{0, 0, canvas_.width(), canvas_.height()} : drawer_->lastDamage();
+  fullUpload_ = false;
+  if (!damage.empty()) {
+    const SDL_Rect rect{damage.x, damage.y, damage.w, damage.h};
+    SDL_UpdateTexture(frame_, &rect, canvas_.pixels() + static_cast<std::size_t>(damage.y) * canvas_.width() + damage.x,
+                      canvas_.width() * 4);
+  }
   // The bars around the letterboxed game stay black.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -51,6 +51,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // the canvas on its way to the window
+  bool fullUpload_ = true;
   PixelCanvas canvas_;
   std::unique_ptr<SdlRenderer> drawer_;
   bool pointerDown_ = false;
