@@ -28,6 +28,12 @@ class Sprite {
   Rect rect;                 // pixels of the texture, origin top-left
   Vector2 pivot{0.5f, 0.5f};  // normalized, (0,0) bottom-left
   float pixelsPerUnit = 100;
+  // Texels at each edge that keep their size when an interface image is sliced: corners
+  // stay as drawn, edges stretch one way, the middle both.
+  struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  } border;
+  bool hasBorder() const { return border.left > 0 || border.bottom > 0 || border.right > 0 || border.top > 0; }
 
   // The whole texture when `rect` is empty.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect = {},

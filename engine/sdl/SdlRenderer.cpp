@@ -357,7 +357,13 @@ void SdlRenderer::DrawImage(Image& image) {
     float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
     auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
     auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
-    DrawBaked(picture, tl.x, tl.y, br.x, br.y, U(v.u0), V(v.v0), U(v.u1), V(v.v1), c, false, &image);
+    // Each piece of a sliced image is a picture of its own to the bake cache.
+    const auto* owner = reinterpret_cast<const char*>(&image);
+    for (const Image::Visible& piece : image.Pieces()) {
+      const float y0 = height_ - piece.screen.y - piece.screen.height;
+      DrawBaked(picture, piece.screen.x, y0, piece.screen.x + piece.screen.width, y0 + piece.screen.height, U(piece.u0),
+                V(piece.v0), U(piece.u1), V(piece.v1), c, false, owner++);
+    }
     return;
   }
   auto px = [](float f) { return static_cast<int>(std::lround(f)); };

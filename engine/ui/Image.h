@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -8,10 +9,10 @@
 namespace engine {
 
 // A sprite (or a plain colour box without one) stretched over the element's box; a filled
-// image shows only `fillAmount` of it.
+// image shows only `fillAmount` of it; a sliced one keeps the sprite's border at its size.
 class Image : public Graphic {
  public:
-  enum class Type { simple, filled };
+  enum class Type { simple, filled, sliced };
   enum class FillMethod { horizontal, vertical };
   // For horizontal fills 0 grows from the left, 1 from the right; vertical: bottom, top.
   enum class OriginHorizontal { left = 0, right = 1 };
@@ -32,6 +33,9 @@ class Image : public Graphic {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   };
   Visible VisiblePart();
+  // A sliced image in up to nine pieces (rows top to bottom), each a part of the box and of
+  // the sprite; borders wider than the box shrink to fit. One piece unless sliced with a border.
+  std::vector<Visible> Pieces();
 
  private:
   float fillAmount_ = 1;

@@ -35,6 +35,8 @@ engine::Image* UIFactory::AddImage(RectTransform* box, engine::Color color, std:
     auto* image = box->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     image->sprite = std::move(sprite);
+    // Panels and buttons of any size keep their corners as drawn.
+    if (image->sprite && image->sprite->hasBorder()) image->type = engine::Image::Type::sliced;
     return image;
 }
 

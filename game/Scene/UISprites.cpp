@@ -125,13 +125,18 @@ std::shared_ptr<engine::Sprite> UISprites::Get(const std::string& name) {
 std::shared_ptr<engine::Sprite> UISprites::RoundedBox() {
     const std::string key = "#roundedBox";
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    auto t = Texture::Create(64, 64);
-    const float r = 14;
-    t->FillRect(static_cast<int>(r), 0, 64 - 2 * static_cast<int>(r), 64, Color::white());
-    t->FillRect(0, static_cast<int>(r), 64, 64 - 2 * static_cast<int>(r), Color::white());
-    for (float cx : {r, 64 - r})
-        for (float cy : {r, 64 - r}) t->FillEllipse(cx, cy, r, r, Color::white());
-    return Keep(key, t);
+    // Sliced: the corners keep this radius whatever the size of the box.
+    constexpr int size = 96;
+    const float r = 26;
+    const int ir = static_cast<int>(r);
+    auto t = Texture::Create(size, size);
+    t->FillRect(ir, 0, size - 2 * ir, size, Color::white());
+    t->FillRect(0, ir, size, size - 2 * ir, Color::white());
+    for (float cx : {r, size - r})
+        for (float cy : {r, size - r}) t->FillEllipse(cx, cy, r, r, Color::white());
+    auto sprite = Keep(key, t);
+    sprite->border = {r + 2, r + 2, r + 2, r + 2};
+    return sprite;
 }
 
 std::shared_ptr<engine::Sprite> UISprites::Lock() {

@@ -33,6 +33,40 @@ TEST_F(UiTest, FillAmountIsClampedAndCutsTheDrawnPart) {
   ExpectRect(bar->VisiblePart().screen, 0, 0, 400, 40);
 }
 
+// A sliced box keeps the sprite's border at its size: corners as drawn, edges stretched one
+// way, the middle both; a box too small for its borders shrinks them together.
+TEST_F(UiTest, SlicedImagesKeepTheirCornersAndShrinkThemInSmallBoxes) {
+  Image* box = Panel("Box", nullptr, {0, 0}, {300, 100});
+  box->rectTransform()->pivot = {0, 0};
+  box->sprite = Sprite::Create(Texture::Create(64, 64));
+  box->sprite->border = {16, 8, 16, 24};  // left, bottom, right, top
+  ASSERT_EQ(box->Pieces().size(), 1u) << "a simple image is one piece";
+  box->type = Image::Type::sliced;
+  std::vector<Image::Visible> pieces = box->Pieces();
+  ASSERT_EQ(pieces.size(), 9u);
+  ExpectRect(pieces[0].screen, 0, 76, 16, 24);  // top left
+  EXPECT_FLOAT_EQ(pieces[0].u1, 0.25f);
+  EXPECT_FLOAT_EQ(pieces[0].v1, 0.375f);
+  ExpectRect(pieces[4].screen, 16, 8, 268, 68);  // middle
+  ExpectRect(pieces[8].screen, 284, 0, 16, 8);  // bottom right
+  EXPECT_FLOAT_EQ(pieces[8].u0, 0.75f);
+  EXPECT_FLOAT_EQ(pieces[8].v0, 0.875f);
+  float area = 0;
+  for (const Image::Visible& p : pieces) area += p.screen.width * p.screen.height;
+  EXPECT_FLOAT_EQ(area, 300 * 100);
+
+  box->rectTransform()->sizeDelta = {16, 16};
+  pieces = box->Pieces();
+  area = 0;
+  for (const Image::Visible& p : pieces) {
+    EXPECT_GT(p.screen.width, 0);
+    EXPECT_GT(p.screen.height, 0);
+    area += p.screen.width * p.screen.height;
+  }
+  EXPECT_FLOAT_EQ(area, 16 * 16);
+  EXPECT_EQ(pieces.size(), 4u) << "no room left for the middle row and column";
+  ExpectRect(pieces.front().screen, 0, 4, 8, 12);  // top left: both borders halved
+}
 
 class LayoutTest : public UiTest {
  protected:
