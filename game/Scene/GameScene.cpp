@@ -14,6 +14,7 @@
 #include "game/DailyLoginGiftsManager.h"
 #include "game/Creature/Creature.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/Bosses/BossDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/FeverModeManager.h"
@@ -92,6 +93,19 @@ void BuildGameScene(const GameSceneOptions& options) {
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);
+    // The objects name templates of their own; here every creature and boss is the plain
+    // template dressed from its object's data when it spawns.
+    if (GameDesignSO* config = GameDesign::Config()) {
+        std::vector<const EnemyDataSO*> objects(config->objects.begin(), config->objects.end());
+        objects.push_back(config->bankModeObject);
+        for (const EnemyDataSO* object : objects) {
+            if (!object) continue;
+            if (!object->enemyPrefab.empty() && !prefabs->Find(object->enemyPrefab))
+                prefabs->Register(object->enemyPrefab, &CreatureTemplate::Build);
+            const std::string boss = object->bossData ? object->bossData->bossPrefab : std::string();
+            if (!boss.empty() && !prefabs->Find(boss)) prefabs->Register(boss, &BossTemplate::Build);
+        }
+    }
     WizardRig::RegisterBeams(*prefabs);
     managers->AddComponent<ChallengeManager>();
     const char* devEnv = std::getenv("BEAMCALLER_DEV_KEYS");
