@@ -63,6 +63,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, int order) {
   raw->gameObject_ = this;
   raw->order_ = order;
   components_.push_back(std::move(c));
+  ForgetLookups();
   Scene::AddComponent(raw);
 }
 

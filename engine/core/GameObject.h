@@ -46,21 +46,48 @@ class GameObject {
     return raw;
   }
 
+  // Answers are remembered per type until a component is added or destroyed: the interface
+  // asks the same objects for the same types every frame.
   template <class T>
   T* GetComponent() const {
+    const void* type = LookupKey<T>();
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    lookups_.push_back({type, found});
+    return found;
   }
 
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&](T* t) { out.push_back(t); });
     return out;
+  }
+
+  // Each component of type T, remembered like GetComponent; `f` must not add or destroy
+  // components.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    const void* type = LookupKey<T>();
+    const std::vector<void*>* all = nullptr;
+    for (const ManyLookup& l : manyLookups_)
+      if (l.type == type) all = &l.found;
+    if (!all) {
+      ManyLookup fresh{type, {}};
+      for (auto& c : components_)
+        if (!c->destroyed_)
+          if (auto* t = dynamic_cast<T*>(c.get())) fresh.found.push_back(t);
+      manyLookups_.push_back(std::move(fresh));
+      all = &manyLookups_.back().found;
+    }
+    for (void* p : *all) f(static_cast<T*>(p));
   }
 
   // Depth first, this object included; inactive objects are skipped unless asked.
@@ -100,6 +127,23 @@ class GameObject {
   explicit GameObject(std::string n);
 
   void Attach(std::unique_ptr<Component> c, int order);
+  void ForgetLookups() {
+    lookups_.clear();
+    manyLookups_.clear();
+  }
+  template <class T>
+  static const void* LookupKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct Lookup {
+    const void* type;
+    void* found;  // the T* itself, or none
+  };
+  struct ManyLookup {
+    const void* type;
+    std::vector<void*> found;
+  };
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -112,6 +156,8 @@ class GameObject {
   Transform transform_;
   std::shared_ptr<GameObject> self_{this, [](GameObject*) {}};
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
+  mutable std::vector<ManyLookup> manyLookups_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;

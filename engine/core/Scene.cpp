@@ -181,8 +181,9 @@ void Scene::FlushDestroyed() {
       std::erase(s.ordered, c);
       std::erase(s.byCreation, c);
       std::erase(s.pendingLoad, c);
-      auto& list = c->gameObject()->components_;
-      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+      GameObject* owner = c->gameObject();
+      std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+      owner->ForgetLookups();
     }
 
     auto roots = std::move(s.destroyObjects);
@@ -331,6 +332,7 @@ void Scene::QueueDestroy(GameObject* go) {
 
 void Scene::QueueDestroy(Component* c) {
   c->destroyed_ = true;
+  if (c->gameObject()) c->gameObject()->ForgetLookups();
   StopRoutines(c);
   S().destroyComponents.push_back(c);
 }

@@ -25,8 +25,9 @@ void CollectGraphics(Transform& t, std::vector<Graphic*>& out, bool top = true) 
   // A nested sorting layer draws its own subtree.
   if (!top)
     if (Canvas* c = t.gameObject()->GetComponent<Canvas>(); c && IsLayer(c)) return;
-  for (Graphic* g : t.gameObject()->GetComponents<Graphic>())
+  t.gameObject()->ForEachComponent<Graphic>([&](Graphic* g) {
     if (g->enabled()) out.push_back(g);
+  });
   for (int i = 0; i < t.childCount(); ++i) CollectGraphics(*t.GetChild(i), out, false);
 }
 

@@ -156,6 +156,30 @@ TEST_F(Lifecycle, WeakReferencesExpireWhenTheObjectIsFreed) {
   EXPECT_TRUE(componentRef.expired());
 }
 
+// Lookups are remembered per object and type; every add and destroy must show at once,
+// a "none" answer included.
+TEST_F(Lifecycle, RememberedLookupsFollowAddsAndDestroys) {
+  struct Other : Component {};
+  auto* go = GameObject::Create("go");
+  EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+  EXPECT_TRUE(go->GetComponents<Probe>().empty());
+  auto* a = go->AddComponent<Probe>("a");
+  EXPECT_EQ(go->GetComponent<Probe>(), a);
+  EXPECT_EQ(go->GetComponent<Component>(), a) << "a base type finds it too";
+  EXPECT_EQ(go->GetComponent<Other>(), nullptr);
+  auto* b = go->AddComponent<Probe>("b");
+  EXPECT_EQ(go->GetComponents<Probe>(), (std::vector<Probe*>{a, b}));
+  Component::Destroy(a);
+  EXPECT_EQ(go->GetComponent<Probe>(), b) << "at once, not at the end of the frame";
+  EXPECT_EQ(go->GetComponents<Probe>(), (std::vector<Probe*>{b}));
+  Scene::Frame(0.1f);
+  EXPECT_EQ(go->GetComponent<Probe>(), b);
+  Component::Destroy(b);
+  Scene::Frame(0.1f);
+  EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+  EXPECT_TRUE(go->GetComponents<Component>().empty());
+}
+
 TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   auto* go = GameObject::Create("go");
   auto* a = go->AddComponent<Probe>("a");
