@@ -75,6 +75,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool pendingLoad_ = false;  // created during Scene::Load, called after the builder
+  bool removed_ = false;      // its object is being destroyed: out of the scene's lists
 };
 
 // Creation priority of a component type, read when it is added.

@@ -21,14 +21,18 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+  if (activeVersion_ == hierarchyVersion_) return activeInHierarchy_;
+  bool active = true;
+  for (const Transform* t = &transform_; t && active; t = t->parent()) active = t->gameObject()->activeSelf_;
+  activeVersion_ = hierarchyVersion_;
+  activeInHierarchy_ = active;
+  return active;
 }
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  HierarchyChanged();
   Scene::RefreshActivation(this);
 }
 

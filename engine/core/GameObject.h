@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -159,6 +160,12 @@ class GameObject {
   mutable std::vector<Lookup> lookups_;
   mutable std::vector<ManyLookup> manyLookups_;
   bool activeSelf_ = true;
+  // activeInHierarchy, remembered until any object is activated, deactivated or moved to
+  // another parent: asked for every component in every phase of every frame.
+  static inline std::uint64_t hierarchyVersion_ = 1;
+  mutable std::uint64_t activeVersion_ = 0;
+  mutable bool activeInHierarchy_ = true;
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;
 };

@@ -214,16 +214,16 @@ void Scene::FlushDestroyed() {
         c->awoken_ = false;  // no second OnDestroy
       }
     // Components added to doomed objects during the callbacks are collected too.
-    std::unordered_set<Component*> dead;
     for (GameObject* go : doomed)
       for (auto& c : go->components()) {
-        dead.insert(c.get());
+        c->removed_ = true;
         Scene::StopRoutines(c.get());
       }
-    std::erase_if(s.ordered, [&](Component* c) { return dead.count(c) > 0; });
-    std::erase_if(s.byCreation, [&](Component* c) { return dead.count(c) > 0; });
-    std::erase_if(s.pendingLoad, [&](Component* c) { return dead.count(c) > 0; });
-    std::erase_if(s.destroyComponents, [&](Component* c) { return dead.count(c) > 0; });
+    auto removed = [](Component* c) { return c->removed_; };
+    std::erase_if(s.ordered, removed);
+    std::erase_if(s.byCreation, removed);
+    std::erase_if(s.pendingLoad, removed);
+    std::erase_if(s.destroyComponents, removed);
     for (GameObject* go : doomed) {
       Transform* p = go->transform().parent();
       if (p && !seen.count(p->gameObject())) go->transform().Detach();

@@ -74,6 +74,7 @@ void Transform::Detach() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  GameObject::HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -86,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  GameObject::HierarchyChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();

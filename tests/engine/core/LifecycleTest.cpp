@@ -180,6 +180,30 @@ TEST_F(Lifecycle, RememberedLookupsFollowAddsAndDestroys) {
   EXPECT_TRUE(go->GetComponents<Component>().empty());
 }
 
+// Whether an object is active in the hierarchy is remembered; every activation and every
+// move between parents must show at once, down the whole subtree.
+TEST_F(Lifecycle, ActiveInHierarchyFollowsActivationAndParents) {
+  auto* root = GameObject::Create("root");
+  auto* mid = GameObject::Create("mid", &root->transform());
+  auto* leaf = GameObject::Create("leaf", &mid->transform());
+  auto* elsewhere = GameObject::Create("elsewhere");
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(mid->activeInHierarchy());
+  leaf->transform().SetParent(&elsewhere->transform());
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "moved out from under the inactive root";
+  elsewhere->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  auto* born = GameObject::Create("born", &mid->transform());
+  EXPECT_FALSE(born->activeInHierarchy()) << "made under an inactive parent";
+  root->SetActive(true);
+  EXPECT_TRUE(born->activeInHierarchy());
+  EXPECT_TRUE(mid->activeInHierarchy());
+}
+
 TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   auto* go = GameObject::Create("go");
   auto* a = go->AddComponent<Probe>("a");
