@@ -382,4 +382,66 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
   }
 }
 
+namespace pixels {
+namespace {
+// Along one axis: the two texels each output pixel reads and the second one's weight (0..256).
+struct Tap {
+  int first, second, weight;
+};
+
+std::vector<Tap> Taps(float a, float b, int n, int size, int start, int count) {
+  std::vector<Tap> taps(static_cast<std::size_t>(std::max(count, 0)));
+  const int lo = std::clamp(static_cast<int>(std::floor(std::min(a, b))), 0, size - 1);
+  const int hi = std::clamp(static_cast<int>(std::ceil(std::max(a, b))) - 1, lo, size - 1);
+  const bool larger = std::abs(b - a) < static_cast<float>(n);
+  for (int k = 0; k < count; ++k) {
+    const float at = a + (static_cast<float>(start + k) + 0.5f) * (b - a) / static_cast<float>(n);
+    if (!larger) {
+      const int t = std::clamp(static_cast<int>(std::floor(at)), lo, hi);
+      taps[static_cast<std::size_t>(k)] = {t, t, 0};
+      continue;
+    }
+    const float centre = at - 0.5f;
+    const int t = static_cast<int>(std::floor(centre));
+    const int weight = std::clamp(static_cast<int>(std::lround((centre - static_cast<float>(t)) * 256)), 0, 256);
+    taps[static_cast<std::size_t>(k)] = {std::clamp(t, lo, hi), std::clamp(t + 1, lo, hi), weight};
+  }
+  return taps;
+}
+}  // namespace
+
+void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, float u0, float u1, float v0, float v1,
+              int w, int h, int x0, int y0, int bw, int bh, std::uint32_t* out) {
+  if (!texels || textureWidth <= 0 || textureHeight <= 0 || w <= 0 || h <= 0) return;
+  const std::vector<Tap> cols = Taps(u0, u1, w, textureWidth, x0, bw);
+  const std::vector<Tap> rows = Taps(v0, v1, h, textureHeight, y0, bh);
+  for (int j = 0; j < bh; ++j) {
+    const Tap& row = rows[static_cast<std::size_t>(j)];
+    const std::uint32_t* top = texels + static_cast<std::size_t>(row.first) * textureWidth;
+    const std::uint32_t* bottom = texels + static_cast<std::size_t>(row.second) * textureWidth;
+    std::uint32_t* to = out + static_cast<std::size_t>(j) * bw;
+    for (int i = 0; i < bw; ++i) {
+      const Tap& col = cols[static_cast<std::size_t>(i)];
+      if (row.weight == 0 && col.weight == 0) {
+        to[i] = top[col.first];
+        continue;
+      }
+      const std::uint32_t p[4] = {top[col.first], top[col.second], bottom[col.first], bottom[col.second]};
+      const std::uint64_t wx[2] = {static_cast<std::uint64_t>(256 - col.weight), static_cast<std::uint64_t>(col.weight)};
+      const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - row.weight), static_cast<std::uint64_t>(row.weight)};
+      std::uint64_t alpha = 0, channel[3] = {};
+      for (int k = 0; k < 4; ++k) {
+        const std::uint64_t weight = wx[k & 1] * wy[k >> 1] * (p[k] >> 24);
+        alpha += weight;
+        for (int c = 0; c < 3; ++c) channel[c] += weight * ((p[k] >> (8 * c)) & 0xff);
+      }
+      std::uint32_t px = static_cast<std::uint32_t>((alpha + 32768) >> 16) << 24;
+      if (alpha > 0)
+        for (int c = 0; c < 3; ++c) px |= static_cast<std::uint32_t>((channel[c] + alpha / 2) / alpha) << (8 * c);
+      to[i] = px;
+    }
+  }
+}
+}  // namespace pixels
+
 }  // namespace engine

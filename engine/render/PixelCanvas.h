@@ -82,6 +82,14 @@ constexpr std::uint32_t Modulate(std::uint32_t p, std::uint32_t c) {
     out |= Div255(((p >> shift) & 0xff) * ((c >> shift) & 0xff)) << shift;
   return out;
 }
+
+// A texture's part [u0, u1) x [v0, v1) (in texels; reversed runs mirror) scaled to a w x h
+// picture, of which the bw x bh block at (x0, y0) is written to `out`. Where the picture is
+// larger than the part it is interpolated between texels (weighted by alpha, so clear texels
+// do not darken the edge); where smaller, the nearest texel is taken. Never reads outside
+// the part.
+void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, float u0, float u1, float v0, float v1,
+              int w, int h, int x0, int y0, int bw, int bh, std::uint32_t* out);
 }  // namespace pixels
 
 }  // namespace engine

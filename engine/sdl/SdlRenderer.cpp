@@ -206,24 +206,17 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
   Baked& baked = found->second;
   if (baked.pixels.empty()) {
     int bw = cx1 - cx0, bh = cy1 - cy0;
-    std::vector<int> cols(bw);
-    auto sample = [](float a, float b, int i, int n, int size) {
-      int s = static_cast<int>(std::floor(a + (i + 0.5f) * (b - a) / n));
-      return std::clamp(s, 0, size - 1);
-    };
-    for (int i = 0; i < bw; ++i) cols[i] = sample(su0, su1, cx0 + i, w, tw);
     baked.pixels.resize(static_cast<std::size_t>(bw) * bh);
     baked.w = bw;
     baked.h = bh;
-    const std::vector<std::uint32_t>& src = texture->pixels();
+    pixels::Resample(texture->pixels().data(), tw, th, su0, su1, sv0, sv1, w, h, cx0, cy0, bw, bh, baked.pixels.data());
     std::uint32_t all = 0xff000000u;
     std::uint32_t tr = tint & 0xff, tg = (tint >> 8) & 0xff, tb = (tint >> 16) & 0xff;
     bool plain = tint == 0xffffffu && !white;
     for (int j = 0; j < bh; ++j) {
-      const std::uint32_t* row = src.data() + static_cast<std::size_t>(sample(sv0, sv1, cy0 + j, h, th)) * tw;
       std::uint32_t* out = baked.pixels.data() + static_cast<std::size_t>(j) * bw;
       for (int i = 0; i < bw; ++i) {
-        std::uint32_t p = row[cols[i]];
+        std::uint32_t p = out[i];
         if (white) {
           p |= 0x00ffffffu;
         } else if (!plain) {

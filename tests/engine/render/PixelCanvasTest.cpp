@@ -172,3 +172,38 @@ TEST(PixelCanvasTest, BadIndicesAndFlatTrianglesDrawNothing) {
   canvas.Triangles(v.data(), 4, flat, 3, nullptr);
   EXPECT_EQ(CountNot(canvas, kSky), 0);
 }
+
+// Enlarged pictures blend between texels, weighted by alpha so a clear neighbour fades the
+// edge instead of darkening it; shrunk ones take the nearest texel; nothing is read from
+// outside the part asked for, and a reversed run mirrors.
+TEST(PixelCanvasTest, ResampleInterpolatesEnlargementsAndKeepsToThePart) {
+  using engine::pixels::Resample;
+  const std::uint32_t red = Rgba(255, 0, 0, 255), blue = Rgba(0, 0, 255, 255), clear = Rgba(0, 0, 0, 0),
+                      green = Rgba(0, 255, 0, 255);
+  // Row 0: red, blue, green (the green is outside the part); row 1: white, clear, green.
+  const std::uint32_t tex[6] = {red, blue, green, Rgba(255, 255, 255, 255), clear, green};
+  std::vector<std::uint32_t> out(8);
+  Resample(tex, 3, 2, 0, 2, 0, 1, 8, 1, 0, 0, 8, 1, out.data());
+  EXPECT_EQ(out.front(), red);
+  EXPECT_EQ(out.back(), blue) << "the green beside the part must not bleed in";
+  const std::uint32_t mid = out[4];
+  EXPECT_GT(mid & 0xff, 0u);
+  EXPECT_GT((mid >> 16) & 0xff, 0u);
+  EXPECT_EQ((mid >> 8) & 0xff, 0u);
+
+  Resample(tex, 3, 2, 0, 2, 1, 2, 8, 1, 0, 0, 8, 1, out.data());
+  for (int i = 1; i < 7; ++i) {
+    if (out[i] >> 24) {
+      EXPECT_EQ(out[i] & 0x00ffffffu, 0x00ffffffu) << "still white where it fades, at " << i;
+    }
+    EXPECT_GE(out[i - 1] >> 24, out[i] >> 24) << "alpha falls towards the clear texel";
+  }
+
+  Resample(tex, 3, 2, 2, 0, 0, 1, 8, 1, 0, 0, 8, 1, out.data());
+  EXPECT_EQ(out.front(), blue) << "mirrored";
+  EXPECT_EQ(out.back(), red);
+
+  std::vector<std::uint32_t> small(1);
+  Resample(tex, 3, 2, 0, 2, 0, 1, 1, 1, 0, 0, 1, 1, small.data());
+  EXPECT_TRUE(small[0] == red || small[0] == blue) << "a shrunk picture takes a texel as it is";
+}
