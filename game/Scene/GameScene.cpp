@@ -24,6 +24,7 @@
 #include "game/Player/PlayerController.h"
 #include "game/RandomBoxManager.h"
 #include "game/Scene/AutoPlayer.h"
+#include "game/Scene/BackKey.h"
 #include "game/Scene/BossTemplate.h"
 #include "game/Scene/ChallengeScreenBuilder.h"
 #include "game/Scene/CreatureTemplate.h"
@@ -120,6 +121,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     WizardRig::Build(wizard);
 
     GameObject::Create("ClickController")->AddComponent<ClickController>();
+    GameObject::Create("BackKey")->AddComponent<BackKey>();
 
     GameObject* field = GameObject::Create("MatchManager");
     auto* match = field->AddComponent<MatchManager>();

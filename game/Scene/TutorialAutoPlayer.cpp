@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Scene/PopupButtons.h"
 #include "game/Tutorial/Phases/TutorialPhase_ChallengeButton.h"
 #include "game/Tutorial/Phases/TutorialPhase_StartChallengeButton.h"
 #include "game/Tutorial/Phases/TutorialPhase_UpgradeButton.h"
@@ -26,20 +27,6 @@ using engine::GameObject;
 namespace {
 GameObject* Active(GameObject* go) { return go && go->activeInHierarchy() ? go : nullptr; }
 
-GameObject* FindBelow(engine::Transform& t, const std::function<bool(GameObject*)>& match) {
-    GameObject* go = t.gameObject();
-    if (!go->activeInHierarchy()) return nullptr;
-    if (match(go)) return go;
-    for (int i = 0; i < t.childCount(); ++i)
-        if (GameObject* found = FindBelow(*t.GetChild(i), match)) return found;
-    return nullptr;
-}
-
-GameObject* CloseButtonOf(GenericPopup* popup) {
-    return FindBelow(popup->transform(), [](GameObject* go) {
-        return go->name == "CloseButton" && go->GetComponent<engine::Button>() != nullptr;
-    });
-}
 
 // The overlay is there and has shown its contents (the target is lifted by then).
 bool OverlayReady(TutorialManager& manager) {
@@ -74,7 +61,7 @@ GameObject* TutorialAutoPlayer::ResultButton() const {
     if (!screen || !screen->gameObject()->activeInHierarchy()) return nullptr;
     for (GameObject* result : {screen->challengeCompletedPopup, screen->challengeFailedPopup})
         if (Active(result))
-            return FindBelow(result->transform(), [](GameObject* go) { return go->GetComponent<engine::Button>() != nullptr; });
+            return FindActiveBelow(result->transform(), [](GameObject* go) { return go->GetComponent<engine::Button>() != nullptr; });
     return nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "game/Scene/GameScene.h"
 #include "game/ChallengeManager.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/MissionsPopup/MissionsPopup.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/Time/TimeKeeper.h"
@@ -63,6 +65,38 @@ TEST_F(GameSceneTest, TheSceneLoadsAgainOverTheObjectsThatOutliveALoad) {
     EXPECT_EQ(engine::Scene::FindObjectsOfType<TimeKeeper>(true).size(), 1u);
     EXPECT_EQ(engine::Scene::FindObjectsOfType<SaveLoadManager>(true).size(), 1u);
     for (int i = 0; i < 120; ++i) engine::Scene::Frame(1.0f / 60);
+    EXPECT_TRUE(DescribeGameState()["object"].is_object());
+}
+// The back key closes the open popup as its close button would, but not while the tutorial
+// leads, and does nothing with no popup open.
+TEST_F(GameSceneTest, TheBackKeyClosesTheOpenPopupOnceTheTutorialIsOver) {
+    GameSceneOptions options;
+    options.headless = true;
+    options.openScreen = "missions";
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Scene::Frame(1.0f / 60);
+    };
+    auto back = [&] {
+        engine::Input::SetKey(engine::KeyCode::escape, true);
+        frames(1);
+        engine::Input::SetKey(engine::KeyCode::escape, false);
+        frames(40);
+    };
+    frames(40);
+    auto* missions = engine::Scene::FindObjectOfType<MissionsPopup>(true);
+    ASSERT_NE(missions, nullptr);
+    ASSERT_TRUE(missions->gameObject()->activeInHierarchy());
+    ASSERT_NE(TutorialManager::Instance()->CurrentPhase(), nullptr) << "a new player starts in the tutorial";
+    back();
+    EXPECT_TRUE(missions->gameObject()->activeInHierarchy()) << "the tutorial's taps come first";
+
+    TutorialManager::Instance()->currentTutorialPhase = 1 << 20;  // past the last phase
+    ASSERT_EQ(TutorialManager::Instance()->CurrentPhase(), nullptr);
+    back();
+    EXPECT_FALSE(missions->gameObject()->activeInHierarchy());
+    back();
+    EXPECT_FALSE(missions->gameObject()->activeInHierarchy());
     EXPECT_TRUE(DescribeGameState()["object"].is_object());
 }
 }  // namespace

@@ -1,0 +1,38 @@
+#include "game/Scene/BackKey.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/Scene/PopupButtons.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/GenericPopup.h"
+
+// Popups live as long as the scene: found once.
+void BackKey::Start() { popups_ = engine::Scene::FindObjectsOfType<GenericPopup>(true); }
+
+GenericPopup* BackKey::Target() const {
+    GenericPopup* best = nullptr;
+    int bestOrder = 0;
+    for (GenericPopup* popup : popups_) {
+        if (popup->IsDestroyed() || !popup->gameObject()->activeInHierarchy() || !CloseButtonOf(popup)) continue;
+        const engine::Canvas* canvas = popup->gameObject()->GetComponentInParent<engine::Canvas>();
+        const int order = canvas ? canvas->sortingOrder : 0;
+        if (!best || order >= bestOrder) best = popup, bestOrder = order;
+    }
+    return best;
+}
+
+void BackKey::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::escape)) return;
+    // The tutorial asks for particular taps; a key must not skip them.
+    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->CurrentPhase()) return;
+    GenericPopup* popup = Target();
+    engine::GameObject* close = CloseButtonOf(popup);
+    auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+}
