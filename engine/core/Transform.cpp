@@ -35,6 +35,11 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
+void Transform::TransformPoints(Vector3* points, int count) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    for (int i = 0; i < count; ++i) points[i] = t->ToParent(points[i]);
+}
+
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   return FromParent(p);

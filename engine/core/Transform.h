@@ -43,6 +43,8 @@ class Transform {
   Transform* Find(const std::string& name) const;
 
   Vector3 TransformPoint(const Vector3& local) const;
+  // The same for several points in one walk up the parents, each exactly as TransformPoint.
+  void TransformPoints(Vector3* points, int count) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   void Translate(const Vector3& delta) { localPosition += delta; }
 

@@ -42,10 +42,11 @@ void RectTransform::Apply() {
 void RectTransform::GetWorldCorners(Vector3 corners[4]) {
   Apply();
   Rect r = rect();
-  corners[0] = transform().TransformPoint(Vector3{r.x, r.y, 0});
-  corners[1] = transform().TransformPoint(Vector3{r.x, r.y + r.height, 0});
-  corners[2] = transform().TransformPoint(Vector3{r.x + r.width, r.y + r.height, 0});
-  corners[3] = transform().TransformPoint(Vector3{r.x + r.width, r.y, 0});
+  corners[0] = {r.x, r.y, 0};
+  corners[1] = {r.x, r.y + r.height, 0};
+  corners[2] = {r.x + r.width, r.y + r.height, 0};
+  corners[3] = {r.x + r.width, r.y, 0};
+  transform().TransformPoints(corners, 4);
 }
 
 Rect RectTransform::WorldRect() {

@@ -26,6 +26,19 @@ TEST_F(TransformTest, WorldPositionComposesParentsScaleAndRotation) {
 
   child->transform().SetPosition({0, 0, 0});
   ExpectNear(child->transform().position(), {0, 0, 0});
+
+  // Several points in one walk land exactly where one at a time do.
+  child->transform().localEulerAngles = {0, 0, 33};
+  child->transform().localScale = {0.7f, 1.3f, 1};
+  Vector3 points[3] = {{1, 2, 0}, {-5, 0.25f, 3}, {1e3f, -7, 0}};
+  Vector3 expected[3];
+  for (int i = 0; i < 3; ++i) expected[i] = child->transform().TransformPoint(points[i]);
+  child->transform().TransformPoints(points, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(points[i].x, expected[i].x);
+    EXPECT_EQ(points[i].y, expected[i].y);
+    EXPECT_EQ(points[i].z, expected[i].z);
+  }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPositionOnlyWhenAsked) {
