@@ -139,11 +139,14 @@ PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
     everything = true;
 
   // Changed tiles, a run per tile row, grown downwards while the rows below change alike.
-  std::vector<PixelRect> areas;
-  std::vector<char> dirty(tiles_.size());
+  std::vector<PixelRect>& areas = areas_;
+  std::vector<char>& dirty = dirty_;
+  std::vector<char>& taken = taken_;
+  areas.clear();
+  dirty.assign(tiles_.size(), 0);
+  taken.assign(tiles_.size(), 0);
   for (std::size_t i = 0; i < tiles_.size(); ++i) dirty[i] = everything || tiles_[i] != lastTiles_[i];
   tilesPainted_ = static_cast<int>(std::count(dirty.begin(), dirty.end(), 1));
-  std::vector<char> taken(tiles_.size());
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols;) {
       const std::size_t i = static_cast<std::size_t>(r) * cols + c;

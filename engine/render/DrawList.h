@@ -60,6 +60,9 @@ class DrawList {
   std::vector<PixelCanvas::Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::uint64_t> tiles_, lastTiles_;
+  // Compose's scratch, kept so a frame allocates nothing.
+  std::vector<PixelRect> areas_;
+  std::vector<char> dirty_, taken_;
   const PixelCanvas* lastCanvas_ = nullptr;
   int lastWidth_ = -1, lastHeight_ = -1;
   int tilesPainted_ = 0;

@@ -152,12 +152,17 @@ void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, 
     DrawBaked(texture, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, color, white, owner);
     return;
   }
-  if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
+  if (texture) TexturedQuad(*texture, tl, tr, br, bl, u0, v0, u1, v1, color, white);
+}
+
+void SdlRenderer::TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
+                               float v0, float u1, float v1, Color color, bool white) {
+  if (texture.width() <= 0 || texture.height() <= 0) return;
   PixelCanvas::Vertex v[4] = {Vertex(tl, color, u0, v0), Vertex(tr, color, u1, v0), Vertex(br, color, u1, v1),
                               Vertex(bl, color, u0, v1)};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  PixelCanvas::TextureView view = View(*texture, white);
-  list_.Triangles(v, 4, idx, 6, &view, Source(*texture));
+  PixelCanvas::TextureView view = View(texture, white);
+  list_.Triangles(v, 4, idx, 6, &view, Source(texture));
 }
 
 void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
@@ -193,12 +198,9 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
     if (animating) {
       const float fx0 = static_cast<float>(ix0), fy0 = static_cast<float>(iy0);
       const float fx1 = static_cast<float>(ix0 + w), fy1 = static_cast<float>(iy0 + h);
-      PixelCanvas::Vertex v[4] = {Vertex({fx0, fy0}, color, u0, v0), Vertex({fx1, fy0}, color, u1, v0),
-                                  Vertex({fx1, fy1}, color, u1, v1), Vertex({fx0, fy1}, color, u0, v1)};
-      if (white) for (auto& corner : v) corner.color |= 0x00ffffffu;
-      const int idx[6] = {0, 1, 2, 0, 2, 3};
-      PixelCanvas::TextureView view = View(*texture, white);
-      list_.Triangles(v, 4, idx, 6, &view, Source(*texture));
+      // The flash is white whatever the tint, as its bake would be.
+      const Color tinted = white ? Color{1, 1, 1, color.a} : color;
+      TexturedQuad(*texture, {fx0, fy0}, {fx1, fy0}, {fx1, fy1}, {fx0, fy1}, u0, v0, u1, v1, tinted, white);
       return;
     }
     found = baked_.emplace(key, Baked{}).first;

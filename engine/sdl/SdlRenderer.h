@@ -77,6 +77,9 @@ class SdlRenderer {
   // two triangles.
   void DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
                 float v0, float u1, float v1, Color color, bool white, const void* owner);
+  // Two triangles over the texture, tinted by `color`.
+  void TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0, float v0,
+                    float u1, float v1, Color color, bool white);
   void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0, float v0,
                  float u1, float v1, Color color, bool white, const void* owner);
   TTF_Font* Font(int size, bool bold);

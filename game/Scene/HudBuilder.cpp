@@ -230,12 +230,11 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
                                        Color::white(), UISprites::RoundedBox());
         box->raycastTarget = false;
         box->rectTransform()->pivot = {0.5f, 0};
-        // The toast outlives a scene load; its colours are set, not added, on a reload.
         toast->toastMessage = box->rectTransform();
         toast->toastMessageText = UIFactory::Label("ToastText", &box->transform(), kCentre, {860, 100}, {}, "", 42);
-        toast->toastMessageColorConfig[ToastMessageUI::Type::success] = Color::FromBytes(60, 170, 90);
-        toast->toastMessageColorConfig[ToastMessageUI::Type::error] = Color::FromBytes(200, 50, 60);
-        toast->toastMessageColorConfig[ToastMessageUI::Type::warning] = Color::FromBytes(225, 150, 40);
+        toast->toastMessageColorConfig.Add(ToastMessageUI::Type::success, Color::FromBytes(60, 170, 90));
+        toast->toastMessageColorConfig.Add(ToastMessageUI::Type::error, Color::FromBytes(200, 50, 60));
+        toast->toastMessageColorConfig.Add(ToastMessageUI::Type::warning, Color::FromBytes(225, 150, 40));
     }
     canvas->gameObject()->SetActive(true);
     return canvas;

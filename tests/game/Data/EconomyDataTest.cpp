@@ -1,33 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetDatabase.h"
 #include "game/Data/DesignKinds.h"
 #include "game/Data/EconomyChecks.h"
 #include "game/Data/Missions/PlayTimeMissionDataSO.h"
 #include "game/Data/RandomBox/EquippableRandomBoxSO.h"
+#include "tests/game/Data/InMemoryDesign.h"
 
 namespace {
 
 using nlohmann::json;
 
-json Pairs(std::initializer_list<std::pair<const char*, json>> pairs) {
-    json list = json::array();
-    for (const auto& [k, v] : pairs) list.push_back({{"key", k}, {"value", v}});
-    return list;
-}
-
 // Two grades, one equippable of each per category, one box and two missions.
-class EconomyData : public ::testing::Test {
+class EconomyData : public ::testing::Test, public InMemoryDesign {
 public:  // the case table reaches in
-    std::map<std::string, json> files;
-    json root;
-
     void SetUp() override {
         RegisterDesignKinds();
         files.clear();
@@ -73,11 +63,6 @@ public:  // the case table reaches in
                 {"missions", Pairs({{"randomBoxOpen", "opened"}, {"playtime", "played"}})}};
     }
 
-    std::unique_ptr<engine::AssetDatabase> Load() const {
-        std::vector<engine::AssetDatabase::SourceFile> sources;
-        for (const auto& [path, j] : files) sources.push_back({"MyResources/" + path, j.dump()});
-        return engine::AssetDatabase::FromSources(sources, engine::AssetDatabase::SourceFile{"GameDesign.json", root.dump()});
-    }
     // The economy rules only: the root here leaves out what other checks ask for.
     std::string Faults() const {
         auto db = Load();

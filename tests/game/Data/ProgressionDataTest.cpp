@@ -1,32 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetDatabase.h"
 #include "game/Data/DesignKinds.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/ProgressionChecks.h"
+#include "tests/game/Data/InMemoryDesign.h"
 
 namespace {
 
 using nlohmann::json;
 
-json Pairs(std::initializer_list<std::pair<const char*, json>> pairs) {
-    json list = json::array();
-    for (const auto& [k, v] : pairs) list.push_back({{"key", k}, {"value", v}});
-    return list;
-}
-
 // A tiny design: two plain objects and a dynamic one, one ladder per mode, one stat.
-class ProgressionData : public ::testing::Test {
+class ProgressionData : public ::testing::Test, public InMemoryDesign {
 public:  // the case tables below reach in
-    std::map<std::string, json> files;  // path below MyResources → contents
-    json root;
-
     void SetUp() override {
         RegisterDesignKinds();
         files["ResourceDataSO/gold.json"] = {{"kind", "ResourceDataSO"}, {"guid", "gold"}, {"icon", "gold"},
@@ -79,11 +69,6 @@ public:  // the case tables below reach in
                 {"tutorialPhases", json::array()}};
     }
 
-    std::unique_ptr<engine::AssetDatabase> Load() const {
-        std::vector<engine::AssetDatabase::SourceFile> sources;
-        for (const auto& [path, j] : files) sources.push_back({"MyResources/" + path, j.dump()});
-        return engine::AssetDatabase::FromSources(sources, engine::AssetDatabase::SourceFile{"GameDesign.json", root.dump()});
-    }
 
     std::string Faults() const {
         auto db = Load();
