@@ -26,7 +26,8 @@ namespace {
 std::string Folded(const std::string& name) {
     std::string out;
     for (char c : name)
-        if (c != '-' && c != '_' && c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '-' && c != '_' && c != ' ')
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -59,10 +60,12 @@ std::optional<engine::Vector2> Point(const std::string& text) {
 void Collect(engine::GameObject* go, const std::string& folded, std::vector<engine::GameObject*>& out) {
     if (!go->activeInHierarchy() || go->IsDestroyed()) return;
     if (Folded(go->name) == folded && go->GetComponent<engine::RectTransform>()) out.push_back(go);
-    for (int i = 0; i < go->transform().childCount(); ++i) Collect(go->transform().GetChild(i)->gameObject(), folded, out);
+    for (int i = 0; i < go->transform().childCount(); ++i)
+        Collect(go->transform().GetChild(i)->gameObject(), folded, out);
 }
 
-std::vector<engine::GameObject*> Named(const std::vector<engine::GameObject*>& roots, const std::string& name) {
+std::vector<engine::GameObject*> Named(const std::vector<engine::GameObject*>& roots,
+                                       const std::string& name) {
     std::vector<engine::GameObject*> found;
     const std::string folded = Folded(name);
     for (engine::GameObject* root : roots) Collect(root, folded, found);
@@ -71,7 +74,8 @@ std::vector<engine::GameObject*> Named(const std::vector<engine::GameObject*>& r
 
 std::vector<engine::GameObject*> Children(engine::GameObject* go) {
     std::vector<engine::GameObject*> out;
-    for (int i = 0; i < go->transform().childCount(); ++i) out.push_back(go->transform().GetChild(i)->gameObject());
+    for (int i = 0; i < go->transform().childCount(); ++i)
+        out.push_back(go->transform().GetChild(i)->gameObject());
     return out;
 }
 
@@ -96,7 +100,8 @@ void CollectTexts(engine::GameObject* go, nlohmann::json& out) {
             if (x1 <= x0 || y1 <= y0) continue;
         }
         const engine::Vector2 screen = engine::Canvas::screenSize;
-        if (box.x >= screen.x || box.y >= screen.y || box.x + box.width <= 0 || box.y + box.height <= 0) continue;
+        if (box.x >= screen.x || box.y >= screen.y || box.x + box.width <= 0 || box.y + box.height <= 0)
+            continue;
         // Top-left origin, as in the picture.
         out.push_back({{"text", text->text},
                        {"object", go->name},
@@ -120,7 +125,8 @@ bool ScreenScript::Load(const std::string& file, ScreenScript& out, std::string&
     return Parse(file, text.str(), out, error);
 }
 
-bool ScreenScript::Parse(const std::string& file, const std::string& text, ScreenScript& out, std::string& error) {
+bool ScreenScript::Parse(const std::string& file, const std::string& text, ScreenScript& out,
+                         std::string& error) {
     out.file = file;
     out.steps.clear();
     std::istringstream in(text);
@@ -138,10 +144,12 @@ bool ScreenScript::Parse(const std::string& file, const std::string& text, Scree
         step.line = number;
         const std::string& verb = w[0];
         if (verb == "wait") {
-            if (w.size() != 2 || !Seconds(w[1], step.seconds)) return fail("wait takes seconds (0 to 3600), e.g. `wait 1.5`");
+            if (w.size() != 2 || !Seconds(w[1], step.seconds))
+                return fail("wait takes seconds (0 to 3600), e.g. `wait 1.5`");
             step.kind = ScriptStep::Kind::wait;
         } else if (verb == "hold") {
-            if (w.size() < 2 || w.size() > 3) return fail("hold takes a target and optionally seconds, e.g. `hold field 3`");
+            if (w.size() < 2 || w.size() > 3)
+                return fail("hold takes a target and optionally seconds, e.g. `hold field 3`");
             if (w.size() == 3 && (!Seconds(w[2], step.seconds) || step.seconds <= 0))
                 return fail("hold seconds must be a number above 0, not `" + w[2] + "`");
             step.kind = ScriptStep::Kind::hold;
@@ -160,7 +168,8 @@ bool ScreenScript::Parse(const std::string& file, const std::string& text, Scree
         } else {
             return fail("unknown action `" + verb + "` (wait, hold, release, tap, shot, dump-ui)");
         }
-        if ((step.kind == ScriptStep::Kind::hold || step.kind == ScriptStep::Kind::tap) && step.target.find(',') != std::string::npos) {
+        if ((step.kind == ScriptStep::Kind::hold || step.kind == ScriptStep::Kind::tap) &&
+            step.target.find(',') != std::string::npos) {
             auto p = Point(step.target);
             if (!p || p->x > engine::Canvas::screenSize.x || p->y > engine::Canvas::screenSize.y)
                 return fail("`" + step.target + "` is not a point X,Y on the 1125x2436 screen");

@@ -11,11 +11,10 @@
 // or the name of an interface object, as written (`UpgradesTab`) or in lower case with
 // dashes (`upgrades-tab`); `parent/child` picks a child of a named object.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 
@@ -35,7 +34,8 @@ public:
 
     // False with `error` as "FILE:LINE: what is wrong".
     static bool Load(const std::string& file, ScreenScript& out, std::string& error);
-    static bool Parse(const std::string& file, const std::string& text, ScreenScript& out, std::string& error);
+    static bool Parse(const std::string& file, const std::string& text, ScreenScript& out,
+                      std::string& error);
 
     // Where a target lies now, in screen pixels (origin bottom-left, as the pointer takes it);
     // nothing when no active object has that name.
@@ -47,7 +47,7 @@ public:
 };
 
 struct ScriptHooks {
-    std::function<void()> frame;                                     // one fixed frame of the scene
+    std::function<void()> frame;                                            // one fixed frame of the scene
     std::function<bool(const std::string& path, std::string& error)> shot;  // render and save
     float dt = 1.0f / 60;
 };

@@ -46,7 +46,8 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     // Painted art over the placeholders: a content folder with its own pictures wins.
     std::filesystem::path art = std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art";
     std::error_code ec;
-    if (!options.contentDir.empty() && std::filesystem::is_directory(std::filesystem::path(options.contentDir) / "Art", ec))
+    if (!options.contentDir.empty() &&
+        std::filesystem::is_directory(std::filesystem::path(options.contentDir) / "Art", ec))
         art = std::filesystem::path(options.contentDir) / "Art";
     engine::TextureLibrary::Clear();
     engine::SdlImageLoader::Install(art.string());
@@ -63,7 +64,9 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     if (shot) engine::Time::SetClock([&frame, dt] { return static_cast<double>(frame) * dt; });
     std::uint64_t seed = options.seed;
-    if (seed == 0) seed = shot ? 1 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (seed == 0)
+        seed = shot ? 1
+                    : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
     engine::Application::targetFrameRate = 60;
 

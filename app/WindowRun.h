@@ -4,8 +4,8 @@
 #include <string>
 
 struct WindowRunOptions {
-    std::string contentDir;      // empty: the shipped content
-    std::uint64_t seed = 0;      // 0: seeded from the clock
+    std::string contentDir;  // empty: the shipped content
+    std::uint64_t seed = 0;  // 0: seeded from the clock
     bool autoplay = false;
     // With a path: no window; run `seconds` of fixed frames offscreen and save the last one.
     std::string screenshotPath;

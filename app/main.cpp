@@ -1,9 +1,9 @@
 // beamcaller: the game. Without arguments it opens the window. With --headless it runs the
 // real scene on fixed frames without a display and prints one JSON line of state at the end;
 // with --screenshot it renders offscreen and saves the last frame as a PNG.
-#include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window on fixed frames and print the state as JSON");
     app.add_option("--seconds", options.seconds, "Seconds of game time to run headless")
         ->check(CLI::Range(0.0, 86400.0));
-    app.add_option("--fps", options.fps, "Frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
+    app.add_option("--fps", options.fps, "Frames per second of the fixed frame time")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--seed", options.seed, "Seed of the random source");
-    app.add_option("--content", options.contentDir, "Folder of the design data")->check(CLI::ExistingDirectory);
-    app.add_flag("!--no-autoplay", options.autoplay, "Do not hold the pointer automatically in headless runs");
+    app.add_option("--content", options.contentDir, "Folder of the design data")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("!--no-autoplay", options.autoplay,
+                 "Do not hold the pointer automatically in headless runs");
     app.add_flag("--tutorial", options.tutorial,
                  "Headless: start as a new player (in a fresh data folder) and follow the tutorial");
     WindowRunOptions window;
@@ -36,7 +39,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", window.scriptPath,
                    "Offscreen: play this script of waits, holds, taps and shots (see app/ScreenScript.h)")
         ->check(CLI::ExistingFile);
-    app.add_option("--dump-ui", window.dumpUiPath, "Offscreen: write the visible texts and the state of the last frame as JSON");
+    app.add_option("--dump-ui", window.dumpUiPath,
+                   "Offscreen: write the visible texts and the state of the last frame as JSON");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -46,7 +50,8 @@ int main(int argc, char** argv) {
     // player's progress unless a data folder is named explicitly.
     std::filesystem::path scratch;
     // A tutorial run is a new player's, whatever folder is set.
-    const bool offscreen = !window.screenshotPath.empty() || !window.scriptPath.empty() || !window.dumpUiPath.empty();
+    const bool offscreen =
+        !window.screenshotPath.empty() || !window.scriptPath.empty() || !window.dumpUiPath.empty();
     if ((offscreen && !std::getenv("BEAMCALLER_DATA_DIR")) || options.tutorial) {
         std::string pattern = (std::filesystem::temp_directory_path() / "beamcaller-shot-XXXXXX").string();
         if (::mkdtemp(pattern.data())) {

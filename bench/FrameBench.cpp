@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #ifdef BEAMCALLER_HAVE_SDL
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/render/TextureLibrary.h"
@@ -87,7 +87,12 @@ void BM_Frame(benchmark::State& state) {
         scene.Render();
     }
 }
-BENCHMARK(BM_Frame)->ArgName("changedTilesOnly")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->ArgName("changedTilesOnly")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FrameUpdate(benchmark::State& state) {
     LiveScene scene;

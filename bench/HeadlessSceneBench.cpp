@@ -19,7 +19,8 @@ constexpr int kFps = 60;
 // Saves are written whole and flushed to disk as in the game; a memory-backed folder keeps
 // the disk out of a figure about frames.
 std::filesystem::path FreshDataFolder() {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = (base / "beamcaller-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return {};
     ::setenv("BEAMCALLER_DATA_DIR", pattern.c_str(), 1);
@@ -54,7 +55,8 @@ void BM_HeadlessScene(benchmark::State& state) {
         simulated += frames;
         state.ResumeTiming();
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(simulated), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(simulated), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessScene)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 

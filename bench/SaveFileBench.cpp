@@ -20,15 +20,22 @@ PlayerData LateGameRecord() {
         return DeserializePlayerData(bytes);
     }
     PlayerData p;
-    for (int i = 0; i < 8; ++i) p.playerStatsLevel.Add(SaveScriptable<PlayerStatDataSO>("stat-" + std::to_string(i)), i * 40);
-    for (int i = 0; i < 6; ++i) p.resources.Add(SaveScriptable<ResourceDataSO>("res-" + std::to_string(i)), BigNumber(1e30 * i));
+    for (int i = 0; i < 8; ++i)
+        p.playerStatsLevel.Add(SaveScriptable<PlayerStatDataSO>("stat-" + std::to_string(i)), i * 40);
+    for (int i = 0; i < 6; ++i)
+        p.resources.Add(SaveScriptable<ResourceDataSO>("res-" + std::to_string(i)), BigNumber(1e30 * i));
     for (int c = 0; c < 3; ++c) {
         auto& inner = p.unlockedEquippables[static_cast<EquippableDataSO::EquippableCategory>(c)];
-        for (int i = 0; i < 30; ++i) inner.Add(SaveScriptable<EquippableDataSO>("eq-" + std::to_string(c) + "-" + std::to_string(i)), {i});
+        for (int i = 0; i < 30; ++i)
+            inner.Add(SaveScriptable<EquippableDataSO>("eq-" + std::to_string(c) + "-" + std::to_string(i)),
+                      {i});
     }
-    for (int i = 0; i < 240; ++i) p.unlockedObjects.Add(SaveScriptable<EnemyDataSO>("obj-" + std::to_string(i)), EnemyDataSO::EnemySaveData(i % 9));
+    for (int i = 0; i < 240; ++i)
+        p.unlockedObjects.Add(SaveScriptable<EnemyDataSO>("obj-" + std::to_string(i)),
+                              EnemyDataSO::EnemySaveData(i % 9));
     for (int i = 0; i < 10; ++i) p.equippablesDropHistory.emplace_back("eq-0-" + std::to_string(i));
-    for (int i = 0; i < 36; ++i) p.missions.Add(SaveScriptable<MissionDataSO>("mission-" + std::to_string(i)), {i, i});
+    for (int i = 0; i < 36; ++i)
+        p.missions.Add(SaveScriptable<MissionDataSO>("mission-" + std::to_string(i)), {i, i});
     p.userTimeZone = "Europe/Paris";
     return p;
 }

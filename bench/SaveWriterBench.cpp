@@ -14,12 +14,15 @@
 namespace {
 
 struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("save-writer-bench-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("save-writer-bench-" + std::to_string(::getpid()));
     Folder() { std::filesystem::create_directories(path); }
     ~Folder() { std::filesystem::remove_all(path); }
 };
 
-std::vector<std::uint8_t> RecordSizedBytes() { return std::vector<std::uint8_t>(40 * 1024, 0x5a); }
+std::vector<std::uint8_t> RecordSizedBytes() {
+    return std::vector<std::uint8_t>(40 * 1024, 0x5a);
+}
 
 void BM_SaveFrameDurableWriteOnTheSpot(benchmark::State& state) {
     Folder folder;
@@ -37,7 +40,9 @@ void BM_SaveFrameHandedToTheWriter(benchmark::State& state) {
     DurableFile file(folder.path / "playerDataV2.dat");
     std::vector<std::uint8_t> bytes = RecordSizedBytes();
     {
-        SaveWriter writer([&](std::uint64_t, std::span<const std::uint8_t> b, std::string& error) { return file.Write(b, error); });
+        SaveWriter writer([&](std::uint64_t, std::span<const std::uint8_t> b, std::string& error) {
+            return file.Write(b, error);
+        });
         for (auto _ : state) writer.Submit(bytes);  // the copy is part of what the frame pays
     }
 }

@@ -52,13 +52,15 @@ BENCHMARK(BM_SimulatedRun)->Unit(benchmark::kMillisecond);
 
 void BM_HundredRuns(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 100, threads).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 100, threads).size());
 }
 BENCHMARK(BM_HundredRuns)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TenThousandRunsOnEveryCore(benchmark::State& state) {
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto _ : state) benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 10000, threads).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulationBatch::Run(Design().settings, 10000, threads).size());
     state.counters["threads"] = threads;
 }
 BENCHMARK(BM_TenThousandRunsOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

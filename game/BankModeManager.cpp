@@ -21,7 +21,9 @@ void BankModeManager::Awake() {
     subscriptions_.Add(PlayerController::OnSummonDpsTimer, [this] { IncrementCounter(); });
 }
 
-void BankModeManager::Start() { RefreshBankModeFill(); }
+void BankModeManager::Start() {
+    RefreshBankModeFill();
+}
 
 void BankModeManager::OnDestroy() {
     subscriptions_.Clear();
@@ -38,7 +40,9 @@ void BankModeManager::IncrementCounter() {
     RefreshBankModeFill();
 }
 
-bool BankModeManager::BankModeReady() const { return Counter() >= bankModeCounterTarget; }
+bool BankModeManager::BankModeReady() const {
+    return Counter() >= bankModeCounterTarget;
+}
 
 void BankModeManager::SetBankModeState(bool state) {
     engine::Log::Info(std::string("Set bank mode state: ") + (state ? "True" : "False"));
@@ -58,7 +62,8 @@ void BankModeManager::SetBankModeState(bool state) {
 }
 
 void BankModeManager::RefreshBankModeFill() {
-    OnBankModeCounterUpdated.Invoke(static_cast<float>(Counter()) / static_cast<float>(bankModeCounterTarget));
+    OnBankModeCounterUpdated.Invoke(static_cast<float>(Counter()) /
+                                    static_cast<float>(bankModeCounterTarget));
 }
 
 void BankModeManager::Update() {

@@ -50,9 +50,11 @@ void CameraController::ShakeCamera(float power) {
     engine::Transform* holder = cameraShakeTransform;
     // Overlapping shakes each end at their own start, which may be another's offset: the
     // holder goes back to rest explicitly.
-    engine::Tween::ShakePosition(*holder, shake.duration, shake.strength, shake.vibrato, randomness, snapping, fadeOut,
-                                 shakeRandomnessMode)
-        .OnComplete([holder] { holder->localPosition = {0, 0, 0}; });
+    engine::Tween::ShakePosition(*holder, shake.duration, shake.strength, shake.vibrato, randomness, snapping,
+                                 fadeOut, shakeRandomnessMode)
+        .OnComplete([holder] {
+            holder->localPosition = {0, 0, 0};
+        });
 }
 
 void CameraController::SetCameraZoom(float yPos, float cameraOrthSize, bool, float zoomTime) {

@@ -20,10 +20,14 @@
 #include "game/Vibration/HapticFeedback.h"
 
 namespace {
-const char* ModeName(MatchMode mode) { return mode == MatchMode::bossFight ? "bossFight" : "normal"; }
+const char* ModeName(MatchMode mode) {
+    return mode == MatchMode::bossFight ? "bossFight" : "normal";
+}
 }  // namespace
 
-void ChallengeManager::Awake() { instance_ = this; }
+void ChallengeManager::Awake() {
+    instance_ = this;
+}
 
 void ChallengeManager::OnDestroy() {
     Unsubscribe();
@@ -58,7 +62,8 @@ void ChallengeManager::StartChallengeButton() {
     GameDesignSO* config = GameDesign::Config();
     EnemyDataSO* object = save ? save->GetPlayerData().selectedObject.Value() : nullptr;
     if (!object || !config) {
-        engine::Log::Error("ChallengeManager: save record: selectedObject names no object; no challenge prepared");
+        engine::Log::Error(
+            "ChallengeManager: save record: selectedObject names no object; no challenge prepared");
         return;
     }
     const MatchMode mode = object->isDynamic ? MatchMode::bossFight : MatchMode::normal;
@@ -79,7 +84,8 @@ void ChallengeManager::StartChallengeButton() {
     currentChallengeLevel = level;
     currentChallengeData = ladder->second[level];
     auto it = std::find(config->objects.begin(), config->objects.end(), object);
-    currentChallengeObjectIndex = it == config->objects.end() ? -1 : static_cast<int>(it - config->objects.begin());
+    currentChallengeObjectIndex =
+        it == config->objects.end() ? -1 : static_cast<int>(it - config->objects.begin());
     destroyedObjectCounter = 0;
     challengeTimer = currentChallengeData->duration;
     OnPreChallengeStarted.Invoke(currentChallengeObject, currentChallengeData);
@@ -88,7 +94,8 @@ void ChallengeManager::StartChallengeButton() {
 void ChallengeManager::StartChallenge() {
     if (!currentChallengeData || challengeStarted) return;
     Unsubscribe();
-    if (currentChallengeMode == MatchMode::bossFight) bossDeathId_ = Boss::OnBossDeath.Subscribe([this] { OnBossDeath(); });
+    if (currentChallengeMode == MatchMode::bossFight)
+        bossDeathId_ = Boss::OnBossDeath.Subscribe([this] { OnBossDeath(); });
     summonedId_ = Creature::OnCreatureSummoned.Subscribe([this](Creature* c) { OnCreatureSummoned(c); });
     challengeStarted = true;
     OnChallengeStarted.Invoke(currentChallengeData, currentChallengeMode);
@@ -111,7 +118,9 @@ void ChallengeManager::OnCreatureSummoned(Creature*) {
     if (destroyedObjectCounter >= target) EndChallenge(true);
 }
 
-void ChallengeManager::OnBossDeath() { EndChallenge(true); }
+void ChallengeManager::OnBossDeath() {
+    EndChallenge(true);
+}
 
 void ChallengeManager::EndChallenge(bool challengeCompleted) {
     // A second end (give-up after the result, a late boss death) would report and pay twice.
@@ -121,7 +130,8 @@ void ChallengeManager::EndChallenge(bool challengeCompleted) {
     challengeLost = !challengeCompleted;
     Unsubscribe();
     OnChallengeEnded.Invoke(currentChallengeData, currentChallengeObject, challengeCompleted);
-    const std::string where = std::to_string(currentChallengeLevel) + ":" + std::to_string(currentChallengeObjectIndex);
+    const std::string where =
+        std::to_string(currentChallengeLevel) + ":" + std::to_string(currentChallengeObjectIndex);
     if (challengeCompleted) {
         ZTAnalytics::NewDesignEvent("ChallengeCompleted:" + where, 0);
         HapticFeedback::Notification(HapticFeedback::NotificationFeedback::Success);
@@ -139,7 +149,8 @@ void ChallengeManager::GetChallengeRewards() {
     if (resources)
         for (const auto& [resource, amount] : currentChallengeData->Rewards(currentChallengeObject))
             resources->AddResource(resource, resource->MultipliedRewardValue(amount), std::nullopt, true);
-    if (currentChallengeData->unlockNewObject && resources) resources->UnlockNewObject(currentChallengeObject);
+    if (currentChallengeData->unlockNewObject && resources)
+        resources->UnlockNewObject(currentChallengeObject);
     if (SaveLoadManager* save = SaveLoadManager::Instance()) {
         save->GetPlayerData().unlockedObjects[currentChallengeObject->GetSave()].challengeLevel += 1;
         save->SetDirty();

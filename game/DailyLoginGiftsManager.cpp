@@ -36,7 +36,9 @@ void DailyLoginGiftsManager::Awake() {
     if (saves && !saves->GetPlayerData().loginGiftsSave) ResetWeek();
 }
 
-void DailyLoginGiftsManager::Start() { InitializeWhenTimeLoaded(); }
+void DailyLoginGiftsManager::Start() {
+    InitializeWhenTimeLoaded();
+}
 
 void DailyLoginGiftsManager::InitializeWhenTimeLoaded() {
     TimeKeeper* clock = TimeKeeper::Instance();
@@ -48,7 +50,8 @@ void DailyLoginGiftsManager::InitializeWhenTimeLoaded() {
         OnInitialized.Invoke();
         return;
     }
-    if (!timeLoadedId_) timeLoadedId_ = TimeKeeper::OnTimeLoaded.Subscribe([this] { InitializeWhenTimeLoaded(); });
+    if (!timeLoadedId_)
+        timeLoadedId_ = TimeKeeper::OnTimeLoaded.Subscribe([this] { InitializeWhenTimeLoaded(); });
 }
 
 void DailyLoginGiftsManager::OnDestroy() {
@@ -80,8 +83,8 @@ void DailyLoginGiftsManager::ClaimCurrentDayPrize() {
     const DailyLoginGiftsSO* table = Prizes();
     const int index = save->currentStreak;
     if (!table || index < 0 || index >= static_cast<int>(table->prizes.size())) {
-        engine::Log::Error((table ? table->sourceFile : std::string("DailyLoginGiftsSO")) + ": prizes: no prize for index " +
-                           std::to_string(index));
+        engine::Log::Error((table ? table->sourceFile : std::string("DailyLoginGiftsSO")) +
+                           ": prizes: no prize for index " + std::to_string(index));
         return;
     }
     save->claimed = true;

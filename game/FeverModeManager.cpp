@@ -11,7 +11,9 @@ void FeverModeManager::Awake() {
     subscriptions_.Add(PlayerController::OnSummonDpsTimer, [this] { IncrementCounter(); });
 }
 
-void FeverModeManager::Start() { RefreshFeverModeFill(); }
+void FeverModeManager::Start() {
+    RefreshFeverModeFill();
+}
 
 void FeverModeManager::OnDestroy() {
     subscriptions_.Clear();

@@ -8,7 +8,9 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
-void FreeGiftsManager::Awake() { instance_ = this; }
+void FreeGiftsManager::Awake() {
+    instance_ = this;
+}
 
 void FreeGiftsManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;

@@ -160,7 +160,8 @@ void MatchManager::SpawnBoss(ChallengeDataSO* challengeDataSO) {
 
     if (CameraController* camera = CameraController::Instance())
         camera->SetCameraZoom(boss->cameraYPos, boss->cameraSize, false, 0);
-    if (PlayerController* player = PlayerController::Instance()) player->SetPlayerPosition(boss->cameraSize, false);
+    if (PlayerController* player = PlayerController::Instance())
+        player->SetPlayerPosition(boss->cameraSize, false);
     SetX(*bossSpawnPoint, PlayerX() + boss->spawnDistanceFromPlayer);
     lastAttackPointIndex = 0;
 }
@@ -178,7 +179,8 @@ void MatchManager::SummoningCompleted(Creature* creature) {
     if (!BankModeManager::Active()) {
         if (MissionsManager* missions = MissionsManager::Instance())
             missions->RefreshMissionSavaData(MissionDataSO::MissionType::objectsDestroy);
-        ZTAnalytics::NewDesignEvent("Creature_Summoned:" + std::to_string(ObjectIndex(creature->enemyDataSO)), 0);
+        ZTAnalytics::NewDesignEvent("Creature_Summoned:" + std::to_string(ObjectIndex(creature->enemyDataSO)),
+                                    0);
         GiveReward(creature);
     }
     SpawnCreature();
@@ -188,8 +190,8 @@ void MatchManager::GiveReward(Creature* creature) {
     ResourcesManager* resources = ResourcesManager::Instance();
     if (!resources || !creature->enemyDataSO) return;
     for (const auto& [resource, amount] : creature->enemyDataSO->Rewards())
-        resources->AddResource(resource, resource->MultipliedRewardValue(amount), creature->transform().position(),
-                               false, nullptr);
+        resources->AddResource(resource, resource->MultipliedRewardValue(amount),
+                               creature->transform().position(), false, nullptr);
 }
 
 void MatchManager::SelectNewObject(EnemyDataSO* enemyDataSO) {
@@ -227,7 +229,8 @@ void MatchManager::OnChallengeEnded(ChallengeDataSO*, EnemyDataSO*, bool) {
     if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
     challengeEndedId_ = 0;
     if (!continueId_)
-        continueId_ = ChallengeManager::OnContinueAfterChallengeEnded.Subscribe([this] { OnContinueAfterChallengeEnded(); });
+        continueId_ = ChallengeManager::OnContinueAfterChallengeEnded.Subscribe(
+            [this] { OnContinueAfterChallengeEnded(); });
     // The boss stays while the result is shown.
     RemoveCreature();
 }
@@ -247,7 +250,8 @@ void MatchManager::OnBankModeStarted() {
     SpawnCreature();
     GameDesignSO* config = GameDesign::Config();
     OnObjectChanged.Invoke(config ? config->bankModeObject : nullptr);
-    if (!bankEndedId_) bankEndedId_ = BankModeManager::OnBankModeEnded.Subscribe([this] { OnBankModeEnded(); });
+    if (!bankEndedId_)
+        bankEndedId_ = BankModeManager::OnBankModeEnded.Subscribe([this] { OnBankModeEnded(); });
 }
 
 void MatchManager::OnBankModeEnded() {

@@ -47,7 +47,8 @@ public:
     engine::Transform* AttackPoint();
 
     void OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode);
-    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO, bool challengeCompleted);
+    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO,
+                          bool challengeCompleted);
     void OnContinueAfterChallengeEnded();
     void OnBankModeStarted();
     void OnBankModeEnded();

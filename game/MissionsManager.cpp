@@ -29,7 +29,9 @@ void MissionsManager::Update() {
     RefreshMissionSavaData(MissionDataSO::MissionType::playtime);
 }
 
-void MissionsManager::OnRvRewardReceived() { RefreshMissionSavaData(MissionDataSO::MissionType::watchAds); }
+void MissionsManager::OnRvRewardReceived() {
+    RefreshMissionSavaData(MissionDataSO::MissionType::watchAds);
+}
 
 void MissionsManager::RefreshMissionSavaData(MissionDataSO::MissionType missionType) {
     const GameDesignSO* config = GameDesign::Config();
@@ -37,7 +39,8 @@ void MissionsManager::RefreshMissionSavaData(MissionDataSO::MissionType missionT
     if (!config || !saves) return;
     MissionDataSO* const* mission = config->missions.TryGet(missionType);
     if (!mission || !*mission) {
-        engine::Log::Error("GameDesignSO.missions has no mission for " + std::string(engine::EnumName(missionType)));
+        engine::Log::Error("GameDesignSO.missions has no mission for " +
+                           std::string(engine::EnumName(missionType)));
         return;
     }
     (*mission)->RefreshMissionSavaData(&saves->GetPlayerData());

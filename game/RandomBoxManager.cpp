@@ -4,7 +4,9 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
-void RandomBoxManager::Awake() { instance_ = this; }
+void RandomBoxManager::Awake() {
+    instance_ = this;
+}
 
 void RandomBoxManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;

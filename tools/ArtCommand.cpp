@@ -4,7 +4,6 @@
 // every picture reads at phone size. The names are those the design data and the
 // skeleton use; a creature's picture is "object_<id>".
 #include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -23,9 +22,15 @@ constexpr double kPi = 3.14159265358979;
 struct Rgb {
     double r, g, b;
 };
-Rgb Hex(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
-Rgb Lighter(Rgb c, double k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k}; }
-Rgb Darker(Rgb c, double k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k)}; }
+Rgb Hex(unsigned v) {
+    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
+}
+Rgb Lighter(Rgb c, double k) {
+    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
+}
+Rgb Darker(Rgb c, double k) {
+    return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k)};
+}
 
 const Rgb kInk = Hex(0x2b2140);
 
@@ -79,8 +84,10 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
 void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     bool first = true;
     for (auto [x, y] : pts) {
-        if (first) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (first)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
         first = false;
     }
     cairo_close_path(cr);
@@ -199,8 +206,16 @@ void Brazier(cairo_t* cr) {
     Paint(cr, Hex(0xff7a2a), 4);
 }
 void Anvil(cairo_t* cr) {
-    Poly(cr, {{30, 70}, {226, 70}, {226, 110}, {180, 120}, {160, 180}, {200, 240}, {56, 240}, {96, 180},
-              {76, 120}, {50, 108}});
+    Poly(cr, {{30, 70},
+              {226, 70},
+              {226, 110},
+              {180, 120},
+              {160, 180},
+              {200, 240},
+              {56, 240},
+              {96, 180},
+              {76, 120},
+              {50, 108}});
     Paint(cr, Hex(0x767c88));
 }
 void Lantern(cairo_t* cr) {
@@ -334,7 +349,15 @@ void Mirror(cairo_t* cr) {
     Line(cr, 100, 80, 120, 60, 6, Hex(0xe8f4ff));
 }
 void Star(cairo_t* cr) {
-    Poly(cr, {{128, 24}, {154, 96}, {230, 98}, {170, 144}, {192, 220}, {128, 176}, {64, 220}, {86, 144}, {26, 98},
+    Poly(cr, {{128, 24},
+              {154, 96},
+              {230, 98},
+              {170, 144},
+              {192, 220},
+              {128, 176},
+              {64, 220},
+              {86, 144},
+              {26, 98},
               {102, 96}});
     Paint(cr, Hex(0xffd45c));
 }
@@ -354,16 +377,20 @@ struct ObjectArt {
 };
 
 const std::vector<ObjectArt>& Objects() {
-    static const std::vector<ObjectArt> all = {
-        {"pebble", Pebble, 170},       {"mushroom", Mushroom, 180},   {"crate", Crate, 150},
-        {"stoneTroll", TrollRock, 150}, {"barrel", Barrel, 140},      {"treeStump", Stump, 160},
-        {"scarecrow", Scarecrow, 70},  {"swampWitch", Cauldron, 170}, {"anvil", Anvil, 95},
-        {"lantern", Lantern, 150},     {"armour", Armour, 120},       {"ironDragon", DragonEgg, 140},
-        {"teapot", Teapot, 170},       {"bell", Bell, 140},           {"snowman", Snowman, 90},
-        {"frostGiant", FrozenTotem, 150}, {"clock", Clock, 150},      {"cactus", Cactus, 110},
-        {"pumpkin", Pumpkin, 170},     {"emberGolem", Brazier, 170},  {"crystal", Crystal, 160},
-        {"statue", Statue, 60},        {"bookStack", Books, 165},     {"shadowWraith", Mirror, 120},
-        {"meteor", Star, 135},         {"moonGate", MoonGate, 80},    {"treasureChest", Chest, 190}};
+    static const std::vector<ObjectArt> all = {{"pebble", Pebble, 170},      {"mushroom", Mushroom, 180},
+                                               {"crate", Crate, 150},        {"stoneTroll", TrollRock, 150},
+                                               {"barrel", Barrel, 140},      {"treeStump", Stump, 160},
+                                               {"scarecrow", Scarecrow, 70}, {"swampWitch", Cauldron, 170},
+                                               {"anvil", Anvil, 95},         {"lantern", Lantern, 150},
+                                               {"armour", Armour, 120},      {"ironDragon", DragonEgg, 140},
+                                               {"teapot", Teapot, 170},      {"bell", Bell, 140},
+                                               {"snowman", Snowman, 90},     {"frostGiant", FrozenTotem, 150},
+                                               {"clock", Clock, 150},        {"cactus", Cactus, 110},
+                                               {"pumpkin", Pumpkin, 170},    {"emberGolem", Brazier, 170},
+                                               {"crystal", Crystal, 160},    {"statue", Statue, 60},
+                                               {"bookStack", Books, 165},    {"shadowWraith", Mirror, 120},
+                                               {"meteor", Star, 135},        {"moonGate", MoonGate, 80},
+                                               {"treasureChest", Chest, 190}};
     return all;
 }
 
@@ -436,7 +463,8 @@ void Face(cairo_t* cr, const std::string& face) {
         } else {
             Dot(cr, x, 112, 10, kInk);
         }
-        if (stress > 0 || sad) Line(cr, x - 16, 88 - (sad ? -4 : stress * 2) * s, x + 16, 88 + (sad ? -4 : stress * 2) * s, 6);
+        if (stress > 0 || sad)
+            Line(cr, x - 16, 88 - (sad ? -4 : stress * 2) * s, x + 16, 88 + (sad ? -4 : stress * 2) * s, 6);
     }
     cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
     cairo_set_line_width(cr, 7);
@@ -518,8 +546,10 @@ void MagicCircle(cairo_t* cr) {
     cairo_new_sub_path(cr);
     for (int i = 0; i <= 5; ++i) {
         const double a = -kPi / 2 + i * 4 * kPi / 5;
-        if (i == 0) cairo_move_to(cr, 128 + 96 * std::cos(a), 128 + 96 * std::sin(a));
-        else cairo_line_to(cr, 128 + 96 * std::cos(a), 128 + 96 * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, 128 + 96 * std::cos(a), 128 + 96 * std::sin(a));
+        else
+            cairo_line_to(cr, 128 + 96 * std::cos(a), 128 + 96 * std::sin(a));
     }
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -539,8 +569,10 @@ void Star(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < 10; ++i) {
         const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45 : r;
-        if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
     cairo_close_path(cr);
     Paint(cr, c, 5);
@@ -549,7 +581,9 @@ void Badge(cairo_t* cr, Rgb c) {
     RoundRect(cr, 8, 8, 112, 112, 24);
     Paint(cr, c, 5);
 }
-void Bolt(cairo_t* cr, Rgb c) { Poly(cr, {{72, 14}, {30, 70}, {60, 70}, {50, 114}, {98, 52}, {66, 52}}), Paint(cr, c, 5); }
+void Bolt(cairo_t* cr, Rgb c) {
+    Poly(cr, {{72, 14}, {30, 70}, {60, 70}, {50, 114}, {98, 52}, {66, 52}}), Paint(cr, c, 5);
+}
 void Heart(cairo_t* cr, Rgb c) {
     cairo_move_to(cr, 64, 108);
     cairo_curve_to(cr, 10, 70, 20, 20, 64, 40);
@@ -601,12 +635,18 @@ std::vector<Job> Jobs() {
                             o.paint(cr);
                             Eyes(cr, 128, o.eyesY, 26, 13);
                         }});
-    jobs.push_back({"boss_ironDragon", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x6b7687), Hex(0xd9dde3), 2); }});
-    jobs.push_back({"boss_stoneTroll", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x8b8f7a), Hex(0x5c604d), 0); }});
-    jobs.push_back({"boss_swampWitch", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x5fa35a), Hex(0x3d2f5a), 1); }});
-    jobs.push_back({"boss_frostGiant", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x8fd3ef), Hex(0xeaf8ff), 2); }});
-    jobs.push_back({"boss_emberGolem", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0xc8553a), Hex(0xffb02e), 3); }});
-    jobs.push_back({"boss_shadowWraith", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x4a3a6a), Hex(0xb667ff), 1); }});
+    jobs.push_back(
+        {"boss_ironDragon", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x6b7687), Hex(0xd9dde3), 2); }});
+    jobs.push_back(
+        {"boss_stoneTroll", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x8b8f7a), Hex(0x5c604d), 0); }});
+    jobs.push_back(
+        {"boss_swampWitch", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x5fa35a), Hex(0x3d2f5a), 1); }});
+    jobs.push_back(
+        {"boss_frostGiant", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x8fd3ef), Hex(0xeaf8ff), 2); }});
+    jobs.push_back(
+        {"boss_emberGolem", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0xc8553a), Hex(0xffb02e), 3); }});
+    jobs.push_back(
+        {"boss_shadowWraith", 384, 384, [](cairo_t* cr) { Boss(cr, Hex(0x4a3a6a), Hex(0xb667ff), 1); }});
 
     const Rgb robe = Hex(0x4a5bd6);
     jobs.push_back({"wizard_robe", 256, 256, [robe](cairo_t* cr) { Robe(cr, robe); }});
@@ -632,8 +672,10 @@ std::vector<Job> Jobs() {
         jobs.push_back({"equip_relic_" + n, 128, 128, [c](cairo_t* cr) { RelicIcon(cr, c); }});
     }
     jobs.push_back({"magic_circle", 256, 256, MagicCircle});
-    for (auto [name, word] : {std::pair{"compliment_great", "GREAT!"}, {"compliment_awesome", "AWESOME!"},
-                              {"compliment_amazing", "AMAZING!"}, {"compliment_superb", "SUPERB!"},
+    for (auto [name, word] : {std::pair{"compliment_great", "GREAT!"},
+                              {"compliment_awesome", "AWESOME!"},
+                              {"compliment_amazing", "AMAZING!"},
+                              {"compliment_superb", "SUPERB!"},
                               {"combo", "COMBO!"}})
         jobs.push_back({name, 512, 128, [w = std::string(word)](cairo_t* cr) {
                             Text(cr, w.c_str(), 256, 64, 72, Hex(0xffe14d), kInk);
@@ -663,12 +705,27 @@ std::vector<Job> Jobs() {
     });
     statIcon("stat_goldAcquisition", Coin);
     statIcon("stat_expAcquisition", [](cairo_t* cr) { Star(cr, 64, 66, 52, Hex(0x7fd4ff)); });
-    jobs.push_back({"random_box_rod", 128, 128, [](cairo_t* cr) { Box(cr, Hex(0x3f51b5), [](cairo_t* c) { RodIcon(c, Hex(0x7fe8ff)); }); }});
-    jobs.push_back({"random_box_costume", 128, 128, [](cairo_t* cr) { Box(cr, Hex(0xb0417a), [](cairo_t* c) { CostumeIcon(c, Hex(0xffb0d0)); }); }});
-    jobs.push_back({"random_box_relic", 128, 128, [](cairo_t* cr) { Box(cr, Hex(0x2e8b57), [](cairo_t* c) { RelicIcon(c, Hex(0xb8f59e)); }); }});
-    jobs.push_back({"gift_attack_buff", 128, 128, [](cairo_t* cr) { Badge(cr, Hex(0xd9534f)); Bolt(cr, Hex(0xffd45c)); }});
-    jobs.push_back({"gift_exp_gold_buff", 128, 128, [](cairo_t* cr) { Badge(cr, Hex(0xe0a030)); Star(cr, 64, 64, 44, Hex(0xfff2a8)); }});
-    jobs.push_back({"gift_gems", 128, 128, [](cairo_t* cr) { Badge(cr, Hex(0x2a9d8f)); Gem(cr); }});
+    jobs.push_back({"random_box_rod", 128, 128, [](cairo_t* cr) {
+                        Box(cr, Hex(0x3f51b5), [](cairo_t* c) { RodIcon(c, Hex(0x7fe8ff)); });
+                    }});
+    jobs.push_back({"random_box_costume", 128, 128, [](cairo_t* cr) {
+                        Box(cr, Hex(0xb0417a), [](cairo_t* c) { CostumeIcon(c, Hex(0xffb0d0)); });
+                    }});
+    jobs.push_back({"random_box_relic", 128, 128, [](cairo_t* cr) {
+                        Box(cr, Hex(0x2e8b57), [](cairo_t* c) { RelicIcon(c, Hex(0xb8f59e)); });
+                    }});
+    jobs.push_back({"gift_attack_buff", 128, 128, [](cairo_t* cr) {
+                        Badge(cr, Hex(0xd9534f));
+                        Bolt(cr, Hex(0xffd45c));
+                    }});
+    jobs.push_back({"gift_exp_gold_buff", 128, 128, [](cairo_t* cr) {
+                        Badge(cr, Hex(0xe0a030));
+                        Star(cr, 64, 64, 44, Hex(0xfff2a8));
+                    }});
+    jobs.push_back({"gift_gems", 128, 128, [](cairo_t* cr) {
+                        Badge(cr, Hex(0x2a9d8f));
+                        Gem(cr);
+                    }});
     return jobs;
 }
 
@@ -695,8 +752,7 @@ int Run(const std::string& outDir) {
 #endif
 
 namespace {
-tools::RegisterCommand art({"art", "Paint the game's pictures (PNGs) into a folder",
-                            [](CLI::App& app) {
+tools::RegisterCommand art({"art", "Paint the game's pictures (PNGs) into a folder", [](CLI::App& app) {
                                 auto out = std::make_shared<std::string>(
                                     (std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
                                 app.add_option("--out", *out, "Folder to write into");

@@ -17,8 +17,10 @@ std::unique_ptr<DesignContent> DesignContent::Load(const std::string& contentDir
     for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.ToString().c_str());
     content->config_ = content->database_->Root<GameDesignSO>();
     if (!faults.empty() || !content->config_) {
-        if (!content->config_ && faults.empty()) std::fprintf(stderr, "%s: no configuration root\n", contentDir.c_str());
-        std::fprintf(stderr, "the design data in %s has faults; run `beamcaller-design validate`\n", contentDir.c_str());
+        if (!content->config_ && faults.empty())
+            std::fprintf(stderr, "%s: no configuration root\n", contentDir.c_str());
+        std::fprintf(stderr, "the design data in %s has faults; run `beamcaller-design validate`\n",
+                     contentDir.c_str());
         return nullptr;
     }
     content->registry_.Register(*content->database_);

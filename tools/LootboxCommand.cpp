@@ -1,7 +1,8 @@
 // beamcaller-design lootbox: draws a long series of grades with the streak adjustment of the
 // equippable boxes and plots the moving average of the drawn grade.
-#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,8 +11,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Simulator/LootboxSimulator.h"
@@ -48,8 +47,8 @@ void WriteWindowsCsv(const fs::path& path, const std::vector<LootboxSimulator::W
     std::ofstream csv(path, std::ios::binary);
     csv << "window,first,end,average\n";
     for (std::size_t i = 0; i < windows.size(); ++i)
-        csv << i << ',' << windows[i].first << ',' << windows[i].end << ',' << fmt::format("{}", windows[i].average)
-            << '\n';
+        csv << i << ',' << windows[i].first << ',' << windows[i].end << ','
+            << fmt::format("{}", windows[i].average) << '\n';
     csv.flush();
     if (!csv) throw std::runtime_error(path.string() + ": cannot be written");
 }
@@ -62,20 +61,22 @@ bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error)
     const PlotColor ink{0.15, 0.15, 0.15, 1}, grid{0.9, 0.9, 0.9, 1};
     const auto windows = sim.Windows();
     const int levels = std::max(static_cast<int>(sim.grades.size()) - 1, 1);
-    const double spanX = std::max(sim.stepX * static_cast<double>(std::max<std::size_t>(windows.size(), 2) - 1), 1e-6);
+    const double spanX =
+        std::max(sim.stepX * static_cast<double>(std::max<std::size_t>(windows.size(), 2) - 1), 1e-6);
     const double spanY = sim.stepY * levels;
     const double plotW = width - left - right, plotH = height - top - bottom;
     const auto px = [&](double x) { return left + plotW * (x - sim.origin.x) / spanX; };
     const auto py = [&](double y) { return top + plotH * (1 - (y - sim.origin.y) / spanY); };
 
     canvas.Text(left, 30,
-                fmt::format("Moving average of the drawn grade ({} draws, windows of {})", sim.dropHistory.size(),
-                            sim.smoothingWindow),
+                fmt::format("Moving average of the drawn grade ({} draws, windows of {})",
+                            sim.dropHistory.size(), sim.smoothingWindow),
                 15, ink, PlotCanvas::Align::left, true);
     for (const auto& line : sim.DrawYAxisWithLabels()) {
         const double scaleTick = line.to.x != line.from.x ? -8 : 0;  // ticks in pixels, not plot units
         canvas.Line(px(line.from.x), py(line.from.y), px(line.from.x) + scaleTick, py(line.to.y), ink, 1.5);
-        if (scaleTick != 0) canvas.Line(px(line.from.x), py(line.from.y), left + plotW, py(line.from.y), grid);
+        if (scaleTick != 0)
+            canvas.Line(px(line.from.x), py(line.from.y), left + plotW, py(line.from.y), grid);
     }
     for (std::size_t i = 0; i < sim.grades.size(); ++i) {
         const GradeDataSO* g = sim.grades[i];
@@ -88,7 +89,8 @@ bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error)
     for (std::size_t i = 0; i < windows.size(); i += static_cast<std::size_t>(labelEvery))
         canvas.Text(px(windows[i].position.x), top + plotH + 18, std::to_string(windows[i].first), 11, ink,
                     PlotCanvas::Align::centre);
-    canvas.Text(left + plotW / 2, height - 16, "first draw of the window", 11, ink, PlotCanvas::Align::centre);
+    canvas.Text(left + plotW / 2, height - 16, "first draw of the window", 11, ink,
+                PlotCanvas::Align::centre);
 
     for (std::size_t i = 1; i < windows.size(); ++i) {
         const auto& a = windows[i - 1];
@@ -97,24 +99,29 @@ bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error)
                     {b.color.r, b.color.g, b.color.b, 1}, 1.5);
     }
     const double radius = windows.size() > 200 ? 2 : 3.5;
-    for (const auto& w : windows) canvas.Circle(px(w.position.x), py(w.position.y), radius, {w.color.r, w.color.g, w.color.b, 1});
+    for (const auto& w : windows)
+        canvas.Circle(px(w.position.x), py(w.position.y), radius, {w.color.r, w.color.g, w.color.b, 1});
     return canvas.Save(base.string(), error);
 }
 
 int Lootbox(const Options& o) {
-    if (o.draws < 1) throw std::invalid_argument("--draws must be at least 1, not " + std::to_string(o.draws));
-    if (!(o.window >= 1)) throw std::invalid_argument("--window must be at least 1, not " + fmt::format("{}", o.window));
+    if (o.draws < 1)
+        throw std::invalid_argument("--draws must be at least 1, not " + std::to_string(o.draws));
+    if (!(o.window >= 1))
+        throw std::invalid_argument("--window must be at least 1, not " + fmt::format("{}", o.window));
     std::error_code ec;
     fs::create_directories(o.out, ec);
-    if (ec || !fs::is_directory(o.out)) throw std::invalid_argument("--out " + o.out + ": cannot make the folder");
+    if (ec || !fs::is_directory(o.out))
+        throw std::invalid_argument("--out " + o.out + ": cannot make the folder");
 
     // Design data the simulator cannot run on is bad input, like a bad option.
     auto content = tools::DesignContent::Load(o.content);
     if (!content) return 2;
     LootboxSimulator sim;
     sim.grades = content->database().All<GradeDataSO>();
-    std::stable_sort(sim.grades.begin(), sim.grades.end(),
-                     [](const GradeDataSO* a, const GradeDataSO* b) { return a->gradeLevel < b->gradeLevel; });
+    std::stable_sort(sim.grades.begin(), sim.grades.end(), [](const GradeDataSO* a, const GradeDataSO* b) {
+        return a->gradeLevel < b->gradeLevel;
+    });
     if (sim.grades.empty()) {
         std::fprintf(stderr, "%s: no GradeDataSO to draw from\n", o.content.c_str());
         return 2;
@@ -141,10 +148,11 @@ int Lootbox(const Options& o) {
     std::string error;
     const fs::path plot = fs::path(o.out) / "lootbox";
     if (Plot(plot, sim, error)) {
-        std::fprintf(stderr, "wrote %s, %s, %s.png and %s.svg\n", csv.string().c_str(), windowsCsv.string().c_str(),
-                     plot.string().c_str(), plot.string().c_str());
+        std::fprintf(stderr, "wrote %s, %s, %s.png and %s.svg\n", csv.string().c_str(),
+                     windowsCsv.string().c_str(), plot.string().c_str(), plot.string().c_str());
     } else {
-        std::fprintf(stderr, "wrote %s and %s; %s\n", csv.string().c_str(), windowsCsv.string().c_str(), error.c_str());
+        std::fprintf(stderr, "wrote %s and %s; %s\n", csv.string().c_str(), windowsCsv.string().c_str(),
+                     error.c_str());
         if (PlotCanvas::Available()) return 1;
     }
     return 0;

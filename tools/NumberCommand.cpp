@@ -32,7 +32,8 @@ double ParseDouble(const std::string& text) {
 }
 
 // Runs one entry per argument, or per stdin line when there are none. Returns the exit code.
-int ForEachEntry(const std::vector<std::string>& args, const std::function<std::string(const std::string&)>& convert) {
+int ForEachEntry(const std::vector<std::string>& args,
+                 const std::function<std::string(const std::string&)>& convert) {
     bool failed = false;
     const auto one = [&](const std::string& entry) {
         try {

@@ -10,9 +10,13 @@ namespace tools {
 #ifdef BEAMCALLER_HAVE_CAIRO
 namespace {
 
-cairo_t* Cr(void* context) { return static_cast<cairo_t*>(context); }
+cairo_t* Cr(void* context) {
+    return static_cast<cairo_t*>(context);
+}
 
-void SetColor(cairo_t* cr, PlotColor c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColor(cairo_t* cr, PlotColor c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void Path(cairo_t* cr, const std::vector<std::pair<double, double>>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -42,7 +46,8 @@ void PlotCanvas::Line(double x0, double y0, double x1, double y1, PlotColor colo
     Polyline({{x0, y0}, {x1, y1}}, color, width);
 }
 
-void PlotCanvas::Polyline(const std::vector<std::pair<double, double>>& points, PlotColor color, double width) {
+void PlotCanvas::Polyline(const std::vector<std::pair<double, double>>& points, PlotColor color,
+                          double width) {
 #ifdef BEAMCALLER_HAVE_CAIRO
     if (points.size() < 2) return;
     ops_.push_back([points, color, width](void* c) {

@@ -25,8 +25,8 @@ public:
     // An outlined circle, white inside.
     void Ring(double x, double y, double radius, PlotColor color, double width = 1.5);
     // `y` is the text's baseline.
-    void Text(double x, double y, const std::string& text, double size, PlotColor color, Align align = Align::left,
-              bool bold = false);
+    void Text(double x, double y, const std::string& text, double size, PlotColor color,
+              Align align = Align::left, bool bold = false);
 
     // Writes `base`.png and `base`.svg; false with `error` set when either cannot be written.
     bool Save(const std::string& base, std::string& error) const;

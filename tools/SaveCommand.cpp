@@ -18,19 +18,26 @@ using Json = nlohmann::ordered_json;
 
 const char* CategoryName(EquippableDataSO::EquippableCategory c) {
     switch (c) {
-        case EquippableDataSO::EquippableCategory::fishingRod: return "fishingRod";
-        case EquippableDataSO::EquippableCategory::costume: return "costume";
-        case EquippableDataSO::EquippableCategory::relic: return "relic";
+        case EquippableDataSO::EquippableCategory::fishingRod:
+            return "fishingRod";
+        case EquippableDataSO::EquippableCategory::costume:
+            return "costume";
+        case EquippableDataSO::EquippableCategory::relic:
+            return "relic";
     }
     return nullptr;
 }
 
 const char* SettingName(GameSettings::SettingsType t) {
     switch (t) {
-        case GameSettings::SettingsType::music: return "music";
-        case GameSettings::SettingsType::sfx: return "sfx";
-        case GameSettings::SettingsType::haptics: return "haptics";
-        case GameSettings::SettingsType::notification: return "notification";
+        case GameSettings::SettingsType::music:
+            return "music";
+        case GameSettings::SettingsType::sfx:
+            return "sfx";
+        case GameSettings::SettingsType::haptics:
+            return "haptics";
+        case GameSettings::SettingsType::notification:
+            return "notification";
     }
     return nullptr;
 }
@@ -68,7 +75,8 @@ public:
     Json Record(const PlayerData& r) const {
         Json j;
         Json settings = Json::object();
-        for (const auto& [type, on] : r.gameSettings.settingsState) settings[EnumText(type, SettingName(type))] = on;
+        for (const auto& [type, on] : r.gameSettings.settingsState)
+            settings[EnumText(type, SettingName(type))] = on;
         j["gameSettings"] = {{"settingsState", settings}};
         j["playerLevel"] = r.playerLevel;
         j["playerFeverModeCounter"] = r.playerFeverModeCounter;
@@ -77,14 +85,17 @@ public:
         j["resources"] = ByAsset(r.resources, [](const BigNumber& n) { return n.value; });
         Json unlocked = Json::object();
         for (const auto& [category, owned] : r.unlockedEquippables)
-            unlocked[EnumText(category, CategoryName(category))] =
-                ByAsset(owned, [](const auto& s) { return Json{{"amount", s.amount}}; });
+            unlocked[EnumText(category, CategoryName(category))] = ByAsset(owned, [](const auto& s) {
+                return Json{{"amount", s.amount}};
+            });
         j["unlockedEquippables"] = unlocked;
         Json equipped = Json::object();
         for (const auto& [category, ref] : r.equippedEquippables)
             equipped[EnumText(category, CategoryName(category))] = Ref(ref);
         j["equippedEquippables"] = equipped;
-        j["unlockedObjects"] = ByAsset(r.unlockedObjects, [](const auto& s) { return Json{{"challengeLevel", s.challengeLevel}}; });
+        j["unlockedObjects"] = ByAsset(r.unlockedObjects, [](const auto& s) {
+            return Json{{"challengeLevel", s.challengeLevel}};
+        });
         j["selectedObject"] = Ref(r.selectedObject);
         j["randomBoxes"] = ByAsset(r.randomBoxes, [](const auto& s) {
             return Json{{"experience", s.experience},
@@ -98,7 +109,9 @@ public:
         j["missions"] = ByAsset(r.missions, [](const auto& s) {
             return Json{{"currentValue", s.currentValue}, {"claimedValue", s.claimedValue}};
         });
-        j["freeGifts"] = ByAsset(r.freeGifts, [](const auto& s) { return Json{{"timer_seconds", s.timer_seconds}}; });
+        j["freeGifts"] = ByAsset(r.freeGifts, [](const auto& s) {
+            return Json{{"timer_seconds", s.timer_seconds}};
+        });
         j["userTimeZone"] = r.userTimeZone;
         if (r.loginGiftsSave) {
             const DailyLoginGiftsSave& g = *r.loginGiftsSave;
@@ -152,7 +165,8 @@ tools::RegisterCommand saveCommand({
         auto options = std::make_shared<Options>();
         auto mode = std::make_shared<std::string>();
         app.require_subcommand(1);
-        auto* dump = app.add_subcommand("dump", "Print the save record as JSON, design assets by guid and name");
+        auto* dump =
+            app.add_subcommand("dump", "Print the save record as JSON, design assets by guid and name");
         dump->add_option("FILE", options->file, "save file")->required();
         dump->add_option("--content", options->content, "content folder that names the design assets");
         dump->final_callback([mode] { *mode = "dump"; });
@@ -170,10 +184,10 @@ tools::RegisterCommand saveCommand({
             }
             // Entries the game would drop on load do not stop the file from loading.
             PlayerData pruned = record;
-            for (const std::string& line : SaveLoadManager::DropUnknownAssets(
-                     pruned, [&](const std::string& guid) {
-                         return dynamic_cast<SavableScriptableObject*>(content->Find(guid));
-                     }))
+            for (const std::string& line :
+                 SaveLoadManager::DropUnknownAssets(pruned, [&](const std::string& guid) {
+                     return dynamic_cast<SavableScriptableObject*>(content->Find(guid));
+                 }))
                 std::cout << "warning: " << line << "\n";
             std::cout << options->file << ": loads\n";
             return 0;

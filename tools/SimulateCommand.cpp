@@ -1,8 +1,9 @@
 // beamcaller-design simulate: plays the shipped design by itself and tells when each object,
 // beam and costume grade and player level is reached, over one run or many.
-#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/services/ZTAnalytics.h"
 #include "game/Data/EnemyDataSO.h"
@@ -78,16 +77,20 @@ std::string CsvField(const std::string& text) {
 
 const char* EventName(EventType type) {
     switch (type) {
-        case EventType::creatureUnlocked: return "creatureUnlocked";
-        case EventType::beamUnlocked: return "beamUnlocked";
-        case EventType::costumeUnlocked: return "costumeUnlocked";
-        case EventType::playerLevel: return "playerLevel";
+        case EventType::creatureUnlocked:
+            return "creatureUnlocked";
+        case EventType::beamUnlocked:
+            return "beamUnlocked";
+        case EventType::costumeUnlocked:
+            return "costumeUnlocked";
+        case EventType::playerLevel:
+            return "playerLevel";
     }
     return "?";
 }
 
-constexpr EventType kEventTypes[] = {EventType::creatureUnlocked, EventType::beamUnlocked, EventType::costumeUnlocked,
-                                     EventType::playerLevel};
+constexpr EventType kEventTypes[] = {EventType::creatureUnlocked, EventType::beamUnlocked,
+                                     EventType::costumeUnlocked, EventType::playerLevel};
 
 std::vector<Milestone> GradeMilestones(const GameDesignSO& config, Category category) {
     std::vector<Milestone> out;
@@ -100,10 +103,15 @@ std::vector<Milestone> GradeMilestones(const GameDesignSO& config, Category cate
 std::vector<Timeline> BuildTimelines(const GameDesignSO& config, const std::vector<SimulationRun>& runs) {
     std::vector<Timeline> timelines(4);
     timelines[0] = {"Objects unlocked", EventType::creatureUnlocked, {}, {0.13, 0.42, 0.75, 1}};
-    for (const EnemyDataSO* o : config.objects) timelines[0].milestones.push_back({o ? o->enemyName : "?", {}});
-    timelines[1] = {"Beam grades won", EventType::beamUnlocked, GradeMilestones(config, Category::fishingRod),
+    for (const EnemyDataSO* o : config.objects)
+        timelines[0].milestones.push_back({o ? o->enemyName : "?", {}});
+    timelines[1] = {"Beam grades won",
+                    EventType::beamUnlocked,
+                    GradeMilestones(config, Category::fishingRod),
                     {0.90, 0.45, 0.05, 1}};
-    timelines[2] = {"Costume grades won", EventType::costumeUnlocked, GradeMilestones(config, Category::costume),
+    timelines[2] = {"Costume grades won",
+                    EventType::costumeUnlocked,
+                    GradeMilestones(config, Category::costume),
                     {0.15, 0.60, 0.30, 1}};
     timelines[3] = {"Player levels", EventType::playerLevel, {}, {0.50, 0.25, 0.70, 1}};
 
@@ -111,7 +119,8 @@ std::vector<Timeline> BuildTimelines(const GameDesignSO& config, const std::vect
     for (const SimulationRun& run : runs)
         if (const auto* points = run.graphEvents.TryGet(EventType::playerLevel))
             for (const auto& p : *points) maxLevel = std::max(maxLevel, std::atoi(p.eventName.c_str()));
-    for (int level = 0; level <= maxLevel; ++level) timelines[3].milestones.push_back({std::to_string(level), {}});
+    for (int level = 0; level <= maxLevel; ++level)
+        timelines[3].milestones.push_back({std::to_string(level), {}});
 
     for (Timeline& timeline : timelines) {
         for (const SimulationRun& run : runs) {
@@ -163,8 +172,8 @@ void WriteRunsCsv(const fs::path& path, const std::vector<SimulationRun>& runs) 
         for (EventType type : kEventTypes)
             if (const auto* points = run.graphEvents.TryGet(type))
                 for (const auto& p : *points)
-                    csv << run.runIndex << ',' << EventName(type) << ',' << fmt::format("{}", p.eventTime) << ','
-                        << CsvField(p.eventName) << '\n';
+                    csv << run.runIndex << ',' << EventName(type) << ',' << fmt::format("{}", p.eventTime)
+                        << ',' << CsvField(p.eventName) << '\n';
     csv.flush();
     if (!csv) throw std::runtime_error(path.string() + ": cannot be written");
 }
@@ -174,11 +183,13 @@ void WriteRunsCsv(const fs::path& path, const std::vector<SimulationRun>& runs) 
 // reached are joined by the line: the median of a few lucky runs would make it run backwards.
 bool PlotTimelines(const fs::path& base, const std::vector<Timeline>& timelines, int runs, int minutes,
                    std::string& error) {
-    const double width = 1100, left = 190, right = 90, rowHeight = 22, panelTop = 50, panelBottom = 44, legend = 40;
+    const double width = 1100, left = 190, right = 90, rowHeight = 22, panelTop = 50, panelBottom = 44,
+                 legend = 40;
     std::vector<double> heights;
     double total = 20 + legend;
     for (const Timeline& t : timelines) {
-        heights.push_back(panelTop + panelBottom + rowHeight * static_cast<double>(std::max<std::size_t>(t.milestones.size(), 1)));
+        heights.push_back(panelTop + panelBottom +
+                          rowHeight * static_cast<double>(std::max<std::size_t>(t.milestones.size(), 1)));
         total += heights.back();
     }
     PlotCanvas canvas(static_cast<int>(width), static_cast<int>(total));
@@ -192,13 +203,16 @@ bool PlotTimelines(const fs::path& base, const std::vector<Timeline>& timelines,
     minutes = std::max({minutes, 1, static_cast<int>(std::ceil(latest / 60.0f))});
     const double seconds = minutes * 60.0;
     const int step = std::max(1, static_cast<int>(std::ceil(minutes / 12.0)));
-    const auto reachedByHalf = [runs](const Milestone& m) { return 2 * m.times.size() >= static_cast<std::size_t>(runs); };
+    const auto reachedByHalf = [runs](const Milestone& m) {
+        return 2 * m.times.size() >= static_cast<std::size_t>(runs);
+    };
 
     // The key, once for every panel.
     double lx = left;
     const double ly = 26;
     const PlotColor keyColor{0.35, 0.35, 0.35, 1};
-    canvas.Text(10, ly + 4, fmt::format("{} run{}", runs, runs == 1 ? "" : "s"), 13, ink, PlotCanvas::Align::left, true);
+    canvas.Text(10, ly + 4, fmt::format("{} run{}", runs, runs == 1 ? "" : "s"), 13, ink,
+                PlotCanvas::Align::left, true);
     canvas.FillRect(lx, ly - 6, 36, 12, {keyColor.r, keyColor.g, keyColor.b, 0.30});
     canvas.Text(lx + 44, ly + 4, "10th to 90th percentile", 12, ink);
     lx += 230;
@@ -226,10 +240,12 @@ bool PlotTimelines(const fs::path& base, const std::vector<Timeline>& timelines,
         std::vector<std::pair<double, double>> medians;
         for (std::size_t i = 0; i < t.milestones.size(); ++i) {
             const Milestone& m = t.milestones[i];
-            const double y = y1 - rowHeight * (static_cast<double>(i) + 0.5);  // first milestone at the bottom
+            const double y =
+                y1 - rowHeight * (static_cast<double>(i) + 0.5);  // first milestone at the bottom
             const bool most = reachedByHalf(m);
             canvas.Text(left - 8, y + 4, m.name, 11, most ? ink : faint, PlotCanvas::Align::right);
-            canvas.Text(left + plotW + 8, y + 4, fmt::format("{}/{}", m.times.size(), runs), 11, most ? ink : faint);
+            canvas.Text(left + plotW + 8, y + 4, fmt::format("{}/{}", m.times.size(), runs), 11,
+                        most ? ink : faint);
             if (m.times.empty()) continue;
             const double p10 = x(Percentile(m.times, 0.1)), p90 = x(Percentile(m.times, 0.9));
             PlotColor band = t.color;
@@ -244,7 +260,8 @@ bool PlotTimelines(const fs::path& base, const std::vector<Timeline>& timelines,
         }
         canvas.Polyline(medians, t.color, 1.5);
         for (const auto& [mx, my] : medians) canvas.Circle(mx, my, 4, t.color);
-        canvas.Text(left + plotW / 2, y1 + 34, "simulated play time (minutes)", 12, ink, PlotCanvas::Align::centre);
+        canvas.Text(left + plotW / 2, y1 + 34, "simulated play time (minutes)", 12, ink,
+                    PlotCanvas::Align::centre);
         top += heights[k];
     }
     return canvas.Save(base.string(), error);
@@ -261,11 +278,13 @@ void ShowProgress(int finished, int runs) {
 
 int Simulate(const Options& o) {
     if (o.runs < 1) throw std::invalid_argument("--runs must be at least 1, not " + std::to_string(o.runs));
-    if (o.minutes < 1) throw std::invalid_argument("--minutes must be at least 1, not " + std::to_string(o.minutes));
+    if (o.minutes < 1)
+        throw std::invalid_argument("--minutes must be at least 1, not " + std::to_string(o.minutes));
     if (o.threads < 0) throw std::invalid_argument("--threads cannot be negative");
     std::error_code ec;
     fs::create_directories(o.out, ec);
-    if (ec || !fs::is_directory(o.out)) throw std::invalid_argument("--out " + o.out + ": cannot make the folder");
+    if (ec || !fs::is_directory(o.out))
+        throw std::invalid_argument("--out " + o.out + ": cannot make the folder");
 
     engine::ZTAnalytics::SetFileEnabled(false);
     // Design data the simulator cannot run on is bad input, like a bad option.
@@ -286,10 +305,12 @@ int Simulate(const Options& o) {
     settings.upgradePlayerLevel = !o.noLevels;
     settings.randomSeed = o.seed;
 
-    const int threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads =
+        o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const bool bar = o.runs > 1 && isatty(STDERR_FILENO);
     const std::vector<SimulationRun> runs = SimulationBatch::Run(
-        settings, o.runs, threads, bar ? [&](int finished) { ShowProgress(finished, o.runs); } : std::function<void(int)>{});
+        settings, o.runs, threads,
+        bar ? [&](int finished) { ShowProgress(finished, o.runs); } : std::function<void(int)>{});
 
     if (o.runs == 1) {
         std::printf("%s\n", runs.front().resultLog.c_str());
@@ -313,15 +334,19 @@ int Simulate(const Options& o) {
 
 const tools::RegisterCommand registerSimulate{{
     "simulate",
-    "Play the design by itself in fast time: when each object, beam and costume grade and player level is reached",
+    "Play the design by itself in fast time: when each object, beam and costume grade and player level is "
+    "reached",
     [](CLI::App& app) -> std::function<int()> {
         auto o = std::make_shared<Options>();
-        app.add_option("--runs", o->runs, "runs that differ only in their random draws")->capture_default_str();
+        app.add_option("--runs", o->runs, "runs that differ only in their random draws")
+            ->capture_default_str();
         app.add_option("--minutes", o->minutes, "simulated play time of a run")->capture_default_str();
-        app.add_option("--seed", o->seed, "seed of the random draws; run i draws from (seed, i)")->capture_default_str();
+        app.add_option("--seed", o->seed, "seed of the random draws; run i draws from (seed, i)")
+            ->capture_default_str();
         app.add_flag("--no-gems", o->noGems, "never spend gems on random boxes");
         app.add_flag("--no-levels", o->noLevels, "experience never turns into player levels");
-        app.add_option("--threads", o->threads, "worker threads, 0 for every core (results do not depend on it)")
+        app.add_option("--threads", o->threads,
+                       "worker threads, 0 for every core (results do not depend on it)")
             ->capture_default_str();
         app.add_option("--out", o->out, "folder for runs.csv and the timeline plots")->capture_default_str();
         app.add_option("--content", o->content, "content folder holding GameDesign.json and MyResources/")

@@ -1,7 +1,6 @@
 // thumbnail: shrinks PNG pictures in place to a width, keeping their shape, so the
 // pictures committed with the docs stay small.
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -28,7 +27,8 @@ bool Shrink(const std::string& file, int width, std::string& error) {
     using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
     Surface in(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
     if (cairo_surface_status(in.get()) != CAIRO_STATUS_SUCCESS) {
-        error = file + ": not a readable PNG (" + cairo_status_to_string(cairo_surface_status(in.get())) + ")";
+        error =
+            file + ": not a readable PNG (" + cairo_status_to_string(cairo_surface_status(in.get())) + ")";
         return false;
     }
     const int w = cairo_image_surface_get_width(in.get()), h = cairo_image_surface_get_height(in.get());
@@ -58,7 +58,9 @@ tools::RegisterCommand thumbnailCommand({
     [](CLI::App& app) -> std::function<int()> {
         auto options = std::make_shared<ThumbnailOptions>();
         app.add_option("FILE", options->files, "PNG files to shrink")->required()->check(CLI::ExistingFile);
-        app.add_option("--width", options->width, "Width in pixels")->capture_default_str()->check(CLI::Range(1, 16384));
+        app.add_option("--width", options->width, "Width in pixels")
+            ->capture_default_str()
+            ->check(CLI::Range(1, 16384));
         return [options]() -> int {
 #ifdef BEAMCALLER_HAVE_CAIRO
             int code = 0;

@@ -24,10 +24,12 @@ const tools::RegisterCommand registerValidate{{
             engine::AssetErrors faults = DesignValidator::Validate(*db);
             for (const auto& f : faults) std::printf("%s\n", f.ToString().c_str());
             if (faults.empty()) {
-                std::fprintf(stderr, "design data is valid (%zu assets)\n", db->resources().size() + (db->root() ? 1 : 0));
+                std::fprintf(stderr, "design data is valid (%zu assets)\n",
+                             db->resources().size() + (db->root() ? 1 : 0));
                 return 0;
             }
-            std::fprintf(stderr, "%zu fault%s in the design data\n", faults.size(), faults.size() == 1 ? "" : "s");
+            std::fprintf(stderr, "%zu fault%s in the design data\n", faults.size(),
+                         faults.size() == 1 ? "" : "s");
             return 1;
         };
     },

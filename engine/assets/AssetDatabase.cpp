@@ -7,7 +7,6 @@
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetReader.h"
-
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void LogError(const std::string& line) { Log::Error(line); }
+void LogError(const std::string& line) {
+    Log::Error(line);
+}
 
 // nlohmann reports a byte offset; designers want line and column.
 std::string ParseErrorText(const std::string& text, const Json::parse_error& e) {
@@ -34,7 +35,8 @@ std::string ParseErrorText(const std::string& text, const Json::parse_error& e) 
     // Keep only the parser's own explanation, without its exception prefix and position.
     auto colon = detail.find(": ");
     if (colon != std::string::npos) detail = detail.substr(colon + 2);
-    return "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+    return "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+           detail;
 }
 
 std::string DisplayBase(const fs::path& dir) {
@@ -61,7 +63,8 @@ struct Pending {
 
 }  // namespace
 
-std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir, const AssetLoadOptions& options) {
+std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir,
+                                                   const AssetLoadOptions& options) {
     std::unique_ptr<AssetDatabase> db(new AssetDatabase());
     const std::string base = DisplayBase(contentDir);
     auto display = [&](const fs::path& rel) { return (fs::path(base) / rel).generic_string(); };
@@ -78,7 +81,9 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir, c
         db->errors_.push_back({display(options.resourceFolder), "", "folder not found"});
     } else {
         std::vector<fs::path> files;
-        for (fs::recursive_directory_iterator it(resourceDir, fs::directory_options::skip_permission_denied, ec), end;
+        for (fs::recursive_directory_iterator
+                 it(resourceDir, fs::directory_options::skip_permission_denied, ec),
+             end;
              !ec && it != end; it.increment(ec)) {
             if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
         }
@@ -152,7 +157,8 @@ void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::o
             guid = guidIt->get<std::string>();
             auto [it, added] = guidFiles.emplace(guid, src.path);
             if (!added) {
-                errors_.push_back({src.path, "guid", "\"" + guid + "\" is already the guid of " + it->second});
+                errors_.push_back(
+                    {src.path, "guid", "\"" + guid + "\" is already the guid of " + it->second});
                 return nullptr;
             }
         }
@@ -189,7 +195,8 @@ void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::o
         reader.Skip("kind");
         reader.Skip("guid");
         reader.Skip("name");
-        if (reader.Has("name") && !p.json["name"].is_string()) errors_.push_back({p.file, "name", "expected a text"});
+        if (reader.Has("name") && !p.json["name"].is_string())
+            errors_.push_back({p.file, "name", "expected a text"});
         try {
             p.asset->Read(reader);
             reader.ReportUnread();
@@ -230,6 +237,8 @@ std::shared_ptr<AssetDatabase> AssetDatabase::Shared(const fs::path& contentDir)
     return slot;
 }
 
-void AssetDatabase::ClearShared() { SharedTable().clear(); }
+void AssetDatabase::ClearShared() {
+    SharedTable().clear();
+}
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/assets/SpriteRef.h"
-
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -59,7 +58,8 @@ struct AssetField<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         if (j.is_number_float()) {
             double d = j.get<double>();
             // 3.0 is an integer written by a tool that only knows doubles.
-            if (std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            if (std::isfinite(d) && d == std::floor(d) &&
+                d >= static_cast<double>(std::numeric_limits<T>::min()) &&
                 d <= static_cast<double>(std::numeric_limits<T>::max())) {
                 out = static_cast<T>(d);
                 return true;
@@ -162,7 +162,9 @@ struct AssetField<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct AssetField<T*> {
     static bool Read(const AssetValue& v, T*& out) {
-        static_assert(requires { sizeof(T); }, "a reference field needs the referenced kind's class: include its header");
+        static_assert(
+            requires { sizeof(T); },
+            "a reference field needs the referenced kind's class: include its header");
         static_assert(std::is_base_of_v<Asset, T>, "only design assets can be referenced by guid");
         const Json& j = v.json();
         if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) {
@@ -218,19 +220,20 @@ struct AssetField<std::vector<T>> {
 
 // Value types with their own `void Read(engine::AssetReader&)`, written as a JSON object.
 template <class T>
-struct AssetField<T, std::enable_if_t<!std::is_base_of_v<Asset, T> && requires(T& t, AssetReader& r) { t.Read(r); }>> {
-    static bool Read(const AssetValue& v, T& out) {
-        if (!v.json().is_object()) {
-            v.TypeError("an object");
-            return false;
-        }
-        std::size_t before = v.context().errors ? v.context().errors->size() : 0;
-        AssetReader reader(v);
-        out.Read(reader);
-        reader.ReportUnread();
-        return !v.context().errors || v.context().errors->size() == before;
-    }
-};
+    struct AssetField < T,
+    std::enable_if_t < !std::is_base_of_v<Asset, T> && requires(T & t, AssetReader& r) {
+    t.Read(r);
+} >> {static bool Read(const AssetValue& v, T& out){if (!v.json().is_object()){v.TypeError("an object");
+return false;
+}  // namespace engine
+std::size_t before = v.context().errors ? v.context().errors->size() : 0;
+AssetReader reader(v);
+out.Read(reader);
+reader.ReportUnread();
+return !v.context().errors || v.context().errors->size() == before;
+}
+}
+;
 
 template <>
 struct AssetField<Color> {

@@ -25,7 +25,9 @@ std::unique_ptr<Asset> AssetKinds::Create(std::string_view kind) {
     return it->second.factory();
 }
 
-bool AssetKinds::Has(std::string_view kind) { return Table().find(kind) != Table().end(); }
+bool AssetKinds::Has(std::string_view kind) {
+    return Table().find(kind) != Table().end();
+}
 
 bool AssetKinds::IsAbstract(std::string_view kind) {
     auto it = Table().find(kind);
@@ -44,6 +46,8 @@ std::vector<std::string> AssetKinds::Names() {
     return names;
 }
 
-void AssetKinds::Clear() { Table().clear(); }
+void AssetKinds::Clear() {
+    Table().clear();
+}
 
 }  // namespace engine

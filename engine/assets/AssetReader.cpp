@@ -7,17 +7,24 @@ namespace engine {
 namespace {
 std::string Describe(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "true" : "false";
         case Json::value_t::string: {
             std::string s = j.dump();
             return "text " + (s.size() > 40 ? s.substr(0, 37) + "...\"" : s);
         }
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::binary: return "binary data";
-        case Json::value_t::discarded: return "nothing";
-        default: return "number " + j.dump();
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::binary:
+            return "binary data";
+        case Json::value_t::discarded:
+            return "nothing";
+        default:
+            return "number " + j.dump();
     }
 }
 
@@ -70,8 +77,10 @@ bool ReadColor(const AssetValue& v, float rgba[4]) {
             bool ok = true;
             for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
                 int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);
-                if (hi < 0 || lo < 0) ok = false;
-                else rgba[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    rgba[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
             }
             if (ok) return true;
         }

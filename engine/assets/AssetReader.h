@@ -1,10 +1,9 @@
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetError.h"
@@ -44,18 +43,22 @@ public:
     // Records a fault at this value's path.
     void Error(std::string message) const { ErrorAt(path_, std::move(message)); }
     void ErrorAt(std::string path, std::string message) const {
-        if (context_->errors) context_->errors->push_back({context_->file, std::move(path), std::move(message)});
+        if (context_->errors)
+            context_->errors->push_back({context_->file, std::move(path), std::move(message)});
     }
     // "expected <what>, found <a description of this value>"
     void TypeError(std::string_view expected) const;
 
     AssetValue Member(std::string_view name, const Json& json) const {
-        return AssetValue(json, path_.empty() ? std::string(name) : path_ + "." + std::string(name), *context_);
+        return AssetValue(json, path_.empty() ? std::string(name) : path_ + "." + std::string(name),
+                          *context_);
     }
     AssetValue Element(std::size_t index, const Json& json) const {
         return AssetValue(json, path_ + "[" + std::to_string(index) + "]", *context_);
     }
-    Asset* Resolve(std::string_view guid) const { return context_->resolve ? context_->resolve(guid) : nullptr; }
+    Asset* Resolve(std::string_view guid) const {
+        return context_->resolve ? context_->resolve(guid) : nullptr;
+    }
 
     template <class T>
     bool Read(T& out) const {
@@ -94,7 +97,8 @@ public:
     // A reference by guid; null or "" means none. Same as Field for a pointer.
     template <class T>
     bool Ref(std::string_view name, T*& out) {
-        static_assert(requires { sizeof(T); }, "Ref needs the referenced kind's class: include its header");
+        static_assert(
+            requires { sizeof(T); }, "Ref needs the referenced kind's class: include its header");
         return Field(name, out);
     }
 
@@ -105,7 +109,9 @@ public:
     // otherwise silently keep the default.
     void ReportUnread() const;
 
-    void Error(std::string_view field, std::string message) const { object_.ErrorAt(PathOf(field), std::move(message)); }
+    void Error(std::string_view field, std::string message) const {
+        object_.ErrorAt(PathOf(field), std::move(message));
+    }
     const AssetValue& object() const { return object_; }
     const std::string& file() const { return object_.file(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -14,7 +14,9 @@ template <class E>
 struct EnumNames {};
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 // The value's name, or empty when it has none.
 template <NamedEnum E>

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer() { parameters_["MainVolume"] = 0.0f; }
+AudioMixer::AudioMixer() {
+    parameters_["MainVolume"] = 0.0f;
+}
 
 AudioMixer& AudioMixer::Main() {
     static AudioMixer mixer;

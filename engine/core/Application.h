@@ -5,18 +5,18 @@
 namespace engine {
 
 class Application {
- public:
-  // BEAMCALLER_DATA_DIR if set; else $XDG_DATA_HOME/beamcaller or
-  // ~/.local/share/beamcaller. Created when asked for. No trailing slash.
-  static std::string persistentDataPath();
+public:
+    // BEAMCALLER_DATA_DIR if set; else $XDG_DATA_HOME/beamcaller or
+    // ~/.local/share/beamcaller. Created when asked for. No trailing slash.
+    static std::string persistentDataPath();
 
-  // -1: as fast as the backend presents.
-  static inline int targetFrameRate = -1;
+    // -1: as fast as the backend presents.
+    static inline int targetFrameRate = -1;
 
-  // The app loop checks this and leaves after the current frame.
-  static void Quit();
-  static bool quitRequested();
-  static void ResetQuit();
+    // The app loop checks this and leaves after the current frame.
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
 };
 
 }  // namespace engine

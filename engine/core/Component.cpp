@@ -4,31 +4,43 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool value) {
-  if (enabled_ == value) return;
-  enabled_ = value;
-  Scene::Refresh(this);
+    if (enabled_ == value) return;
+    enabled_ = value;
+    Scene::Refresh(this);
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroyed();
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroyed();
 }
 
-bool Component::IsDestroyed() const { return destroyed_ || (gameObject_ && gameObject_->IsDestroyed()); }
+bool Component::IsDestroyed() const {
+    return destroyed_ || (gameObject_ && gameObject_->IsDestroyed());
+}
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return Scene::StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return Scene::StartRoutine(this, std::move(routine));
+}
 
-void Component::StopCoroutine(RoutineHandle handle) { Scene::StopRoutine(this, handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    Scene::StopRoutine(this, handle);
+}
 
-void Component::StopAllCoroutines() { Scene::StopRoutines(this); }
+void Component::StopAllCoroutines() {
+    Scene::StopRoutines(this);
+}
 
 void Component::Destroy(Component* component) {
-  if (!component || component->destroyed_) return;
-  Scene::QueueDestroy(component);
+    if (!component || component->destroyed_) return;
+    Scene::QueueDestroy(component);
 }
 
-void Component::Destroy(GameObject* object) { GameObject::Destroy(object); }
+void Component::Destroy(GameObject* object) {
+    GameObject::Destroy(object);
+}
 
 }  // namespace engine

@@ -17,65 +17,65 @@ class Transform;
 // OnDisable → OnDestroy. Declare `static constexpr int executionOrder = N;` in a
 // subclass to run earlier (lower) or later than others; ties keep creation order.
 class Component {
- public:
-  static constexpr int executionOrder = 0;
+public:
+    static constexpr int executionOrder = 0;
 
-  virtual ~Component() = default;
-  Component(const Component&) = delete;
-  Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
 
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
 
-  GameObject* gameObject() const { return gameObject_; }
-  Transform& transform() const;
-  bool enabled() const { return enabled_; }
-  void SetEnabled(bool value);
-  bool isActiveAndEnabled() const;
-  bool IsDestroyed() const;  // this component or its object was destroyed
-  // Expires when the component is freed; never owns it.
-  std::weak_ptr<Component> weak() const { return self_; }
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const;  // this component or its object was destroyed
+    // Expires when the component is freed; never owns it.
+    std::weak_ptr<Component> weak() const { return self_; }
 
-  template <class T>
-  T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
-  // Runs the routine now up to its first suspension; it then resumes once per
-  // frame after Update. Stopped when this component is destroyed or its object
-  // deactivated, not when only the component is disabled.
-  RoutineHandle StartCoroutine(Routine routine);
-  void StopCoroutine(RoutineHandle handle);
-  void StopAllCoroutines();
+    // Runs the routine now up to its first suspension; it then resumes once per
+    // frame after Update. Stopped when this component is destroyed or its object
+    // deactivated, not when only the component is disabled.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
 
-  // Deferred to the end of the frame.
-  static void Destroy(Component* component);
-  static void Destroy(GameObject* object);
+    // Deferred to the end of the frame.
+    static void Destroy(Component* component);
+    static void Destroy(GameObject* object);
 
-  int order() const { return order_; }
-  std::uint64_t creationIndex() const { return creationIndex_; }
+    int order() const { return order_; }
+    std::uint64_t creationIndex() const { return creationIndex_; }
 
- protected:
-  Component() = default;
+protected:
+    Component() = default;
 
- private:
-  friend class GameObject;
-  friend class Scene;
+private:
+    friend class GameObject;
+    friend class Scene;
 
-  GameObject* gameObject_ = nullptr;
-  std::shared_ptr<Component> self_{this, [](Component*) {}};
-  int order_ = 0;
-  std::uint64_t creationIndex_ = 0;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool onEnabled_ = false;  // OnEnable ran without a matching OnDisable yet
-  bool started_ = false;
-  bool destroyed_ = false;
-  bool pendingLoad_ = false;  // created during Scene::Load, called after the builder
-  bool removed_ = false;      // its object is being destroyed: out of the scene's lists
+    GameObject* gameObject_ = nullptr;
+    std::shared_ptr<Component> self_{this, [](Component*) {}};
+    int order_ = 0;
+    std::uint64_t creationIndex_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnabled_ = false;  // OnEnable ran without a matching OnDisable yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool pendingLoad_ = false;  // created during Scene::Load, called after the builder
+    bool removed_ = false;      // its object is being destroyed: out of the scene's lists
 };
 
 // Creation priority of a component type, read when it is added.

@@ -7,82 +7,92 @@ namespace {
 
 // Raw state fed by the backend and the edges derived from it once per frame.
 struct Button {
-  bool fedDown = false;
-  bool pressedSinceFrame = false;
-  bool held = false, down = false, up = false;
+    bool fedDown = false;
+    bool pressedSinceFrame = false;
+    bool held = false, down = false, up = false;
 
-  void Feed(bool isDown) {
-    if (isDown && !fedDown) pressedSinceFrame = true;
-    fedDown = isDown;
-  }
-  void Step() {
-    bool now = fedDown || pressedSinceFrame;
-    down = now && !held;
-    up = !now && held;
-    held = now;
-    pressedSinceFrame = false;
-  }
+    void Feed(bool isDown) {
+        if (isDown && !fedDown) pressedSinceFrame = true;
+        fedDown = isDown;
+    }
+    void Step() {
+        bool now = fedDown || pressedSinceFrame;
+        down = now && !held;
+        up = !now && held;
+        held = now;
+        pressedSinceFrame = false;
+    }
 };
 
 struct InputState {
-  Button pointer;
-  Vector2 position;
-  std::array<Button, static_cast<std::size_t>(KeyCode::count)> keys{};
+    Button pointer;
+    Vector2 position;
+    std::array<Button, static_cast<std::size_t>(KeyCode::count)> keys{};
 };
 
 InputState& State() {
-  static InputState s;
-  return s;
+    static InputState s;
+    return s;
 }
 
 Button* Key(KeyCode k) {
-  auto i = static_cast<std::size_t>(k);
-  if (k == KeyCode::none || i >= State().keys.size()) return nullptr;
-  return &State().keys[i];
+    auto i = static_cast<std::size_t>(k);
+    if (k == KeyCode::none || i >= State().keys.size()) return nullptr;
+    return &State().keys[i];
 }
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().pointer.down; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().pointer.held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().pointer.up; }
-Vector3 Input::mousePosition() { return State().position; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && State().pointer.down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().pointer.held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && State().pointer.up;
+}
+Vector3 Input::mousePosition() {
+    return State().position;
+}
 
 bool Input::GetKeyDown(KeyCode key) {
-  auto* b = Key(key);
-  return b && b->down;
+    auto* b = Key(key);
+    return b && b->down;
 }
 bool Input::GetKey(KeyCode key) {
-  auto* b = Key(key);
-  return b && b->held;
+    auto* b = Key(key);
+    return b && b->held;
 }
 bool Input::GetKeyUp(KeyCode key) {
-  auto* b = Key(key);
-  return b && b->up;
+    auto* b = Key(key);
+    return b && b->up;
 }
 
 void Input::SetPointer(bool down, Vector2 position) {
-  State().pointer.Feed(down);
-  State().position = position;
+    State().pointer.Feed(down);
+    State().position = position;
 }
 
 void Input::PressKey(KeyCode key) {
-  if (auto* b = Key(key)) {
-    b->Feed(true);
-    b->Feed(false);
-  }
+    if (auto* b = Key(key)) {
+        b->Feed(true);
+        b->Feed(false);
+    }
 }
 
 void Input::SetKey(KeyCode key, bool down) {
-  if (auto* b = Key(key)) b->Feed(down);
+    if (auto* b = Key(key)) b->Feed(down);
 }
 
 void Input::BeginFrame() {
-  auto& s = State();
-  s.pointer.Step();
-  for (auto& k : s.keys) k.Step();
+    auto& s = State();
+    s.pointer.Step();
+    for (auto& k : s.keys) k.Step();
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
 }  // namespace engine

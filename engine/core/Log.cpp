@@ -8,58 +8,73 @@ namespace {
 constexpr std::size_t kCaptureLimit = 4096;
 
 struct LogState {
-  Log::Sink sink;
-  std::vector<LogEntry> captured;
+    Log::Sink sink;
+    std::vector<LogEntry> captured;
 };
 
 LogState& State() {
-  static LogState s;
-  return s;
+    static LogState s;
+    return s;
 }
 
 void WriteStderr(LogLevel level, const std::string& message) {
-  std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), message.c_str());
+    std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), message.c_str());
 }
 
 }  // namespace
 
 const char* Log::LevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::error: return "error";
-    case LogLevel::warning: return "warning";
-    case LogLevel::info: return "info";
-  }
-  return "?";
+    switch (level) {
+        case LogLevel::error:
+            return "error";
+        case LogLevel::warning:
+            return "warning";
+        case LogLevel::info:
+            return "info";
+    }
+    return "?";
 }
 
 void Log::Write(LogLevel level, const std::string& message) {
-  auto& s = State();
-  if (s.captured.size() >= kCaptureLimit)
-    s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
-  s.captured.push_back({level, message});
-  if (s.sink) {
-    // Called through a copy: the sink may replace itself while it runs.
-    Sink sink = s.sink;
-    sink(level, message);
-  } else {
-    WriteStderr(level, message);
-  }
+    auto& s = State();
+    if (s.captured.size() >= kCaptureLimit)
+        s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
+    s.captured.push_back({level, message});
+    if (s.sink) {
+        // Called through a copy: the sink may replace itself while it runs.
+        Sink sink = s.sink;
+        sink(level, message);
+    } else {
+        WriteStderr(level, message);
+    }
 }
 
-void Log::Error(const std::string& message) { Write(LogLevel::error, message); }
-void Log::Warning(const std::string& message) { Write(LogLevel::warning, message); }
-void Log::Info(const std::string& message) { Write(LogLevel::info, message); }
+void Log::Error(const std::string& message) {
+    Write(LogLevel::error, message);
+}
+void Log::Warning(const std::string& message) {
+    Write(LogLevel::warning, message);
+}
+void Log::Info(const std::string& message) {
+    Write(LogLevel::info, message);
+}
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
-const std::vector<LogEntry>& Log::Captured() { return State().captured; }
+const std::vector<LogEntry>& Log::Captured() {
+    return State().captured;
+}
 
-void Log::ClearCaptured() { State().captured.clear(); }
+void Log::ClearCaptured() {
+    State().captured.clear();
+}
 
 bool Log::Contains(LogLevel level, const std::string& text) {
-  for (auto& e : State().captured)
-    if (e.level == level && e.message.find(text) != std::string::npos) return true;
-  return false;
+    for (auto& e : State().captured)
+        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace engine

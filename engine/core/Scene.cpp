@@ -16,461 +16,474 @@ namespace engine {
 namespace {
 
 struct RoutineEntry {
-  std::uint64_t id;
-  Component* host;
-  Routine::Handle top;
-  bool running = false;        // inside resume(): cannot be destroyed now
-  bool stopRequested = false;  // destroy at its next suspension
+    std::uint64_t id;
+    Component* host;
+    Routine::Handle top;
+    bool running = false;        // inside resume(): cannot be destroyed now
+    bool stopRequested = false;  // destroy at its next suspension
 };
 
 struct Hook {
-  HookId id;
-  FramePhase phase;
-  std::function<void()> fn;
+    HookId id;
+    FramePhase phase;
+    std::function<void()> fn;
 };
 
 struct SceneState {
-  std::vector<std::unique_ptr<GameObject>> objects;  // creation order
-  std::vector<Component*> ordered;                   // priority, then creation
-  std::vector<Component*> byCreation;                // creation order, for the finders
-  std::vector<Component*> pendingLoad;
-  std::vector<GameObject*> destroyObjects;
-  std::vector<Component*> destroyComponents;
-  std::vector<std::unique_ptr<RoutineEntry>> routines;
-  std::vector<Hook> hooks;
-  std::vector<std::function<void()>> deferredLoads;
-  std::vector<Component*> snapshot;
-  HookId lastHook = 0;
-  std::uint64_t nextCreation = 1;
-  std::uint64_t nextRoutine = 1;
-  bool loading = false;
-  bool inFrame = false;
+    std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+    std::vector<Component*> ordered;                   // priority, then creation
+    std::vector<Component*> byCreation;                // creation order, for the finders
+    std::vector<Component*> pendingLoad;
+    std::vector<GameObject*> destroyObjects;
+    std::vector<Component*> destroyComponents;
+    std::vector<std::unique_ptr<RoutineEntry>> routines;
+    std::vector<Hook> hooks;
+    std::vector<std::function<void()>> deferredLoads;
+    std::vector<Component*> snapshot;
+    HookId lastHook = 0;
+    std::uint64_t nextCreation = 1;
+    std::uint64_t nextRoutine = 1;
+    bool loading = false;
+    bool inFrame = false;
 };
 
 SceneState& S() {
-  // Never destroyed: components may still unsubscribe from static events at exit.
-  static auto* s = new SceneState();
-  return *s;
+    // Never destroyed: components may still unsubscribe from static events at exit.
+    static auto* s = new SceneState();
+    return *s;
 }
 
 bool Before(const Component* a, const Component* b) {
-  if (a->order() != b->order()) return a->order() < b->order();
-  return a->creationIndex() < b->creationIndex();
+    if (a->order() != b->order()) return a->order() < b->order();
+    return a->creationIndex() < b->creationIndex();
 }
 
 void RunHooks(FramePhase phase) {
-  std::vector<HookId> ids;
-  for (auto& h : S().hooks)
-    if (h.phase == phase) ids.push_back(h.id);
-  for (HookId id : ids) {
-    auto& hooks = S().hooks;
-    auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
-    if (it == hooks.end()) continue;  // removed by an earlier hook
-    auto fn = it->fn;
-    fn();
-  }
+    std::vector<HookId> ids;
+    for (auto& h : S().hooks)
+        if (h.phase == phase) ids.push_back(h.id);
+    for (HookId id : ids) {
+        auto& hooks = S().hooks;
+        auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks.end()) continue;  // removed by an earlier hook
+        auto fn = it->fn;
+        fn();
+    }
 }
 
 void ReportFailure(Routine::Handle h) {
-  if (!h.promise().error) return;
-  try {
-    std::rethrow_exception(h.promise().error);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("routine stopped by an exception: ") + e.what());
-  } catch (...) {
-    Log::Error("routine stopped by an unknown exception");
-  }
+    if (!h.promise().error) return;
+    try {
+        std::rethrow_exception(h.promise().error);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("routine stopped by an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("routine stopped by an unknown exception");
+    }
 }
 
 void Finish(RoutineEntry* e) {
-  if (!e->top) return;
-  auto h = std::exchange(e->top, nullptr);
-  h.destroy();  // also destroys the nested routines it awaits
+    if (!e->top) return;
+    auto h = std::exchange(e->top, nullptr);
+    h.destroy();  // also destroys the nested routines it awaits
 }
 
 // Resumes the innermost routine of the entry and cleans up after it.
 void Resume(RoutineEntry* e, Routine::Handle leaf) {
-  e->running = true;
-  leaf.promise().wait = RoutineWait{};
-  leaf.resume();
-  e->running = false;
-  if (e->top.done()) {
-    ReportFailure(e->top);
-    Finish(e);
-  } else if (e->stopRequested) {
-    Finish(e);
-  }
+    e->running = true;
+    leaf.promise().wait = RoutineWait{};
+    leaf.resume();
+    e->running = false;
+    if (e->top.done()) {
+        ReportFailure(e->top);
+        Finish(e);
+    } else if (e->stopRequested) {
+        Finish(e);
+    }
 }
 
 bool Ready(const RoutineWait& w) {
-  if (w.frame == Time::frameCount()) return false;
-  switch (w.kind) {
-    case RoutineWait::Kind::none:
-    case RoutineWait::Kind::nextFrame: return true;
-    // The tolerance absorbs float frame times summing to a hair under the target.
-    case RoutineWait::Kind::scaledTime: return Time::timeAsDouble() + 1e-6 >= w.until;
-    case RoutineWait::Kind::realtime: return Time::realtimeSinceStartupAsDouble() + 1e-9 >= w.until;
-    case RoutineWait::Kind::condition: return !w.condition || w.condition();
-  }
-  return true;
+    if (w.frame == Time::frameCount()) return false;
+    switch (w.kind) {
+        case RoutineWait::Kind::none:
+        case RoutineWait::Kind::nextFrame:
+            return true;
+        // The tolerance absorbs float frame times summing to a hair under the target.
+        case RoutineWait::Kind::scaledTime:
+            return Time::timeAsDouble() + 1e-6 >= w.until;
+        case RoutineWait::Kind::realtime:
+            return Time::realtimeSinceStartupAsDouble() + 1e-9 >= w.until;
+        case RoutineWait::Kind::condition:
+            return !w.condition || w.condition();
+    }
+    return true;
 }
 
 void RunRoutines() {
-  auto& s = S();
-  const std::size_t n = s.routines.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    RoutineEntry* e = s.routines[i].get();
-    if (!e->top || e->running) continue;
-    if (e->host->IsDestroyed()) {
-      Finish(e);
-      continue;
+    auto& s = S();
+    const std::size_t n = s.routines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = s.routines[i].get();
+        if (!e->top || e->running) continue;
+        if (e->host->IsDestroyed()) {
+            Finish(e);
+            continue;
+        }
+        Routine::Handle leaf = e->top;
+        while (leaf.promise().child) leaf = leaf.promise().child;
+        if (Ready(leaf.promise().wait)) Resume(e, leaf);
     }
-    Routine::Handle leaf = e->top;
-    while (leaf.promise().child) leaf = leaf.promise().child;
-    if (Ready(leaf.promise().wait)) Resume(e, leaf);
-  }
-  std::erase_if(s.routines, [](const auto& e) { return !e->top && !e->running; });
+    std::erase_if(s.routines, [](const auto& e) { return !e->top && !e->running; });
 }
 
 }  // namespace
 
 void Scene::RunLoad(const std::function<void()>& builder) {
-  auto& s = S();
-  for (auto& o : s.objects)
-    if (!o->transform().parent() && !o->IsDestroyed() && !o->dontDestroyOnLoad_) GameObject::Destroy(o.get());
-  FlushDestroyed();
+    auto& s = S();
+    for (auto& o : s.objects)
+        if (!o->transform().parent() && !o->IsDestroyed() && !o->dontDestroyOnLoad_)
+            GameObject::Destroy(o.get());
+    FlushDestroyed();
 
-  s.loading = true;
-  struct Guard {
-    ~Guard() { S().loading = false; }
-  } guard;
-  if (builder) builder();
-  s.loading = false;
+    s.loading = true;
+    struct Guard {
+        ~Guard() { S().loading = false; }
+    } guard;
+    if (builder) builder();
+    s.loading = false;
 
-  auto batch = std::move(s.pendingLoad);
-  s.pendingLoad.clear();
-  std::stable_sort(batch.begin(), batch.end(), Before);
-  for (Component* c : batch) {
-    // Flags cleared one at a time so an earlier Awake cannot run a later one early.
-    c->pendingLoad_ = false;
-    Scene::Refresh(c);
-  }
+    auto batch = std::move(s.pendingLoad);
+    s.pendingLoad.clear();
+    std::stable_sort(batch.begin(), batch.end(), Before);
+    for (Component* c : batch) {
+        // Flags cleared one at a time so an earlier Awake cannot run a later one early.
+        c->pendingLoad_ = false;
+        Scene::Refresh(c);
+    }
 }
 
 // Subtree in hierarchy order.
 void Scene::Collect(GameObject* go, std::vector<GameObject*>& out) {
-  out.push_back(go);
-  auto& t = go->transform();
-  for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), out);
+    out.push_back(go);
+    auto& t = go->transform();
+    for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), out);
 }
 
 void Scene::FlushDestroyed() {
-  auto& s = S();
-  // Callbacks may destroy more; a bound keeps a runaway cycle from hanging the frame.
-  for (int round = 0; round < 64 && (!s.destroyObjects.empty() || !s.destroyComponents.empty()); ++round) {
-    auto components = std::move(s.destroyComponents);
-    s.destroyComponents.clear();
-    for (Component* c : components) {
-      if (c->gameObject()->IsDestroyed()) continue;  // goes with its object below
-      if (c->onEnabled_) {
-        c->onEnabled_ = false;
-        c->OnDisable();
-      }
-      if (c->awoken_) c->OnDestroy();
-      Scene::StopRoutines(c);
-      std::erase(s.ordered, c);
-      std::erase(s.byCreation, c);
-      std::erase(s.pendingLoad, c);
-      GameObject* owner = c->gameObject();
-      std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
-      owner->ForgetLookups();
-    }
+    auto& s = S();
+    // Callbacks may destroy more; a bound keeps a runaway cycle from hanging the frame.
+    for (int round = 0; round < 64 && (!s.destroyObjects.empty() || !s.destroyComponents.empty()); ++round) {
+        auto components = std::move(s.destroyComponents);
+        s.destroyComponents.clear();
+        for (Component* c : components) {
+            if (c->gameObject()->IsDestroyed()) continue;  // goes with its object below
+            if (c->onEnabled_) {
+                c->onEnabled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            Scene::StopRoutines(c);
+            std::erase(s.ordered, c);
+            std::erase(s.byCreation, c);
+            std::erase(s.pendingLoad, c);
+            GameObject* owner = c->gameObject();
+            std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+            owner->ForgetLookups();
+        }
 
-    auto roots = std::move(s.destroyObjects);
-    s.destroyObjects.clear();
-    std::vector<GameObject*> doomed;
-    std::unordered_set<GameObject*> seen;
-    for (GameObject* root : roots) {
-      std::vector<GameObject*> sub;
-      Collect(root, sub);
-      for (GameObject* go : sub)
-        if (seen.insert(go).second) doomed.push_back(go);
-    }
-    for (GameObject* go : doomed) go->destroyed_ = true;
-    auto comps = [](GameObject* go) {
-      std::vector<Component*> out;
-      for (auto& c : go->components()) out.push_back(c.get());
-      return out;
-    };
-    for (GameObject* go : doomed)
-      for (Component* c : comps(go))
-        if (c->onEnabled_) {
-          c->onEnabled_ = false;
-          c->OnDisable();
+        auto roots = std::move(s.destroyObjects);
+        s.destroyObjects.clear();
+        std::vector<GameObject*> doomed;
+        std::unordered_set<GameObject*> seen;
+        for (GameObject* root : roots) {
+            std::vector<GameObject*> sub;
+            Collect(root, sub);
+            for (GameObject* go : sub)
+                if (seen.insert(go).second) doomed.push_back(go);
         }
-    for (GameObject* go : doomed)
-      for (Component* c : comps(go)) {
-        if (c->awoken_) c->OnDestroy();
-        c->awoken_ = false;  // no second OnDestroy
-      }
-    // Components added to doomed objects during the callbacks are collected too.
-    for (GameObject* go : doomed)
-      for (auto& c : go->components()) {
-        c->removed_ = true;
-        Scene::StopRoutines(c.get());
-      }
-    auto removed = [](Component* c) { return c->removed_; };
-    std::erase_if(s.ordered, removed);
-    std::erase_if(s.byCreation, removed);
-    std::erase_if(s.pendingLoad, removed);
-    std::erase_if(s.destroyComponents, removed);
-    for (GameObject* go : doomed) {
-      Transform* p = go->transform().parent();
-      if (p && !seen.count(p->gameObject())) go->transform().Detach();
-    }
-    // Objects created under a doomed parent during the callbacks are in `doomed`
-    // only if they existed when collected; re-queue any that appeared since.
-    for (GameObject* go : doomed)
-      for (int i = 0; i < go->transform().childCount(); ++i) {
-        GameObject* child = go->transform().GetChild(i)->gameObject();
-        if (!seen.count(child)) {
-          child->transform().Detach();
-          child->destroyed_ = false;
-          GameObject::Destroy(child);
+        for (GameObject* go : doomed) go->destroyed_ = true;
+        auto comps = [](GameObject* go) {
+            std::vector<Component*> out;
+            for (auto& c : go->components()) out.push_back(c.get());
+            return out;
+        };
+        for (GameObject* go : doomed)
+            for (Component* c : comps(go))
+                if (c->onEnabled_) {
+                    c->onEnabled_ = false;
+                    c->OnDisable();
+                }
+        for (GameObject* go : doomed)
+            for (Component* c : comps(go)) {
+                if (c->awoken_) c->OnDestroy();
+                c->awoken_ = false;  // no second OnDestroy
+            }
+        // Components added to doomed objects during the callbacks are collected too.
+        for (GameObject* go : doomed)
+            for (auto& c : go->components()) {
+                c->removed_ = true;
+                Scene::StopRoutines(c.get());
+            }
+        auto removed = [](Component* c) { return c->removed_; };
+        std::erase_if(s.ordered, removed);
+        std::erase_if(s.byCreation, removed);
+        std::erase_if(s.pendingLoad, removed);
+        std::erase_if(s.destroyComponents, removed);
+        for (GameObject* go : doomed) {
+            Transform* p = go->transform().parent();
+            if (p && !seen.count(p->gameObject())) go->transform().Detach();
         }
-      }
-    std::erase_if(s.objects, [&](const auto& o) { return seen.count(o.get()) > 0; });
-  }
-  if (!s.destroyObjects.empty() || !s.destroyComponents.empty())
-    Log::Error("destruction keeps creating more destruction; the rest waits for the next frame");
+        // Objects created under a doomed parent during the callbacks are in `doomed`
+        // only if they existed when collected; re-queue any that appeared since.
+        for (GameObject* go : doomed)
+            for (int i = 0; i < go->transform().childCount(); ++i) {
+                GameObject* child = go->transform().GetChild(i)->gameObject();
+                if (!seen.count(child)) {
+                    child->transform().Detach();
+                    child->destroyed_ = false;
+                    GameObject::Destroy(child);
+                }
+            }
+        std::erase_if(s.objects, [&](const auto& o) { return seen.count(o.get()) > 0; });
+    }
+    if (!s.destroyObjects.empty() || !s.destroyComponents.empty())
+        Log::Error("destruction keeps creating more destruction; the rest waits for the next frame");
 }
 
 Scene& Scene::Current() {
-  static Scene* scene = new Scene();
-  return *scene;
+    static Scene* scene = new Scene();
+    return *scene;
 }
 
-bool Scene::isLoading() { return S().loading; }
-bool Scene::inFrame() { return S().inFrame; }
-std::size_t Scene::objectCount() { return S().objects.size(); }
+bool Scene::isLoading() {
+    return S().loading;
+}
+bool Scene::inFrame() {
+    return S().inFrame;
+}
+std::size_t Scene::objectCount() {
+    return S().objects.size();
+}
 
 std::vector<GameObject*> Scene::RootObjects() {
-  std::vector<GameObject*> out;
-  for (auto& o : S().objects)
-    if (!o->transform().parent()) out.push_back(o.get());
-  return out;
+    std::vector<GameObject*> out;
+    for (auto& o : S().objects)
+        if (!o->transform().parent()) out.push_back(o.get());
+    return out;
 }
 
 std::vector<Component*> Scene::AllComponents() {
-  std::vector<Component*> out;
-  // Kept in creation order as components are added: the finders run every frame and a
-  // sort of the whole scene each time was most of a headless frame.
-  out.reserve(S().byCreation.size());
-  for (Component* c : S().byCreation)
-    if (!c->IsDestroyed()) out.push_back(c);
-  return out;
+    std::vector<Component*> out;
+    // Kept in creation order as components are added: the finders run every frame and a
+    // sort of the whole scene each time was most of a headless frame.
+    out.reserve(S().byCreation.size());
+    for (Component* c : S().byCreation)
+        if (!c->IsDestroyed()) out.push_back(c);
+    return out;
 }
 
-void Scene::AddObject(GameObject* go) { S().objects.emplace_back(go); }
+void Scene::AddObject(GameObject* go) {
+    S().objects.emplace_back(go);
+}
 
 void Scene::AddComponent(Component* c) {
-  auto& s = S();
-  c->creationIndex_ = s.nextCreation++;
-  s.ordered.insert(std::upper_bound(s.ordered.begin(), s.ordered.end(), c, Before), c);
-  s.byCreation.push_back(c);
-  if (c->IsDestroyed()) return;  // added to a doomed object: never wakes
-  if (s.loading) {
-    c->pendingLoad_ = true;
-    s.pendingLoad.push_back(c);
-    return;
-  }
-  Refresh(c);
+    auto& s = S();
+    c->creationIndex_ = s.nextCreation++;
+    s.ordered.insert(std::upper_bound(s.ordered.begin(), s.ordered.end(), c, Before), c);
+    s.byCreation.push_back(c);
+    if (c->IsDestroyed()) return;  // added to a doomed object: never wakes
+    if (s.loading) {
+        c->pendingLoad_ = true;
+        s.pendingLoad.push_back(c);
+        return;
+    }
+    Refresh(c);
 }
 
 void Scene::Refresh(Component* c) {
-  if (c->IsDestroyed() || c->pendingLoad_) return;
-  GameObject* go = c->gameObject();
-  if (!c->awoken_) {
-    if (!go->activeInHierarchy()) return;
-    c->awoken_ = true;
-    c->Awake();
-  }
-  // Awake or an earlier callback may have changed the flags; follow what they say now.
-  bool want = !c->IsDestroyed() && c->enabled_ && go->activeInHierarchy();
-  if (want && !c->onEnabled_) {
-    c->onEnabled_ = true;
-    c->OnEnable();
-  } else if (!want && c->onEnabled_) {
-    c->onEnabled_ = false;
-    c->OnDisable();
-  }
+    if (c->IsDestroyed() || c->pendingLoad_) return;
+    GameObject* go = c->gameObject();
+    if (!c->awoken_) {
+        if (!go->activeInHierarchy()) return;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    // Awake or an earlier callback may have changed the flags; follow what they say now.
+    bool want = !c->IsDestroyed() && c->enabled_ && go->activeInHierarchy();
+    if (want && !c->onEnabled_) {
+        c->onEnabled_ = true;
+        c->OnEnable();
+    } else if (!want && c->onEnabled_) {
+        c->onEnabled_ = false;
+        c->OnDisable();
+    }
 }
 
 void Scene::RefreshActivation(GameObject* root) {
-  std::vector<GameObject*> sub;
-  Collect(root, sub);
-  for (GameObject* go : sub) {
-    std::vector<Component*> comps;
-    for (auto& c : go->components()) comps.push_back(c.get());
-    bool active = go->activeInHierarchy();
-    for (Component* c : comps) {
-      Refresh(c);
-      if (!active) StopRoutines(c);
+    std::vector<GameObject*> sub;
+    Collect(root, sub);
+    for (GameObject* go : sub) {
+        std::vector<Component*> comps;
+        for (auto& c : go->components()) comps.push_back(c.get());
+        bool active = go->activeInHierarchy();
+        for (Component* c : comps) {
+            Refresh(c);
+            if (!active) StopRoutines(c);
+        }
     }
-  }
 }
 
 void Scene::QueueDestroy(GameObject* go) {
-  std::vector<GameObject*> sub;
-  Collect(go, sub);
-  for (GameObject* o : sub) {
-    o->destroyed_ = true;
-    for (auto& c : o->components()) StopRoutines(c.get());
-  }
-  S().destroyObjects.push_back(go);
+    std::vector<GameObject*> sub;
+    Collect(go, sub);
+    for (GameObject* o : sub) {
+        o->destroyed_ = true;
+        for (auto& c : o->components()) StopRoutines(c.get());
+    }
+    S().destroyObjects.push_back(go);
 }
 
 void Scene::QueueDestroy(Component* c) {
-  c->destroyed_ = true;
-  if (c->gameObject()) c->gameObject()->ForgetLookups();
-  StopRoutines(c);
-  S().destroyComponents.push_back(c);
+    c->destroyed_ = true;
+    if (c->gameObject()) c->gameObject()->ForgetLookups();
+    StopRoutines(c);
+    S().destroyComponents.push_back(c);
 }
 
 void Scene::Load(std::function<void()> builder) {
-  if (S().inFrame) {
-    S().deferredLoads.push_back(std::move(builder));
-    return;
-  }
-  RunLoad(builder);
+    if (S().inFrame) {
+        S().deferredLoads.push_back(std::move(builder));
+        return;
+    }
+    RunLoad(builder);
 }
 
 void Scene::Frame(float dt) {
-  auto& s = S();
-  if (s.inFrame) {
-    Log::Error("Scene::Frame called from inside a frame");
-    return;
-  }
-  s.inFrame = true;
-  struct Guard {
-    ~Guard() { S().inFrame = false; }
-  } guard;
-
-  Time::Advance(dt);
-  Input::BeginFrame();
-  RunHooks(FramePhase::input);
-
-  // Snapshots: components added during a phase wait for the next frame.
-  s.snapshot = s.ordered;
-  for (Component* c : s.snapshot)
-    if (!c->started_ && c->onEnabled_ && !c->IsDestroyed()) {
-      c->started_ = true;
-      c->Start();
+    auto& s = S();
+    if (s.inFrame) {
+        Log::Error("Scene::Frame called from inside a frame");
+        return;
     }
+    s.inFrame = true;
+    struct Guard {
+        ~Guard() { S().inFrame = false; }
+    } guard;
 
-  s.snapshot = s.ordered;
-  for (Component* c : s.snapshot)
-    if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->Update();
+    Time::Advance(dt);
+    Input::BeginFrame();
+    RunHooks(FramePhase::input);
 
-  RunRoutines();
-  RunHooks(FramePhase::tweens);
+    // Snapshots: components added during a phase wait for the next frame.
+    s.snapshot = s.ordered;
+    for (Component* c : s.snapshot)
+        if (!c->started_ && c->onEnabled_ && !c->IsDestroyed()) {
+            c->started_ = true;
+            c->Start();
+        }
 
-  s.snapshot = s.ordered;
-  for (Component* c : s.snapshot)
-    if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->LateUpdate();
-  s.snapshot.clear();
+    s.snapshot = s.ordered;
+    for (Component* c : s.snapshot)
+        if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->Update();
 
-  FlushDestroyed();
-  while (!s.deferredLoads.empty()) {
-    auto builder = std::move(s.deferredLoads.front());
-    s.deferredLoads.erase(s.deferredLoads.begin());
-    RunLoad(builder);
-  }
-  RunHooks(FramePhase::render);
+    RunRoutines();
+    RunHooks(FramePhase::tweens);
+
+    s.snapshot = s.ordered;
+    for (Component* c : s.snapshot)
+        if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->LateUpdate();
+    s.snapshot.clear();
+
+    FlushDestroyed();
+    while (!s.deferredLoads.empty()) {
+        auto builder = std::move(s.deferredLoads.front());
+        s.deferredLoads.erase(s.deferredLoads.begin());
+        RunLoad(builder);
+    }
+    RunHooks(FramePhase::render);
 }
 
 HookId Scene::AddHook(FramePhase phase, std::function<void()> fn) {
-  HookId id = ++S().lastHook;
-  S().hooks.push_back({id, phase, std::move(fn)});
-  return id;
+    HookId id = ++S().lastHook;
+    S().hooks.push_back({id, phase, std::move(fn)});
+    return id;
 }
 
 void Scene::RemoveHook(HookId id) {
-  std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
 }
 
 void Scene::Reset() {
-  auto& s = S();
-  s.deferredLoads.clear();
-  s.loading = false;
-  for (auto& c : s.pendingLoad) c->pendingLoad_ = false;
-  s.pendingLoad.clear();
-  for (int round = 0; round < 8 && !s.objects.empty(); ++round) {
-    for (auto& o : s.objects)
-      if (!o->transform().parent() && !o->IsDestroyed()) GameObject::Destroy(o.get());
-    FlushDestroyed();
-  }
-  s.destroyObjects.clear();
-  s.destroyComponents.clear();
-  s.ordered.clear();
-  s.byCreation.clear();
-  s.objects.clear();
-  for (auto& e : s.routines) Finish(e.get());
-  s.routines.clear();
-  RunHooks(FramePhase::reset);
+    auto& s = S();
+    s.deferredLoads.clear();
+    s.loading = false;
+    for (auto& c : s.pendingLoad) c->pendingLoad_ = false;
+    s.pendingLoad.clear();
+    for (int round = 0; round < 8 && !s.objects.empty(); ++round) {
+        for (auto& o : s.objects)
+            if (!o->transform().parent() && !o->IsDestroyed()) GameObject::Destroy(o.get());
+        FlushDestroyed();
+    }
+    s.destroyObjects.clear();
+    s.destroyComponents.clear();
+    s.ordered.clear();
+    s.byCreation.clear();
+    s.objects.clear();
+    for (auto& e : s.routines) Finish(e.get());
+    s.routines.clear();
+    RunHooks(FramePhase::reset);
 
-  detail::EventBase::ClearAll();
-  Time::Reset();
-  Input::Reset();
-  Random::InitState(Random::defaultSeed);
-  Log::SetSink(nullptr);
-  Log::ClearCaptured();
-  PlayerPrefs::Unload();
-  Application::ResetQuit();
-  Application::targetFrameRate = -1;
+    detail::EventBase::ClearAll();
+    Time::Reset();
+    Input::Reset();
+    Random::InitState(Random::defaultSeed);
+    Log::SetSink(nullptr);
+    Log::ClearCaptured();
+    PlayerPrefs::Unload();
+    Application::ResetQuit();
+    Application::targetFrameRate = -1;
 }
 
 RoutineHandle Scene::StartRoutine(Component* host, Routine routine) {
-  if (!routine.valid()) return {};
-  if (!host || host->IsDestroyed() || !host->gameObject()->activeInHierarchy()) {
-    Log::Warning("routine not started: its host " + (host ? host->gameObject()->name : std::string("(none)")) +
-                 " is inactive or destroyed");
-    return {};
-  }
-  auto& s = S();
-  auto entry = std::make_unique<RoutineEntry>(RoutineEntry{s.nextRoutine++, host, routine.Release()});
-  RoutineEntry* e = entry.get();
-  s.routines.push_back(std::move(entry));
-  Resume(e, e->top);
-  return e->top ? RoutineHandle{e->id} : RoutineHandle{};
+    if (!routine.valid()) return {};
+    if (!host || host->IsDestroyed() || !host->gameObject()->activeInHierarchy()) {
+        Log::Warning("routine not started: its host " +
+                     (host ? host->gameObject()->name : std::string("(none)")) + " is inactive or destroyed");
+        return {};
+    }
+    auto& s = S();
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{s.nextRoutine++, host, routine.Release()});
+    RoutineEntry* e = entry.get();
+    s.routines.push_back(std::move(entry));
+    Resume(e, e->top);
+    return e->top ? RoutineHandle{e->id} : RoutineHandle{};
 }
 
 void Scene::StopRoutine(Component* host, RoutineHandle handle) {
-  if (!handle) return;
-  for (auto& e : S().routines)
-    if (e->id == handle.id && (!host || e->host == host)) {
-      if (e->running)
-        e->stopRequested = true;
-      else
-        Finish(e.get());
-    }
+    if (!handle) return;
+    for (auto& e : S().routines)
+        if (e->id == handle.id && (!host || e->host == host)) {
+            if (e->running)
+                e->stopRequested = true;
+            else
+                Finish(e.get());
+        }
 }
 
 void Scene::StopRoutines(Component* host) {
-  for (auto& e : S().routines)
-    if (e->host == host && e->top) {
-      if (e->running)
-        e->stopRequested = true;
-      else
-        Finish(e.get());
-    }
+    for (auto& e : S().routines)
+        if (e->host == host && e->top) {
+            if (e->running)
+                e->stopRequested = true;
+            else
+                Finish(e.get());
+        }
 }
 
 bool Scene::IsRoutineRunning(RoutineHandle handle) {
-  if (!handle) return false;
-  for (auto& e : S().routines)
-    if (e->id == handle.id) return e->top && !e->stopRequested;
-  return false;
+    if (!handle) return false;
+    for (auto& e : S().routines)
+        if (e->id == handle.id) return e->top && !e->stopRequested;
+    return false;
 }
 
 }  // namespace engine

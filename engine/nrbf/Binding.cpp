@@ -13,11 +13,13 @@ bool IsPrime(int32_t n) {
 
 int32_t PrimeAtLeast(int32_t min) {
     static constexpr int32_t kPrimes[] = {
-        3, 7, 11, 17, 23, 29, 37, 47, 59, 71, 89, 107, 131, 163, 197, 239, 293, 353, 431, 521, 631, 761, 919,
-        1103, 1327, 1597, 1931, 2333, 2801, 3371, 4049, 4861, 5839, 7013, 8419, 10103, 12143, 14591,
-        17519, 21023, 25229, 30293, 36353, 43627, 52361, 62851, 75431, 90523, 108631, 130363, 156437,
-        187751, 225307, 270371, 324449, 389357, 467237, 560689, 672827, 807403, 968897, 1162687, 1395263,
-        1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+        3,       7,       11,      17,      23,      29,     37,      47,      59,      71,      89,
+        107,     131,     163,     197,     239,     293,    353,     431,     521,     631,     761,
+        919,     1103,    1327,    1597,    1931,    2333,   2801,    3371,    4049,    4861,    5839,
+        7013,    8419,    10103,   12143,   14591,   17519,  21023,   25229,   30293,   36353,   43627,
+        52361,   62851,   75431,   90523,   108631,  130363, 156437,  187751,  225307,  270371,  324449,
+        389357,  467237,  560689,  672827,  807403,  968897, 1162687, 1395263, 1674319, 2009191, 2411033,
+        2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
     for (int32_t p : kPrimes)
         if (p >= min) return p;
     for (int32_t i = min | 1; i < INT32_MAX; i += 2)
@@ -49,13 +51,17 @@ std::string Decoder::Path() const {
     return p.empty() ? "root" : p;
 }
 
-const Object& Decoder::ClassObject(const Value& v, const TypeName& expected, const std::string& expectedNormalized) {
-    if (v.kind != Value::Kind::Reference) Fail("expected a " + expected.name + " record, found " + (v.IsNull() ? "null" : "a primitive"));
+const Object& Decoder::ClassObject(const Value& v, const TypeName& expected,
+                                   const std::string& expectedNormalized) {
+    if (v.kind != Value::Kind::Reference)
+        Fail("expected a " + expected.name + " record, found " + (v.IsNull() ? "null" : "a primitive"));
     const Object& o = Resolve(v.id);
-    if (o.kind != Object::Kind::Class) Fail("expected a " + expected.name + " record, found a string or array", &o);
+    if (o.kind != Object::Kind::Class)
+        Fail("expected a " + expected.name + " record, found a string or array", &o);
     if (o.meta < verified_.size() && verified_[o.meta] == &expectedNormalized) return o;
     const ClassMeta& m = doc_.MetaOf(o);
-    if (m.normalizedName != expectedNormalized) Fail("expected a " + expected.name + " record, found " + m.name, &o);
+    if (m.normalizedName != expectedNormalized)
+        Fail("expected a " + expected.name + " record, found " + m.name, &o);
     if (!expected.IsSystem() && SimpleLibraryName(m.library) != SimpleLibraryName(expected.library))
         Fail("class " + m.name + " comes from library " + m.library + ", not " + expected.library, &o);
     if (verified_.size() <= o.meta) verified_.resize(doc_.metas.size(), nullptr);
@@ -66,7 +72,8 @@ const Object& Decoder::ClassObject(const Value& v, const TypeName& expected, con
 const Object& Decoder::ArrayObject(const Value& v) {
     if (v.kind != Value::Kind::Reference) Fail("expected an array");
     const Object& o = Resolve(v.id);
-    if (o.kind != Object::Kind::ValueArray && o.kind != Object::Kind::PrimitiveArray) Fail("expected an array", &o);
+    if (o.kind != Object::Kind::ValueArray && o.kind != Object::Kind::PrimitiveArray)
+        Fail("expected an array", &o);
     return o;
 }
 

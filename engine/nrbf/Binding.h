@@ -35,15 +35,15 @@ enum class Shape { Primitive, String, Class, Struct, Enum, Map, List };
 template <class T, class = void>
 struct Traits;
 
-#define ENGINE_NRBF_PRIMITIVE(CppType, Code, PlatformName)                      \
-    template <>                                                                 \
-    struct Traits<CppType> {                                                    \
-        static constexpr Shape shape = Shape::Primitive;                        \
-        static constexpr PrimitiveType primitive = PrimitiveType::Code;         \
-        static const TypeName& Type() {                                         \
-            static const TypeName t{PlatformName, ""};                          \
-            return t;                                                           \
-        }                                                                       \
+#define ENGINE_NRBF_PRIMITIVE(CppType, Code, PlatformName)              \
+    template <>                                                         \
+    struct Traits<CppType> {                                            \
+        static constexpr Shape shape = Shape::Primitive;                \
+        static constexpr PrimitiveType primitive = PrimitiveType::Code; \
+        static const TypeName& Type() {                                 \
+            static const TypeName t{PlatformName, ""};                  \
+            return t;                                                   \
+        }                                                               \
     };
 ENGINE_NRBF_PRIMITIVE(bool, Boolean, "System.Boolean")
 ENGINE_NRBF_PRIMITIVE(int8_t, SByte, "System.SByte")
@@ -86,45 +86,82 @@ struct Traits<std::vector<E>> {
 
 namespace detail {
 
-template <class T> struct Nullable : std::false_type {};
-template <class T> struct Nullable<std::optional<T>> : std::true_type { using Inner = T; };
-template <class T> struct Nullable<std::unique_ptr<T>> : std::true_type { using Inner = T; };
-template <class T> struct Nullable<std::shared_ptr<T>> : std::true_type { using Inner = T; };
+template <class T>
+struct Nullable : std::false_type {};
+template <class T>
+struct Nullable<std::optional<T>> : std::true_type {
+    using Inner = T;
+};
+template <class T>
+struct Nullable<std::unique_ptr<T>> : std::true_type {
+    using Inner = T;
+};
+template <class T>
+struct Nullable<std::shared_ptr<T>> : std::true_type {
+    using Inner = T;
+};
 
-template <class T> struct Bare { using type = T; };
-template <class T> struct Bare<std::optional<T>> { using type = T; };
-template <class T> struct Bare<std::unique_ptr<T>> { using type = T; };
-template <class T> struct Bare<std::shared_ptr<T>> { using type = T; };
-template <class T> using BareT = typename Bare<T>::type;
+template <class T>
+struct Bare {
+    using type = T;
+};
+template <class T>
+struct Bare<std::optional<T>> {
+    using type = T;
+};
+template <class T>
+struct Bare<std::unique_ptr<T>> {
+    using type = T;
+};
+template <class T>
+struct Bare<std::shared_ptr<T>> {
+    using type = T;
+};
+template <class T>
+using BareT = typename Bare<T>::type;
 
 template <class T>
 void MakeValue(T& slot) {
-    if constexpr (std::is_same_v<T, std::unique_ptr<BareT<T>>>) slot = std::make_unique<BareT<T>>();
-    else if constexpr (std::is_same_v<T, std::shared_ptr<BareT<T>>>) slot = std::make_shared<BareT<T>>();
-    else slot.emplace();
+    if constexpr (std::is_same_v<T, std::unique_ptr<BareT<T>>>)
+        slot = std::make_unique<BareT<T>>();
+    else if constexpr (std::is_same_v<T, std::shared_ptr<BareT<T>>>)
+        slot = std::make_shared<BareT<T>>();
+    else
+        slot.emplace();
 }
 
 template <class T>
-const TypeName& TypeOf() { return Traits<BareT<T>>::Type(); }
+const TypeName& TypeOf() {
+    return Traits<BareT<T>>::Type();
+}
 
 template <class T>
-constexpr Shape ShapeOf() { return Traits<BareT<T>>::shape; }
+constexpr Shape ShapeOf() {
+    return Traits<BareT<T>>::shape;
+}
 
-inline BinaryType ClassKind(const TypeName& t) { return t.IsSystem() ? BinaryType::SystemClass : BinaryType::Class; }
+inline BinaryType ClassKind(const TypeName& t) {
+    return t.IsSystem() ? BinaryType::SystemClass : BinaryType::Class;
+}
 
 template <class T>
 MemberSpec SpecOf(std::string name) {
     using B = BareT<T>;
     constexpr Shape s = ShapeOf<T>();
-    if constexpr (s == Shape::Primitive) return MemberSpec{std::move(name), BinaryType::Primitive, Traits<B>::primitive, {}};
-    else if constexpr (s == Shape::String) return MemberSpec{std::move(name), BinaryType::String, PrimitiveType::None, {}};
-    else return MemberSpec{std::move(name), ClassKind(TypeOf<B>()), PrimitiveType::None, TypeOf<B>()};
+    if constexpr (s == Shape::Primitive)
+        return MemberSpec{std::move(name), BinaryType::Primitive, Traits<B>::primitive, {}};
+    else if constexpr (s == Shape::String)
+        return MemberSpec{std::move(name), BinaryType::String, PrimitiveType::None, {}};
+    else
+        return MemberSpec{std::move(name), ClassKind(TypeOf<B>()), PrimitiveType::None, TypeOf<B>()};
 }
 
 struct SpecCollector {
     ClassSpec& layout;
     template <class M>
-    void operator()(const char* name, const M&) { layout.members.push_back(SpecOf<M>(name)); }
+    void operator()(const char* name, const M&) {
+        layout.members.push_back(SpecOf<M>(name));
+    }
 };
 
 template <class T>
@@ -142,17 +179,19 @@ const ClassSpec& ClassSpecOf() {
 
 template <class T>
 const ClassSpec& EnumSpecOf() {
-    static const ClassSpec layout{Traits<T>::Type(), {MemberSpec{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
+    static const ClassSpec layout{Traits<T>::Type(),
+                                  {MemberSpec{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
     return layout;
 }
 
 template <class K>
 const ClassSpec& ComparerSpecOf() {
     static const ClassSpec layout{
-        TypeName{GenericName(ShapeOf<K>() == Shape::Enum ? "System.Collections.Generic.EnumEqualityComparer"
-                                                           : "System.Collections.Generic.GenericEqualityComparer",
-                             {&TypeOf<K>()}),
-                 ""},
+        TypeName{
+            GenericName(ShapeOf<K>() == Shape::Enum ? "System.Collections.Generic.EnumEqualityComparer"
+                                                    : "System.Collections.Generic.GenericEqualityComparer",
+                        {&TypeOf<K>()}),
+            ""},
         {}};
     return layout;
 }
@@ -161,8 +200,9 @@ template <class M>
 const ClassSpec& PairSpecOf() {
     using K = typename Traits<M>::Key;
     using V = typename Traits<M>::Mapped;
-    static const ClassSpec layout{TypeName{GenericName("System.Collections.Generic.KeyValuePair", {&TypeOf<K>(), &TypeOf<V>()}), ""},
-                                {SpecOf<K>("key"), SpecOf<V>("value")}};
+    static const ClassSpec layout{
+        TypeName{GenericName("System.Collections.Generic.KeyValuePair", {&TypeOf<K>(), &TypeOf<V>()}), ""},
+        {SpecOf<K>("key"), SpecOf<V>("value")}};
     return layout;
 }
 
@@ -170,12 +210,13 @@ const ClassSpec& PairSpecOf() {
 template <class M>
 const ClassSpec& MapSpecOf(bool empty) {
     using K = typename Traits<M>::Key;
-    static const ClassSpec full{Traits<M>::Type(),
-                                {MemberSpec{"Version", BinaryType::Primitive, PrimitiveType::Int32, {}},
-                                 MemberSpec{"Comparer", BinaryType::SystemClass, PrimitiveType::None, ComparerSpecOf<K>().type},
-                                 MemberSpec{"HashSize", BinaryType::Primitive, PrimitiveType::Int32, {}},
-                                 MemberSpec{"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None,
-                                            TypeName{PairSpecOf<M>().type.name + "[]", ""}}}};
+    static const ClassSpec full{
+        Traits<M>::Type(),
+        {MemberSpec{"Version", BinaryType::Primitive, PrimitiveType::Int32, {}},
+         MemberSpec{"Comparer", BinaryType::SystemClass, PrimitiveType::None, ComparerSpecOf<K>().type},
+         MemberSpec{"HashSize", BinaryType::Primitive, PrimitiveType::Int32, {}},
+         MemberSpec{"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None,
+                    TypeName{PairSpecOf<M>().type.name + "[]", ""}}}};
     static const ClassSpec none{full.type, {full.members[0], full.members[1], full.members[2]}};
     return empty ? none : full;
 }
@@ -183,8 +224,10 @@ const ClassSpec& MapSpecOf(bool empty) {
 template <class E>
 MemberSpec ItemsSpecOf() {
     constexpr Shape s = ShapeOf<E>();
-    if constexpr (s == Shape::Primitive) return MemberSpec{"_items", BinaryType::PrimitiveArray, Traits<E>::primitive, {}};
-    else if constexpr (s == Shape::String) return MemberSpec{"_items", BinaryType::StringArray, PrimitiveType::None, {}};
+    if constexpr (s == Shape::Primitive)
+        return MemberSpec{"_items", BinaryType::PrimitiveArray, Traits<E>::primitive, {}};
+    else if constexpr (s == Shape::String)
+        return MemberSpec{"_items", BinaryType::StringArray, PrimitiveType::None, {}};
     else {
         TypeName t{TypeOf<E>().name + "[]", TypeOf<E>().library};
         return MemberSpec{"_items", ClassKind(t), PrimitiveType::None, t};
@@ -193,9 +236,10 @@ MemberSpec ItemsSpecOf() {
 
 template <class E>
 const ClassSpec& ListSpecOf() {
-    static const ClassSpec layout{Traits<std::vector<E>>::Type(),
-                                {ItemsSpecOf<E>(), MemberSpec{"_size", BinaryType::Primitive, PrimitiveType::Int32, {}},
-                                 MemberSpec{"_version", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
+    static const ClassSpec layout{
+        Traits<std::vector<E>>::Type(),
+        {ItemsSpecOf<E>(), MemberSpec{"_size", BinaryType::Primitive, PrimitiveType::Int32, {}},
+         MemberSpec{"_version", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
     return layout;
 }
 
@@ -203,18 +247,24 @@ const ClassSpec& ListSpecOf() {
 int32_t HashSizeFor(int32_t count);
 // Capacity the platform's list has after `count` appends to a new list.
 inline int32_t ListCapacityFor(int32_t count) {
-    return count == 0 ? 0 : std::max<int32_t>(4, static_cast<int32_t>(std::bit_ceil(static_cast<uint32_t>(count))));
+    return count == 0
+               ? 0
+               : std::max<int32_t>(4, static_cast<int32_t>(std::bit_ceil(static_cast<uint32_t>(count))));
 }
 
 // ---- writing -------------------------------------------------------------------------
 
-template <class T> void WriteMember(Writer& w, const T& v);
-template <class T> void Body(Writer& w, const void* p, int32_t id);
+template <class T>
+void WriteMember(Writer& w, const T& v);
+template <class T>
+void Body(Writer& w, const void* p, int32_t id);
 
 struct FieldWriter {
     Writer& w;
     template <class M>
-    void operator()(const char*, const M& m) { WriteMember(w, m); }
+    void operator()(const char*, const M& m) {
+        WriteMember(w, m);
+    }
 };
 
 template <class T>
@@ -226,14 +276,19 @@ void WriteFields(Writer& w, const T& v) {
 template <class T>
 void WriteMember(Writer& w, const T& v) {
     if constexpr (Nullable<T>::value) {
-        if (!v) w.Null();
-        else WriteMember(w, *v);
+        if (!v)
+            w.Null();
+        else
+            WriteMember(w, *v);
     } else {
         constexpr Shape s = Traits<T>::shape;
-        if constexpr (s == Shape::Primitive) w.Primitive(v);
+        if constexpr (s == Shape::Primitive)
+            w.Primitive(v);
         else if constexpr (s == Shape::String) {
-            if (v.empty()) w.Null();
-            else w.String(v);
+            if (v.empty())
+                w.Null();
+            else
+                w.String(v);
         } else if constexpr (s == Shape::Struct) {
             w.BeginInlineClass(ClassSpecOf<T>());
             WriteFields(w, v);
@@ -248,12 +303,16 @@ void WriteMember(Writer& w, const T& v) {
 
 template <>
 inline void WriteMember<std::optional<std::string>>(Writer& w, const std::optional<std::string>& v) {
-    if (!v) w.Null();
-    else w.String(*v);
+    if (!v)
+        w.Null();
+    else
+        w.String(*v);
 }
 
 template <class K>
-void ComparerBody(Writer& w, const void*, int32_t id) { w.BeginClass(id, ComparerSpecOf<K>()); }
+void ComparerBody(Writer& w, const void*, int32_t id) {
+    w.BeginClass(id, ComparerSpecOf<K>());
+}
 
 template <class M>
 void PairsBody(Writer& w, const void* p, int32_t id) {
@@ -282,14 +341,19 @@ void ListItemsBody(Writer& w, const void* p, int32_t id) {
         }
     } else {
         bool valueType = s == Shape::Struct || s == Shape::Enum;
-        if constexpr (s == Shape::String) w.BeginArraySingleString(id, cap);
-        else w.BeginBinaryArray(id, cap, ClassKind(TypeOf<E>()), TypeOf<E>());
+        if constexpr (s == Shape::String)
+            w.BeginArraySingleString(id, cap);
+        else
+            w.BeginBinaryArray(id, cap, ClassKind(TypeOf<E>()), TypeOf<E>());
         int32_t nulls = 0;
         for (const E& e : v) {
             bool isNull;
-            if constexpr (Nullable<E>::value) isNull = !e;
-            else if constexpr (s == Shape::String) isNull = e.empty();
-            else isNull = false;
+            if constexpr (Nullable<E>::value)
+                isNull = !e;
+            else if constexpr (s == Shape::String)
+                isNull = e.empty();
+            else
+                isNull = false;
             if (isNull) {
                 ++nulls;
                 continue;
@@ -338,8 +402,10 @@ void Body(Writer& w, const void* p, int32_t id) {
         int32_t n = static_cast<int32_t>(v.size());
         w.BeginClass(id, ListSpecOf<E>());
         // New lists share one empty array per item type.
-        if (n == 0) w.Reference(&EmptyArrayTag<E>::tag, &EmptyItemsBody<E>);
-        else w.Reference(&v, &ListItemsBody<E>);
+        if (n == 0)
+            w.Reference(&EmptyArrayTag<E>::tag, &EmptyItemsBody<E>);
+        else
+            w.Reference(&v, &ListItemsBody<E>);
         w.Int32(n);
         w.Int32(n);
     } else {
@@ -355,7 +421,8 @@ public:
     const Document& doc() const { return doc_; }
 
     void Charge(size_t units) {
-        if (units > budget_) Fail("the graph expands to more than the stream can hold (shared or repeated objects)");
+        if (units > budget_)
+            Fail("the graph expands to more than the stream can hold (shared or repeated objects)");
         budget_ -= units;
     }
     void Enter() {
@@ -380,7 +447,8 @@ public:
         return *o;
     }
     // The class object a reference names, checked against the expected type.
-    const Object& ClassObject(const Value& v, const TypeName& expected, const std::string& expectedNormalized);
+    const Object& ClassObject(const Value& v, const TypeName& expected,
+                              const std::string& expectedNormalized);
     const Object& ArrayObject(const Value& v);
 
 private:
@@ -401,8 +469,10 @@ const std::string& NormalizedNameOf() {
     return n;
 }
 
-template <class T> void ReadMember(Decoder& d, const Value& v, T& out);
-template <class T> void ReadObject(Decoder& d, const Object& o, T& out);
+template <class T>
+void ReadMember(Decoder& d, const Value& v, T& out);
+template <class T>
+void ReadObject(Decoder& d, const Object& o, T& out);
 
 template <class T>
 struct FieldReader {
@@ -439,11 +509,17 @@ T PrimitiveFrom(Decoder& d, const Value& v) {
     constexpr PrimitiveType want = Traits<T>::primitive;
     if (v.kind != Value::Kind::Primitive || v.primitive != want)
         d.Fail(std::string("expected ") + PrimitiveName(want) + ", found " +
-               (v.kind == Value::Kind::Primitive ? PrimitiveName(v.primitive) : v.IsNull() ? "null" : "an object"));
-    if constexpr (std::is_same_v<T, double>) return v.AsDouble();
-    else if constexpr (std::is_same_v<T, float>) return v.AsSingle();
-    else if constexpr (std::is_same_v<T, bool>) return v.bits != 0;
-    else return static_cast<T>(v.bits);
+               (v.kind == Value::Kind::Primitive ? PrimitiveName(v.primitive)
+                : v.IsNull()                     ? "null"
+                                                 : "an object"));
+    if constexpr (std::is_same_v<T, double>)
+        return v.AsDouble();
+    else if constexpr (std::is_same_v<T, float>)
+        return v.AsSingle();
+    else if constexpr (std::is_same_v<T, bool>)
+        return v.bits != 0;
+    else
+        return static_cast<T>(v.bits);
 }
 
 template <class T>
@@ -493,7 +569,8 @@ void ReadMember(Decoder& d, const Value& v, T& out) {
 }
 
 template <>
-inline void ReadMember<std::optional<std::string>>(Decoder& d, const Value& v, std::optional<std::string>& out) {
+inline void ReadMember<std::optional<std::string>>(Decoder& d, const Value& v,
+                                                   std::optional<std::string>& out) {
     if (v.IsNull()) {
         out.reset();
         return;
@@ -517,7 +594,8 @@ void ReadListItems(Decoder& d, const Object& items, int32_t size, std::vector<E>
             out[static_cast<size_t>(i)] = e;
         }
     } else {
-        if (items.kind != Object::Kind::ValueArray || items.rank != 1) d.Fail("expected a one-dimensional array of records", &items);
+        if (items.kind != Object::Kind::ValueArray || items.rank != 1)
+            d.Fail("expected a one-dimensional array of records", &items);
         out.reserve(static_cast<size_t>(std::min<int32_t>(size, static_cast<int32_t>(items.values.size()))));
         ForEachItem(items, size, [&](int32_t i, const Value& v) {
             d.PushIndex(i);
@@ -580,7 +658,9 @@ void ReadObject(Decoder& d, const Object& o, T& out) {
             d.PushName("_items");
             const Object& items = d.ArrayObject(iv);
             if (size < 0 || size > items.length)
-                d.Fail("list size " + std::to_string(size) + " does not fit its array of " + std::to_string(items.length), &o);
+                d.Fail("list size " + std::to_string(size) + " does not fit its array of " +
+                           std::to_string(items.length),
+                       &o);
             ReadListItems(d, items, size, out);
             d.Pop();
         }

@@ -29,7 +29,8 @@ int ClassMeta::Find(std::string_view member, int hint) const {
 }
 
 bool Document::Index(int32_t id, uint32_t position) {
-    uint64_t magnitude = id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
+    uint64_t magnitude =
+        id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
     if (magnitude < denseLimit) {
         std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
         if (table.size() <= magnitude) table.resize(std::max<size_t>(magnitude + 1, table.size() * 2), kNone);
@@ -41,7 +42,8 @@ bool Document::Index(int32_t id, uint32_t position) {
 }
 
 const Object* Document::Find(int32_t id) const {
-    uint64_t magnitude = id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
+    uint64_t magnitude =
+        id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
     if (magnitude < denseLimit) {
         const std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
         if (magnitude >= table.size() || table[magnitude] == kNone) return nullptr;
@@ -53,7 +55,9 @@ const Object* Document::Find(int32_t id) const {
 
 const Object& Document::Get(int32_t id, std::string_view what) const {
     const Object* o = Find(id);
-    if (!o) throw NrbfError(std::string(what) + " refers to object " + std::to_string(id) + ", which the stream never defines");
+    if (!o)
+        throw NrbfError(std::string(what) + " refers to object " + std::to_string(id) +
+                        ", which the stream never defines");
     return *o;
 }
 

@@ -41,15 +41,15 @@ struct Object {
     enum class Kind : uint8_t { Class, String, PrimitiveArray, ValueArray };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    int64_t offset = 0;                // byte position of the record
-    uint32_t meta = 0;                 // Class: index into the document's metadata
-    std::vector<Value> values;         // Class: one per member; ValueArray: items, null runs folded
-    int32_t length = 0;                // arrays: number of items; String: byte length
-    int32_t rank = 1;                  // arrays
+    int64_t offset = 0;         // byte position of the record
+    uint32_t meta = 0;          // Class: index into the document's metadata
+    std::vector<Value> values;  // Class: one per member; ValueArray: items, null runs folded
+    int32_t length = 0;         // arrays: number of items; String: byte length
+    int32_t rank = 1;           // arrays
     PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
-    const uint8_t* raw = nullptr;      // PrimitiveArray: little-endian items; String: UTF-8 bytes
-    BinaryType elementType = BinaryType::Object;    // arrays
-    std::string elementClass;          // arrays of classes: element type name as written
+    const uint8_t* raw = nullptr;                 // PrimitiveArray: little-endian items; String: UTF-8 bytes
+    BinaryType elementType = BinaryType::Object;  // arrays
+    std::string elementClass;                     // arrays of classes: element type name as written
 };
 
 // A decoded stream: every object by id plus the class metadata. Strings and primitive

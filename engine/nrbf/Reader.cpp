@@ -14,13 +14,23 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
     size_t i = 0;
     while (i < n) {
         uint8_t c = p[i];
-        if (c < 0x80) { ++i; continue; }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
         int extra;
         uint32_t cp;
-        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else return false;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + static_cast<size_t>(extra) >= n) return false;
         for (int k = 1; k <= extra; ++k) {
             if ((p[i + k] & 0xC0) != 0x80) return false;
@@ -34,18 +44,20 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
 }
 
 struct Frame {
-    uint32_t object;     // index into doc.objects
-    int32_t next = 0;    // member or item index
-    int32_t total = 0;   // members or items
+    uint32_t object;    // index into doc.objects
+    int32_t next = 0;   // member or item index
+    int32_t total = 0;  // members or items
     bool isArray = false;
 };
 
 class Parser {
 public:
-    Parser(std::span<const uint8_t> bytes, const ReaderLimits& limits) : p_(bytes.data()), n_(bytes.size()), limits_(limits) {}
+    Parser(std::span<const uint8_t> bytes, const ReaderLimits& limits)
+        : p_(bytes.data()), n_(bytes.size()), limits_(limits) {}
 
     Document Run() {
-        if (n_ > limits_.maxBytes) Fail("stream is larger than the limit of " + std::to_string(limits_.maxBytes) + " bytes", 0);
+        if (n_ > limits_.maxBytes)
+            Fail("stream is larger than the limit of " + std::to_string(limits_.maxBytes) + " bytes", 0);
         ReadHeader();
         // Every object takes at least five bytes, so these bounds come from bytes that are there.
         doc_.denseLimit = std::min<size_t>(n_ / 2 + 16, size_t{1} << 24);
@@ -62,7 +74,8 @@ public:
             if (!ReadValueRecord(rt, at, v, /*topLevel=*/true))
                 Fail(std::string("unexpected ") + RecordName(rt) + " record at top level", at);
         }
-        if (!doc_.Find(doc_.rootId)) Fail("root object " + std::to_string(doc_.rootId) + " is never defined", -1);
+        if (!doc_.Find(doc_.rootId))
+            Fail("root object " + std::to_string(doc_.rootId) + " is never defined", -1);
         return std::move(doc_);
     }
 
@@ -70,12 +83,18 @@ private:
     [[noreturn]] void Fail(const std::string& msg, int64_t at) const { throw NrbfError(msg, at); }
 
     void Need(size_t k) const {
-        if (n_ - pos_ < k) Fail("stream ends early: " + std::to_string(k) + " more bytes needed", static_cast<int64_t>(pos_));
+        if (n_ - pos_ < k)
+            Fail("stream ends early: " + std::to_string(k) + " more bytes needed",
+                 static_cast<int64_t>(pos_));
     }
-    uint8_t U8() { Need(1); return p_[pos_++]; }
+    uint8_t U8() {
+        Need(1);
+        return p_[pos_++];
+    }
     int32_t I32() {
         Need(4);
-        uint32_t v = uint32_t(p_[pos_]) | uint32_t(p_[pos_ + 1]) << 8 | uint32_t(p_[pos_ + 2]) << 16 | uint32_t(p_[pos_ + 3]) << 24;
+        uint32_t v = uint32_t(p_[pos_]) | uint32_t(p_[pos_ + 1]) << 8 | uint32_t(p_[pos_ + 2]) << 16 |
+                     uint32_t(p_[pos_ + 3]) << 24;
         pos_ += 4;
         return static_cast<int32_t>(v);
     }
@@ -122,10 +141,14 @@ private:
         if (size) {
             uint64_t v = Raw(size);
             // Sign-extend the signed ones so AsInt reads them directly.
-            if (t == PrimitiveType::SByte) v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(v)));
-            if (t == PrimitiveType::Int16) v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(v)));
-            if (t == PrimitiveType::Int32) v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(v)));
-            if (t == PrimitiveType::Boolean && v > 1) Fail("Boolean value " + std::to_string(v) + " is neither 0 nor 1", static_cast<int64_t>(at));
+            if (t == PrimitiveType::SByte)
+                v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(v)));
+            if (t == PrimitiveType::Int16)
+                v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(v)));
+            if (t == PrimitiveType::Int32)
+                v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(v)));
+            if (t == PrimitiveType::Boolean && v > 1)
+                Fail("Boolean value " + std::to_string(v) + " is neither 0 nor 1", static_cast<int64_t>(at));
             return v;
         }
         if (t == PrimitiveType::Char) {
@@ -145,12 +168,14 @@ private:
 
     void ReadHeader() {
         size_t at = pos_;
-        if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) Fail("stream does not start with a header record", 0);
+        if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+            Fail("stream does not start with a header record", 0);
         doc_.rootId = I32();
         I32();  // header id
         int32_t major = I32(), minor = I32();
         if (major != 1 || minor != 0)
-            Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor), static_cast<int64_t>(at));
+            Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor),
+                 static_cast<int64_t>(at));
         if (doc_.rootId == 0) Fail("root id is 0", static_cast<int64_t>(at));
     }
 
@@ -172,7 +197,8 @@ private:
         int32_t id = I32();
         if (id == 0) Fail("library id 0 is not allowed", at);
         std::string name = LpStdString();
-        if (!doc_.libraries.emplace(id, std::move(name)).second) Fail("library id " + std::to_string(id) + " is defined twice", at);
+        if (!doc_.libraries.emplace(id, std::move(name)).second)
+            Fail("library id " + std::to_string(id) + " is defined twice", at);
     }
 
     // Member list of a class record with types.
@@ -186,7 +212,9 @@ private:
         for (int32_t i = 0; i < count; ++i) {
             size_t tat = pos_;
             uint8_t b = U8();
-            if (b > 7) Fail("invalid binary type code " + std::to_string(b) + " for member " + m.memberNames[i], static_cast<int64_t>(tat));
+            if (b > 7)
+                Fail("invalid binary type code " + std::to_string(b) + " for member " + m.memberNames[i],
+                     static_cast<int64_t>(tat));
             m.memberTypes.push_back(static_cast<BinaryType>(b));
         }
         m.memberPrimitives.assign(m.memberTypes.size(), PrimitiveType::None);
@@ -196,20 +224,31 @@ private:
                 case BinaryType::PrimitiveArray: {
                     size_t pat = pos_;
                     PrimitiveType t = PrimitiveCode();
-                    if (m.memberTypes[i] == BinaryType::Primitive && PrimitiveSize(t) == 0 && t != PrimitiveType::Char)
-                        Fail(std::string(PrimitiveName(t)) + " members are not supported", static_cast<int64_t>(pat));
+                    if (m.memberTypes[i] == BinaryType::Primitive && PrimitiveSize(t) == 0 &&
+                        t != PrimitiveType::Char)
+                        Fail(std::string(PrimitiveName(t)) + " members are not supported",
+                             static_cast<int64_t>(pat));
                     m.memberPrimitives[i] = t;
                     break;
                 }
-                case BinaryType::SystemClass: LpString(); break;
-                case BinaryType::Class: LpString(); I32(); break;
-                default: break;
+                case BinaryType::SystemClass:
+                    LpString();
+                    break;
+                case BinaryType::Class:
+                    LpString();
+                    I32();
+                    break;
+                default:
+                    break;
             }
         }
         if (!system) {
             int32_t lib = I32();
             auto it = doc_.libraries.find(lib);
-            if (it == doc_.libraries.end()) Fail("class " + m.name + " names library " + std::to_string(lib) + ", which is not defined before it", at);
+            if (it == doc_.libraries.end())
+                Fail("class " + m.name + " names library " + std::to_string(lib) +
+                         ", which is not defined before it",
+                     at);
             m.library = it->second;
         }
         m.normalizedName = NormalizeTypeName(m.name);
@@ -236,7 +275,8 @@ private:
         stack_.push_back(f);
     }
 
-    void BeginValueArray(int32_t id, int64_t count, BinaryType elem, std::string elemClass, int32_t rank, int64_t at) {
+    void BeginValueArray(int32_t id, int64_t count, BinaryType elem, std::string elemClass, int32_t rank,
+                         int64_t at) {
         Object o;
         o.kind = Object::Kind::ValueArray;
         o.id = id;
@@ -254,10 +294,14 @@ private:
         int size = PrimitiveSize(t);
         if (size == 0) Fail(std::string("arrays of ") + PrimitiveName(t) + " are not supported", at);
         uint64_t bytes = static_cast<uint64_t>(count) * static_cast<uint64_t>(size);
-        if (bytes > n_ - pos_) Fail("array of " + std::to_string(count) + " " + PrimitiveName(t) + " runs past the end of the stream", at);
+        if (bytes > n_ - pos_)
+            Fail("array of " + std::to_string(count) + " " + PrimitiveName(t) +
+                     " runs past the end of the stream",
+                 at);
         if (t == PrimitiveType::Boolean)
             for (uint64_t i = 0; i < bytes; ++i)
-                if (p_[pos_ + i] > 1) Fail("Boolean array item is neither 0 nor 1", static_cast<int64_t>(pos_ + i));
+                if (p_[pos_ + i] > 1)
+                    Fail("Boolean array item is neither 0 nor 1", static_cast<int64_t>(pos_ + i));
         Object o;
         o.kind = Object::Kind::PrimitiveArray;
         o.id = id;
@@ -326,14 +370,17 @@ private:
                     int32_t metaId = I32();
                     const Object* holder = doc_.Find(metaId);
                     if (!holder || holder->kind != Object::Kind::Class)
-                        Fail("ClassWithId refers to class metadata of object " + std::to_string(metaId) + ", which has not been read", at);
+                        Fail("ClassWithId refers to class metadata of object " + std::to_string(metaId) +
+                                 ", which has not been read",
+                             at);
                     BeginClass(id, holder->meta, at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
                 case RecordType::ClassWithMembers:
                 case RecordType::SystemClassWithMembers:
-                    Fail(std::string(RecordName(rt)) + " records (without member types) are not supported", at);
+                    Fail(std::string(RecordName(rt)) + " records (without member types) are not supported",
+                         at);
                 case RecordType::ArraySinglePrimitive: {
                     int32_t id = NewId(at);
                     int32_t len = I32();
@@ -348,7 +395,10 @@ private:
                     int32_t id = NewId(at);
                     int32_t len = I32();
                     if (len < 0) Fail("negative array length", at);
-                    BeginValueArray(id, len, rt == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object, {}, 1, at);
+                    BeginValueArray(
+                        id, len,
+                        rt == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object, {}, 1,
+                        at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -358,7 +408,8 @@ private:
                     if (at8 > 5) Fail("invalid binary array type " + std::to_string(at8), at);
                     auto arrayType = static_cast<BinaryArrayType>(at8);
                     int32_t rank = I32();
-                    if (rank < 1 || rank > 32) Fail("array rank " + std::to_string(rank) + " is out of range", at);
+                    if (rank < 1 || rank > 32)
+                        Fail("array rank " + std::to_string(rank) + " is out of range", at);
                     int64_t product = 1;
                     for (int32_t r = 0; r < rank; ++r) {
                         int32_t len = I32();
@@ -366,23 +417,29 @@ private:
                         product *= len;
                         if (product > INT32_MAX) Fail("array holds more than 2^31 items", at);
                     }
-                    if (arrayType == BinaryArrayType::SingleOffset || arrayType == BinaryArrayType::JaggedOffset ||
+                    if (arrayType == BinaryArrayType::SingleOffset ||
+                        arrayType == BinaryArrayType::JaggedOffset ||
                         arrayType == BinaryArrayType::RectangularOffset)
                         for (int32_t r = 0; r < rank; ++r) I32();
                     size_t tat = pos_;
                     uint8_t b = U8();
-                    if (b > 7) Fail("invalid binary type code " + std::to_string(b) + " for array items", static_cast<int64_t>(tat));
+                    if (b > 7)
+                        Fail("invalid binary type code " + std::to_string(b) + " for array items",
+                             static_cast<int64_t>(tat));
                     auto elem = static_cast<BinaryType>(b);
                     std::string elemClass;
                     PrimitiveType prim = PrimitiveType::None;
-                    if (elem == BinaryType::Primitive || elem == BinaryType::PrimitiveArray) prim = PrimitiveCode();
+                    if (elem == BinaryType::Primitive || elem == BinaryType::PrimitiveArray)
+                        prim = PrimitiveCode();
                     if (elem == BinaryType::SystemClass) elemClass = LpStdString();
                     if (elem == BinaryType::Class) {
                         elemClass = LpStdString();
                         I32();
                     }
-                    if (elem == BinaryType::Primitive) PrimitiveArray(id, product, prim, rank, at);
-                    else BeginValueArray(id, product, elem, std::move(elemClass), rank, at);
+                    if (elem == BinaryType::Primitive)
+                        PrimitiveArray(id, product, prim, rank, at);
+                    else
+                        BeginValueArray(id, product, elem, std::move(elemClass), rank, at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -417,7 +474,9 @@ private:
             doc_.objects[obj].values.emplace_back();
             if (!ReadValueRecord(rt, at, v, false)) {
                 const ClassMeta& m = doc_.metas[metaIndex];
-                Fail(std::string("unexpected ") + RecordName(rt) + " record for member " + m.memberNames[i] + " of " + m.name, static_cast<int64_t>(at));
+                Fail(std::string("unexpected ") + RecordName(rt) + " record for member " + m.memberNames[i] +
+                         " of " + m.name,
+                     static_cast<int64_t>(at));
             }
             doc_.objects[obj].values[slot] = v;
             return;
@@ -428,7 +487,9 @@ private:
         if (rt == RecordType::ObjectNullMultiple256 || rt == RecordType::ObjectNullMultiple) {
             int32_t run = rt == RecordType::ObjectNullMultiple256 ? U8() : I32();
             if (run < 1 || run > remaining)
-                Fail("run of " + std::to_string(run) + " nulls does not fit the " + std::to_string(remaining) + " items left in the array", static_cast<int64_t>(at));
+                Fail("run of " + std::to_string(run) + " nulls does not fit the " +
+                         std::to_string(remaining) + " items left in the array",
+                     static_cast<int64_t>(at));
             f.next += run;
             if (f.next == f.total) stack_.pop_back();
             doc_.objects[obj].values.push_back(Value{Value::Kind::NullRun, PrimitiveType::None, run, 0});
@@ -440,7 +501,9 @@ private:
         doc_.objects[obj].values.emplace_back();
         Value v;
         if (!ReadValueRecord(rt, at, v, false))
-            Fail(std::string("unexpected ") + RecordName(rt) + " record in array " + std::to_string(doc_.objects[obj].id), static_cast<int64_t>(at));
+            Fail(std::string("unexpected ") + RecordName(rt) + " record in array " +
+                     std::to_string(doc_.objects[obj].id),
+                 static_cast<int64_t>(at));
         doc_.objects[obj].values[slot] = v;
     }
 

@@ -48,13 +48,18 @@ void Writer::EnsureLibrary(const TypeName& t) {
 void Writer::WriteMemberInfo(const MemberSpec& m) {
     switch (m.type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: out_.push_back(static_cast<uint8_t>(m.primitive)); break;
-        case BinaryType::SystemClass: PutString(m.cls.name); break;
+        case BinaryType::PrimitiveArray:
+            out_.push_back(static_cast<uint8_t>(m.primitive));
+            break;
+        case BinaryType::SystemClass:
+            PutString(m.cls.name);
+            break;
         case BinaryType::Class:
             PutString(m.cls.name);
             Put(libraries_.at(m.cls.library));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -71,7 +76,8 @@ void Writer::BeginClass(int32_t id, const ClassSpec& layout) {
         if (m.type == BinaryType::Class) EnsureLibrary(m.cls);
     metas_.emplace(&layout, id);
     bool system = layout.type.IsSystem();
-    out_.push_back(static_cast<uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes));
+    out_.push_back(static_cast<uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
+                                               : RecordType::ClassWithMembersAndTypes));
     Put(id);
     PutString(layout.type.name);
     Put(static_cast<int32_t>(layout.members.size()));
@@ -131,7 +137,8 @@ void Writer::ArrayHeader(RecordType rt, int32_t id, int32_t length) {
     Put(length);
 }
 
-void Writer::ArraySinglePrimitive(int32_t id, PrimitiveType type, const void* items, int32_t count, int32_t capacity) {
+void Writer::ArraySinglePrimitive(int32_t id, PrimitiveType type, const void* items, int32_t count,
+                                  int32_t capacity) {
     ArrayHeader(RecordType::ArraySinglePrimitive, id, capacity);
     out_.push_back(static_cast<uint8_t>(type));
     size_t size = static_cast<size_t>(PrimitiveSize(type));

@@ -13,7 +13,8 @@
 
 namespace engine::nrbf {
 
-static_assert(std::endian::native == std::endian::little, "the stream is little-endian and written from memory");
+static_assert(std::endian::native == std::endian::little,
+              "the stream is little-endian and written from memory");
 
 struct MemberSpec {
     std::string name;
@@ -54,7 +55,9 @@ public:
     void Boolean(bool v) { out_.push_back(v ? 1 : 0); }
     void Double(double v) { Put(v); }
     template <class T>
-    void Primitive(T v) { Put(v); }
+    void Primitive(T v) {
+        Put(v);
+    }
     void Null() { out_.push_back(static_cast<uint8_t>(RecordType::ObjectNull)); }
     // `count` nulls in an array, in the shortest form.
     void Nulls(int32_t count);
@@ -72,9 +75,14 @@ public:
     }
 
     // --- array records (bodies of scheduled arrays) -------------------------------------
-    void ArraySinglePrimitive(int32_t id, PrimitiveType type, const void* items, int32_t count, int32_t capacity);
-    void BeginArraySingleString(int32_t id, int32_t length) { ArrayHeader(RecordType::ArraySingleString, id, length); }
-    void BeginArraySingleObject(int32_t id, int32_t length) { ArrayHeader(RecordType::ArraySingleObject, id, length); }
+    void ArraySinglePrimitive(int32_t id, PrimitiveType type, const void* items, int32_t count,
+                              int32_t capacity);
+    void BeginArraySingleString(int32_t id, int32_t length) {
+        ArrayHeader(RecordType::ArraySingleString, id, length);
+    }
+    void BeginArraySingleObject(int32_t id, int32_t length) {
+        ArrayHeader(RecordType::ArraySingleObject, id, length);
+    }
     // One-dimensional array of a class (its items are Reference, Null or inline records).
     void BeginBinaryArray(int32_t id, int32_t length, BinaryType itemType, const TypeName& itemClass);
 
@@ -88,7 +96,8 @@ private:
     };
     struct IdentityHash {
         size_t operator()(const std::pair<const void*, BodyFn>& k) const {
-            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(reinterpret_cast<const void*>(k.second));
+            return std::hash<const void*>()(k.first) * 31 +
+                   std::hash<const void*>()(reinterpret_cast<const void*>(k.second));
         }
     };
 

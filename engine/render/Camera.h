@@ -8,20 +8,22 @@ namespace engine {
 // Orthographic camera looking down -z at the x/y plane. Screen points are pixels with
 // the origin at the bottom-left, like the pointer.
 class Camera : public Component {
- public:
-  float orthographicSize = 5;  // half the visible height in world units
-  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
-  int depth = 0;               // the lowest active one is main
+public:
+    float orthographicSize = 5;  // half the visible height in world units
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    int depth = 0;  // the lowest active one is main
 
-  // Size of the surface drawn to; the backend keeps it current.
-  static inline Vector2 screenSize{1125, 2436};
+    // Size of the surface drawn to; the backend keeps it current.
+    static inline Vector2 screenSize{1125, 2436};
 
-  static Camera* main();
+    static Camera* main();
 
-  float aspect() const { return screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f; }
-  float pixelsPerUnit() const { return orthographicSize > 0 ? screenSize.y / (2 * orthographicSize) : 1.0f; }
-  Vector3 WorldToScreenPoint(const Vector3& world) const;
-  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    float aspect() const { return screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f; }
+    float pixelsPerUnit() const {
+        return orthographicSize > 0 ? screenSize.y / (2 * orthographicSize) : 1.0f;
+    }
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
 };
 
 }  // namespace engine

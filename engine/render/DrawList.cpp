@@ -8,199 +8,213 @@ namespace engine {
 namespace {
 // 64-bit FNV-1a over the fields that decide an op's pixels.
 class Hasher {
- public:
-  template <typename T>
-  Hasher& operator<<(const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) h_ = (h_ ^ b) * 1099511628211ull;
-    return *this;
-  }
-  Hasher& operator<<(const PixelRect& r) { return *this << r.x << r.y << r.w << r.h; }
-  std::uint64_t value() const { return h_; }
+public:
+    template <typename T>
+    Hasher& operator<<(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) h_ = (h_ ^ b) * 1099511628211ull;
+        return *this;
+    }
+    Hasher& operator<<(const PixelRect& r) { return *this << r.x << r.y << r.w << r.h; }
+    std::uint64_t value() const { return h_; }
 
- private:
-  std::uint64_t h_ = 14695981039346656037ull;
+private:
+    std::uint64_t h_ = 14695981039346656037ull;
 };
 
 std::uint64_t Mix(std::uint64_t tile, std::uint64_t op) {
-  tile ^= op + 0x9e3779b97f4a7c15ull + (tile << 6) + (tile >> 2);
-  return tile;
+    tile ^= op + 0x9e3779b97f4a7c15ull + (tile << 6) + (tile >> 2);
+    return tile;
 }
 }  // namespace
 
 void DrawList::Begin(int width, int height) {
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
-  ops_.clear();
-  vertices_.clear();
-  indices_.clear();
-  ResetClip();
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    ops_.clear();
+    vertices_.clear();
+    indices_.clear();
+    ResetClip();
 }
 
-void DrawList::SetClip(PixelRect clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
+void DrawList::SetClip(PixelRect clip) {
+    clip_ = clip.Intersect({0, 0, width_, height_});
+}
 
-void DrawList::ResetClip() { clip_ = {0, 0, width_, height_}; }
+void DrawList::ResetClip() {
+    clip_ = {0, 0, width_, height_};
+}
 
 void DrawList::Push(Op op) {
-  op.clip = clip_;
-  op.bounds = op.bounds.Intersect(clip_);
-  if (op.bounds.empty()) return;
-  ops_.push_back(op);
+    op.clip = clip_;
+    op.bounds = op.bounds.Intersect(clip_);
+    if (op.bounds.empty()) return;
+    ops_.push_back(op);
 }
 
 void DrawList::Fill(PixelRect rect, std::uint32_t color) {
-  if ((color >> 24) == 0) return;
-  Op op;
-  op.kind = Kind::fill;
-  op.bounds = op.rect = rect;
-  op.color = color;
-  op.hash = (Hasher() << 1 << rect << clip_ << color).value();
-  Push(op);
+    if ((color >> 24) == 0) return;
+    Op op;
+    op.kind = Kind::fill;
+    op.bounds = op.rect = rect;
+    op.color = color;
+    op.hash = (Hasher() << 1 << rect << clip_ << color).value();
+    Push(op);
 }
 
 void DrawList::Blit(std::uint64_t source, const std::uint32_t* pixels, int pitch, int w, int h, int x, int y,
                     int alphaMod, bool opaque) {
-  if (!pixels || alphaMod <= 0) return;
-  PixelRect place{x, y, w, h};
-  Op op;
-  op.kind = Kind::blit;
-  op.bounds = op.rect = place;
-  op.pixels = pixels;
-  op.pitch = pitch;
-  op.alphaMod = std::min(alphaMod, 255);
-  op.opaque = opaque;
-  op.hash = (Hasher() << 2 << place << clip_ << source << op.alphaMod << opaque).value();
-  Push(op);
+    if (!pixels || alphaMod <= 0) return;
+    PixelRect place{x, y, w, h};
+    Op op;
+    op.kind = Kind::blit;
+    op.bounds = op.rect = place;
+    op.pixels = pixels;
+    op.pitch = pitch;
+    op.alphaMod = std::min(alphaMod, 255);
+    op.opaque = opaque;
+    op.hash = (Hasher() << 2 << place << clip_ << source << op.alphaMod << opaque).value();
+    Push(op);
 }
 
-void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                         const PixelCanvas::TextureView* texture, std::uint64_t source) {
-  if (vertexCount <= 0 || indexCount < 3) return;
-  float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
-  Hasher hash;
-  hash << 3 << clip_ << (texture != nullptr);
-  if (texture) hash << source << texture->white << texture->width << texture->height;
-  for (int i = 0; i < vertexCount; ++i) {
-    const PixelCanvas::Vertex& v = vertices[i];
-    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-    hash << v.x << v.y << v.color << v.u << v.v;
-  }
-  for (int i = 0; i < indexCount; ++i) hash << indices[i];
-  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return;
-  // Generous by a pixel: coverage goes by pixel centres.
-  auto lo = [](float f) { return static_cast<int>(std::max(-1e8f, std::floor(f))) - 1; };
-  auto hi = [](float f) { return static_cast<int>(std::min(1e8f, std::ceil(f))) + 1; };
-  Op op;
-  op.kind = Kind::triangles;
-  op.bounds = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
-  op.hash = hash.value();
-  op.firstVertex = static_cast<int>(vertices_.size());
-  op.vertexCount = vertexCount;
-  op.firstIndex = static_cast<int>(indices_.size());
-  op.indexCount = indexCount;
-  op.textured = texture != nullptr;
-  if (texture) op.texture = *texture;
-  const std::size_t before = ops_.size();
-  Push(op);
-  if (ops_.size() == before) return;
-  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  indices_.insert(indices_.end(), indices, indices + indexCount);
+void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount, const PixelCanvas::TextureView* texture, std::uint64_t source) {
+    if (vertexCount <= 0 || indexCount < 3) return;
+    float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+    Hasher hash;
+    hash << 3 << clip_ << (texture != nullptr);
+    if (texture) hash << source << texture->white << texture->width << texture->height;
+    for (int i = 0; i < vertexCount; ++i) {
+        const PixelCanvas::Vertex& v = vertices[i];
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        hash << v.x << v.y << v.color << v.u << v.v;
+    }
+    for (int i = 0; i < indexCount; ++i) hash << indices[i];
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return;
+    // Generous by a pixel: coverage goes by pixel centres.
+    auto lo = [](float f) { return static_cast<int>(std::max(-1e8f, std::floor(f))) - 1; };
+    auto hi = [](float f) { return static_cast<int>(std::min(1e8f, std::ceil(f))) + 1; };
+    Op op;
+    op.kind = Kind::triangles;
+    op.bounds = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+    op.hash = hash.value();
+    op.firstVertex = static_cast<int>(vertices_.size());
+    op.vertexCount = vertexCount;
+    op.firstIndex = static_cast<int>(indices_.size());
+    op.indexCount = indexCount;
+    op.textured = texture != nullptr;
+    if (texture) op.texture = *texture;
+    const std::size_t before = ops_.size();
+    Push(op);
+    if (ops_.size() == before) return;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
 }
 
 void DrawList::Draw(PixelCanvas& canvas, const Op& op, const PixelRect& area) const {
-  canvas.SetClip(op.clip.Intersect(area));
-  switch (op.kind) {
-    case Kind::fill: canvas.Fill(op.rect, op.color); break;
-    case Kind::blit:
-      canvas.Blit(op.pixels, op.pitch, op.rect.w, op.rect.h, op.rect.x, op.rect.y, op.alphaMod, op.opaque);
-      break;
-    case Kind::triangles:
-      canvas.Triangles(vertices_.data() + op.firstVertex, op.vertexCount, indices_.data() + op.firstIndex,
-                       op.indexCount, op.textured ? &op.texture : nullptr);
-      break;
-  }
+    canvas.SetClip(op.clip.Intersect(area));
+    switch (op.kind) {
+        case Kind::fill:
+            canvas.Fill(op.rect, op.color);
+            break;
+        case Kind::blit:
+            canvas.Blit(op.pixels, op.pitch, op.rect.w, op.rect.h, op.rect.x, op.rect.y, op.alphaMod,
+                        op.opaque);
+            break;
+        case Kind::triangles:
+            canvas.Triangles(vertices_.data() + op.firstVertex, op.vertexCount,
+                             indices_.data() + op.firstIndex, op.indexCount,
+                             op.textured ? &op.texture : nullptr);
+            break;
+    }
 }
 
 PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
-  const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
-  tiles_.assign(static_cast<std::size_t>(cols) * rows, 0);
-  for (const Op& op : ops_) {
-    const int c0 = op.bounds.x / kTile, c1 = (op.bounds.x + op.bounds.w - 1) / kTile;
-    const int r0 = op.bounds.y / kTile, r1 = (op.bounds.y + op.bounds.h - 1) / kTile;
-    for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c) {
-        std::uint64_t& tile = tiles_[static_cast<std::size_t>(r) * cols + c];
-        tile = Mix(tile, op.hash);
-      }
-  }
-  if (&canvas != lastCanvas_ || canvas.width() != width_ || canvas.height() != height_ || lastWidth_ != width_ ||
-      lastHeight_ != height_ || lastTiles_.size() != tiles_.size())
-    everything = true;
+    const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(cols) * rows, 0);
+    for (const Op& op : ops_) {
+        const int c0 = op.bounds.x / kTile, c1 = (op.bounds.x + op.bounds.w - 1) / kTile;
+        const int r0 = op.bounds.y / kTile, r1 = (op.bounds.y + op.bounds.h - 1) / kTile;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                std::uint64_t& tile = tiles_[static_cast<std::size_t>(r) * cols + c];
+                tile = Mix(tile, op.hash);
+            }
+    }
+    if (&canvas != lastCanvas_ || canvas.width() != width_ || canvas.height() != height_ ||
+        lastWidth_ != width_ || lastHeight_ != height_ || lastTiles_.size() != tiles_.size())
+        everything = true;
 
-  // Changed tiles, a run per tile row, grown downwards while the rows below change alike.
-  std::vector<PixelRect>& areas = areas_;
-  std::vector<char>& dirty = dirty_;
-  std::vector<char>& taken = taken_;
-  areas.clear();
-  dirty.assign(tiles_.size(), 0);
-  taken.assign(tiles_.size(), 0);
-  for (std::size_t i = 0; i < tiles_.size(); ++i) dirty[i] = everything || tiles_[i] != lastTiles_[i];
-  tilesPainted_ = static_cast<int>(std::count(dirty.begin(), dirty.end(), 1));
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols;) {
-      const std::size_t i = static_cast<std::size_t>(r) * cols + c;
-      if (!dirty[i] || taken[i]) {
-        ++c;
-        continue;
-      }
-      int end = c;
-      while (end < cols && dirty[static_cast<std::size_t>(r) * cols + end] && !taken[static_cast<std::size_t>(r) * cols + end])
-        ++end;
-      int bottom = r + 1;
-      auto rowMatches = [&](int rr) {
-        for (int cc = c; cc < end; ++cc)
-          if (!dirty[static_cast<std::size_t>(rr) * cols + cc] || taken[static_cast<std::size_t>(rr) * cols + cc])
-            return false;
-        return true;
-      };
-      while (bottom < rows && rowMatches(bottom)) ++bottom;
-      for (int rr = r; rr < bottom; ++rr)
-        for (int cc = c; cc < end; ++cc) taken[static_cast<std::size_t>(rr) * cols + cc] = 1;
-      areas.push_back(PixelRect{c * kTile, r * kTile, (end - c) * kTile, (bottom - r) * kTile}.Intersect(
-          {0, 0, width_, height_}));
-      c = end;
+    // Changed tiles, a run per tile row, grown downwards while the rows below change alike.
+    std::vector<PixelRect>& areas = areas_;
+    std::vector<char>& dirty = dirty_;
+    std::vector<char>& taken = taken_;
+    areas.clear();
+    dirty.assign(tiles_.size(), 0);
+    taken.assign(tiles_.size(), 0);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) dirty[i] = everything || tiles_[i] != lastTiles_[i];
+    tilesPainted_ = static_cast<int>(std::count(dirty.begin(), dirty.end(), 1));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols;) {
+            const std::size_t i = static_cast<std::size_t>(r) * cols + c;
+            if (!dirty[i] || taken[i]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < cols && dirty[static_cast<std::size_t>(r) * cols + end] &&
+                   !taken[static_cast<std::size_t>(r) * cols + end])
+                ++end;
+            int bottom = r + 1;
+            auto rowMatches = [&](int rr) {
+                for (int cc = c; cc < end; ++cc)
+                    if (!dirty[static_cast<std::size_t>(rr) * cols + cc] ||
+                        taken[static_cast<std::size_t>(rr) * cols + cc])
+                        return false;
+                return true;
+            };
+            while (bottom < rows && rowMatches(bottom)) ++bottom;
+            for (int rr = r; rr < bottom; ++rr)
+                for (int cc = c; cc < end; ++cc) taken[static_cast<std::size_t>(rr) * cols + cc] = 1;
+            areas.push_back(
+                PixelRect{c * kTile, r * kTile, (end - c) * kTile, (bottom - r) * kTile}.Intersect(
+                    {0, 0, width_, height_}));
+            c = end;
+        }
     }
-  }
 
-  PixelRect painted;
-  for (const PixelRect& area : areas) {
-    // Whatever lies under the last solid op that covers the whole area is never seen.
-    std::size_t first = 0;
-    for (std::size_t i = ops_.size(); i-- > 0;) {
-      const Op& op = ops_[i];
-      const bool solid = op.kind == Kind::fill ? (op.color >> 24) == 255 : op.kind == Kind::blit && op.opaque && op.alphaMod == 255;
-      if (solid && op.bounds.Intersect(area) == area) {
-        first = i;
-        break;
-      }
+    PixelRect painted;
+    for (const PixelRect& area : areas) {
+        // Whatever lies under the last solid op that covers the whole area is never seen.
+        std::size_t first = 0;
+        for (std::size_t i = ops_.size(); i-- > 0;) {
+            const Op& op = ops_[i];
+            const bool solid = op.kind == Kind::fill
+                                   ? (op.color >> 24) == 255
+                                   : op.kind == Kind::blit && op.opaque && op.alphaMod == 255;
+            if (solid && op.bounds.Intersect(area) == area) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < ops_.size(); ++i)
+            if (!ops_[i].bounds.Intersect(area).empty()) Draw(canvas, ops_[i], area);
+        if (painted.empty()) {
+            painted = area;
+        } else {
+            int x0 = std::min(painted.x, area.x), y0 = std::min(painted.y, area.y);
+            int x1 = std::max(painted.x + painted.w, area.x + area.w),
+                y1 = std::max(painted.y + painted.h, area.y + area.h);
+            painted = {x0, y0, x1 - x0, y1 - y0};
+        }
     }
-    for (std::size_t i = first; i < ops_.size(); ++i)
-      if (!ops_[i].bounds.Intersect(area).empty()) Draw(canvas, ops_[i], area);
-    if (painted.empty()) {
-      painted = area;
-    } else {
-      int x0 = std::min(painted.x, area.x), y0 = std::min(painted.y, area.y);
-      int x1 = std::max(painted.x + painted.w, area.x + area.w), y1 = std::max(painted.y + painted.h, area.y + area.h);
-      painted = {x0, y0, x1 - x0, y1 - y0};
-    }
-  }
-  canvas.ResetClip();
-  lastTiles_.swap(tiles_);
-  lastCanvas_ = &canvas;
-  lastWidth_ = width_;
-  lastHeight_ = height_;
-  return painted;
+    canvas.ResetClip();
+    lastTiles_.swap(tiles_);
+    lastCanvas_ = &canvas;
+    lastWidth_ = width_;
+    lastHeight_ = height_;
+    return painted;
 }
 
 }  // namespace engine

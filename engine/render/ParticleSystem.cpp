@@ -10,65 +10,71 @@
 namespace engine {
 
 void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+    if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void ParticleSystem::Play() {
-  if (!playing_) playTime_ = 0;
-  playing_ = true;
+    if (!playing_) playTime_ = 0;
+    playing_ = true;
 }
 
 void ParticleSystem::Stop(bool clear) {
-  playing_ = false;
-  emitDebt_ = 0;
-  if (clear) Clear();
+    playing_ = false;
+    emitDebt_ = 0;
+    if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
-  Vector3 origin = transform().position();
-  Vector3 dir = direction.sqrMagnitude() > 0 ? direction.normalized() : Vector3{0, 1, 0};
-  float baseAngle = std::atan2(dir.y, dir.x);
-  for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
-    float angle = baseAngle + Random::Range(-spreadAngle, spreadAngle) * Mathf::Deg2Rad;
-    Particle p;
-    float r = shapeRadius * std::sqrt(Random::value());
-    float a = Random::Range(0.0f, 2 * Mathf::PI);
-    p.position = origin + Vector3{std::cos(a) * r, std::sin(a) * r, 0};
-    p.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * startSpeed;
-    p.lifetime = std::max(1e-3f, startLifetime);
-    p.size = startSize;
-    p.startColor = startColor;
-    particles_.push_back(p);
-  }
+    Vector3 origin = transform().position();
+    Vector3 dir = direction.sqrMagnitude() > 0 ? direction.normalized() : Vector3{0, 1, 0};
+    float baseAngle = std::atan2(dir.y, dir.x);
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        float angle = baseAngle + Random::Range(-spreadAngle, spreadAngle) * Mathf::Deg2Rad;
+        Particle p;
+        float r = shapeRadius * std::sqrt(Random::value());
+        float a = Random::Range(0.0f, 2 * Mathf::PI);
+        p.position = origin + Vector3{std::cos(a) * r, std::sin(a) * r, 0};
+        p.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * startSpeed;
+        p.lifetime = std::max(1e-3f, startLifetime);
+        p.size = startSize;
+        p.startColor = startColor;
+        particles_.push_back(p);
+    }
 }
 
 void ParticleSystem::Simulate(float dt) {
-  if (dt < 0) dt = 0;
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-  }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
-  if (!playing_) return;
-  playTime_ += dt;
-  emitDebt_ += rateOverTime * dt;
-  int whole = static_cast<int>(emitDebt_);
-  emitDebt_ -= whole;
-  Emit(whole);
-  if (!loop && playTime_ >= duration) playing_ = false;
+    if (dt < 0) dt = 0;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
+                     particles_.end());
+    if (!playing_) return;
+    playTime_ += dt;
+    emitDebt_ += rateOverTime * dt;
+    int whole = static_cast<int>(emitDebt_);
+    emitDebt_ -= whole;
+    Emit(whole);
+    if (!loop && playTime_ >= duration) playing_ = false;
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
-  return p.startColor * colorOverLifetime.Evaluate(p.age / p.lifetime);
+    return p.startColor * colorOverLifetime.Evaluate(p.age / p.lifetime);
 }
 
-float ParticleSystem::SizeOf(const Particle& p) const { return p.size * sizeOverLifetime.Evaluate(p.age / p.lifetime); }
+float ParticleSystem::SizeOf(const Particle& p) const {
+    return p.size * sizeOverLifetime.Evaluate(p.age / p.lifetime);
+}
 
 }  // namespace engine

@@ -12,57 +12,57 @@ namespace engine {
 // Round particles in world space: emitted at this object's position within a cone around
 // `direction`, moved by their velocity and gravity, coloured and sized over their life.
 class ParticleSystem : public Renderer {
- public:
-  struct Particle {
-    Vector3 position;
-    Vector3 velocity;
-    float age = 0;
-    float lifetime = 1;
-    float size = 0.1f;
+public:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age = 0;
+        float lifetime = 1;
+        float size = 0.1f;
+        Color startColor = Color::white();
+    };
+
+    float startLifetime = 1.0f;
+    float startSpeed = 2.0f;
+    float startSize = 0.15f;
     Color startColor = Color::white();
-  };
+    Gradient colorOverLifetime;       // multiplies startColor; empty: white
+    AnimationCurve sizeOverLifetime;  // multiplies the size; empty: 1
+    float rateOverTime = 10;          // particles per second while playing
+    Vector3 direction{0, 1, 0};
+    float spreadAngle = 25;    // degrees either side of `direction`
+    float shapeRadius = 0;     // emitted within this radius
+    Vector3 gravity{0, 0, 0};  // units per second squared
+    int maxParticles = 500;
+    bool loop = true;
+    float duration = 1.0f;  // emission time of one cycle when not looping
+    bool playOnAwake = true;
+    bool useUnscaledTime = false;
 
-  float startLifetime = 1.0f;
-  float startSpeed = 2.0f;
-  float startSize = 0.15f;
-  Color startColor = Color::white();
-  Gradient colorOverLifetime;              // multiplies startColor; empty: white
-  AnimationCurve sizeOverLifetime;         // multiplies the size; empty: 1
-  float rateOverTime = 10;                 // particles per second while playing
-  Vector3 direction{0, 1, 0};
-  float spreadAngle = 25;                  // degrees either side of `direction`
-  float shapeRadius = 0;                   // emitted within this radius
-  Vector3 gravity{0, 0, 0};                // units per second squared
-  int maxParticles = 500;
-  bool loop = true;
-  float duration = 1.0f;                   // emission time of one cycle when not looping
-  bool playOnAwake = true;
-  bool useUnscaledTime = false;
+    void Awake() override;
+    void Update() override;
 
-  void Awake() override;
-  void Update() override;
+    void Play();
+    void Stop(bool clear = false);  // no more emission; live particles finish unless cleared
+    void Clear();
+    void Emit(int count);
+    bool isPlaying() const { return playing_; }
+    bool isAlive() const { return playing_ || !particles_.empty(); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
 
-  void Play();
-  void Stop(bool clear = false);  // no more emission; live particles finish unless cleared
-  void Clear();
-  void Emit(int count);
-  bool isPlaying() const { return playing_; }
-  bool isAlive() const { return playing_ || !particles_.empty(); }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
+    // A particle's colour and size now.
+    Color ColorOf(const Particle& p) const;
+    float SizeOf(const Particle& p) const;
 
-  // A particle's colour and size now.
-  Color ColorOf(const Particle& p) const;
-  float SizeOf(const Particle& p) const;
+    // One step of the simulation; Update calls it with the frame time.
+    void Simulate(float dt);
 
-  // One step of the simulation; Update calls it with the frame time.
-  void Simulate(float dt);
-
- private:
-  std::vector<Particle> particles_;
-  bool playing_ = false;
-  float emitDebt_ = 0;
-  float playTime_ = 0;
+private:
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float emitDebt_ = 0;
+    float playTime_ = 0;
 };
 
 }  // namespace engine

@@ -20,22 +20,22 @@ using pixels::Over;
 
 #if defined(__SSE2__)
 inline __m128i Div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
 // Each pixel's alpha spread over its four 16-bit channel lanes: pixels 0-1 in `lo`, 2-3 in `hi`.
 inline void SpreadAlpha(__m128i px, __m128i& lo, __m128i& hi) {
-  __m128i a = _mm_srli_epi32(px, 24);
-  a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-  lo = _mm_unpacklo_epi32(a, a);
-  hi = _mm_unpackhi_epi32(a, a);
+    __m128i a = _mm_srli_epi32(px, 24);
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    lo = _mm_unpacklo_epi32(a, a);
+    hi = _mm_unpackhi_epi32(a, a);
 }
 
 // s*a + d*(255-a) over 8 channels, divided by 255.
 inline __m128i Mix(__m128i s, __m128i d, __m128i a) {
-  const __m128i full = _mm_set1_epi16(255);
-  return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    const __m128i full = _mm_set1_epi16(255);
+    return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
 }
 #endif
 
@@ -45,402 +45,432 @@ inline __m128i Mix(__m128i s, __m128i d, __m128i a) {
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 
 __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
-  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
 __attribute__((target("avx2"))) inline __m256i Mix16(__m256i s, __m256i d, __m256i a) {
-  const __m256i full = _mm256_set1_epi16(255);
-  return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))));
+    const __m256i full = _mm256_set1_epi16(255);
+    return Div255x16(
+        _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))));
 }
 
-__attribute__((target("avx2"))) int BlendRow8(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t mod) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i modv = _mm256_set1_epi16(static_cast<short>(mod));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    __m256i sa = _mm256_and_si256(sp, alpha);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;
-    if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alpha)) == -1) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
-      continue;
+__attribute__((target("avx2"))) int BlendRow8(std::uint32_t* d, const std::uint32_t* s, int n,
+                                              std::uint32_t mod) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i modv = _mm256_set1_epi16(static_cast<short>(mod));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i sa = _mm256_and_si256(sp, alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;
+        if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alpha)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
+            continue;
+        }
+        __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i a = _mm256_srli_epi32(sp, 24);
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        __m256i alo = _mm256_unpacklo_epi32(a, a), ahi = _mm256_unpackhi_epi32(a, a);
+        if (mod != 255) {
+            alo = Div255x16(_mm256_mullo_epi16(alo, modv));
+            ahi = Div255x16(_mm256_mullo_epi16(ahi, modv));
+        }
+        __m256i lo = Mix16(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), alo);
+        __m256i hi = Mix16(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), ahi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
     }
-    __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-    __m256i a = _mm256_srli_epi32(sp, 24);
-    a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-    __m256i alo = _mm256_unpacklo_epi32(a, a), ahi = _mm256_unpackhi_epi32(a, a);
-    if (mod != 255) {
-      alo = Div255x16(_mm256_mullo_epi16(alo, modv));
-      ahi = Div255x16(_mm256_mullo_epi16(ahi, modv));
-    }
-    __m256i lo = Mix16(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), alo);
-    __m256i hi = Mix16(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), ahi);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
-  }
-  return i;
+    return i;
 }
 
 __attribute__((target("avx2"))) int TintRow8(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
-  const __m256i sa = _mm256_mullo_epi16(src, _mm256_set1_epi16(static_cast<short>(a)));
-  const __m256i na = _mm256_set1_epi16(static_cast<short>(255 - a));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-    __m256i lo = Div255x16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), na)));
-    __m256i hi = Div255x16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), na)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
-  }
-  return i;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
+    const __m256i sa = _mm256_mullo_epi16(src, _mm256_set1_epi16(static_cast<short>(a)));
+    const __m256i na = _mm256_set1_epi16(static_cast<short>(255 - a));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i lo = Div255x16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), na)));
+        __m256i hi = Div255x16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), na)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
+    }
+    return i;
 }
 
 __attribute__((target("avx2"))) int ModulateRow8(std::uint32_t* p, int n, std::uint32_t color) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i tint = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-    __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), tint));
-    __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), tint));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_packus_epi16(lo, hi));
-  }
-  return i;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), tint));
+        __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), tint));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
 }
 #endif
 
 // Straight-alpha row over an opaque row; alpha scaled by `mod` unless it is 255.
 void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t mod) {
-  int i = 0;
+    int i = 0;
 #if defined(BEAMCALLER_AVX2)
-  if (kAvx2) i = BlendRow8(d, s, n, mod);
+    if (kAvx2) i = BlendRow8(d, s, n, mod);
 #endif
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  const __m128i modv = _mm_set1_epi16(static_cast<short>(mod));
-  for (; i + 4 <= n; i += 4) {
-    __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    __m128i sa = _mm_and_si128(sp, alpha);
-    // Empty and solid runs are the common case in interface art.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
-    if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
-      continue;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i modv = _mm_set1_epi16(static_cast<short>(mod));
+    for (; i + 4 <= n; i += 4) {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i sa = _mm_and_si128(sp, alpha);
+        // Empty and solid runs are the common case in interface art.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
+            continue;
+        }
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i alo, ahi;
+        SpreadAlpha(sp, alo, ahi);
+        if (mod != 255) {
+            alo = Div255x8(_mm_mullo_epi16(alo, modv));
+            ahi = Div255x8(_mm_mullo_epi16(ahi, modv));
+        }
+        __m128i lo = Mix(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alo);
+        __m128i hi = Mix(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), ahi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
     }
-    __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    __m128i alo, ahi;
-    SpreadAlpha(sp, alo, ahi);
-    if (mod != 255) {
-      alo = Div255x8(_mm_mullo_epi16(alo, modv));
-      ahi = Div255x8(_mm_mullo_epi16(ahi, modv));
-    }
-    __m128i lo = Mix(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), alo);
-    __m128i hi = Mix(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), ahi);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
-  }
 #endif
-  for (; i < n; ++i) {
-    std::uint32_t a = s[i] >> 24;
-    if (mod != 255) a = Div255(a * mod);
-    if (a == 255) d[i] = s[i];
-    else if (a) d[i] = Over(d[i], s[i], a);
-  }
+    for (; i < n; ++i) {
+        std::uint32_t a = s[i] >> 24;
+        if (mod != 255) a = Div255(a * mod);
+        if (a == 255)
+            d[i] = s[i];
+        else if (a)
+            d[i] = Over(d[i], s[i], a);
+    }
 }
 
 // One colour at coverage `a` over an opaque row.
 void TintRow(std::uint32_t* d, int n, std::uint32_t color, std::uint32_t a) {
-  int i = 0;
+    int i = 0;
 #if defined(BEAMCALLER_AVX2)
-  if (kAvx2) i = TintRow8(d, n, color, a);
+    if (kAvx2) i = TintRow8(d, n, color, a);
 #endif
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
-  const __m128i av = _mm_set1_epi16(static_cast<short>(a));
-  const __m128i sa = _mm_mullo_epi16(src, av);
-  const __m128i na = _mm_set1_epi16(static_cast<short>(255 - a));
-  for (; i + 4 <= n; i += 4) {
-    __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    __m128i lo = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), na)));
-    __m128i hi = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), na)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
-  }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+    const __m128i av = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i sa = _mm_mullo_epi16(src, av);
+    const __m128i na = _mm_set1_epi16(static_cast<short>(255 - a));
+    for (; i + 4 <= n; i += 4) {
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i lo = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpacklo_epi8(dp, zero), na)));
+        __m128i hi = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpackhi_epi8(dp, zero), na)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+    }
 #endif
-  for (; i < n; ++i) d[i] = Over(d[i], color, a);
+    for (; i < n; ++i) d[i] = Over(d[i], color, a);
 }
 
 // Every pixel of a row times one colour, channel by channel.
 void ModulateRow(std::uint32_t* p, int n, std::uint32_t color) {
-  int i = 0;
+    int i = 0;
 #if defined(BEAMCALLER_AVX2)
-  if (kAvx2) i = ModulateRow8(p, n, color);
+    if (kAvx2) i = ModulateRow8(p, n, color);
 #endif
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
-  for (; i + 4 <= n; i += 4) {
-    __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), tint));
-    __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), tint));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
-  }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+    for (; i + 4 <= n; i += 4) {
+        __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), tint));
+        __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), tint));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
+    }
 #endif
-  for (; i < n; ++i) p[i] = Modulate(p[i], color);
+    for (; i < n; ++i) p[i] = Modulate(p[i], color);
 }
 
 // Colours stepping along a row in 16.16 fixed point, written out or multiplied into what is there.
 void GradientRow(std::uint32_t* out, int n, std::int32_t col[4], const std::int32_t step[4], bool modulate) {
-  int i = 0;
+    int i = 0;
 #if defined(__SSE2__)
-  __m128i c = _mm_setr_epi32(col[0], col[1], col[2], col[3]);
-  const __m128i d = _mm_setr_epi32(step[0], step[1], step[2], step[3]);
-  for (; i < n; ++i, c = _mm_add_epi32(c, d)) {
-    __m128i v = _mm_srai_epi32(c, 16);
-    v = _mm_packs_epi32(v, v);
-    const auto tint = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
-    out[i] = modulate ? Modulate(out[i], tint) : tint;
-  }
-#endif
-  for (; i < n; ++i) {
-    std::uint32_t tint = 0;
-    for (int k = 0; k < 4; ++k) {
-      tint |= static_cast<std::uint32_t>(std::clamp(col[k] >> 16, 0, 255)) << (8 * k);
-      col[k] += step[k];
+    __m128i c = _mm_setr_epi32(col[0], col[1], col[2], col[3]);
+    const __m128i d = _mm_setr_epi32(step[0], step[1], step[2], step[3]);
+    for (; i < n; ++i, c = _mm_add_epi32(c, d)) {
+        __m128i v = _mm_srai_epi32(c, 16);
+        v = _mm_packs_epi32(v, v);
+        const auto tint = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+        out[i] = modulate ? Modulate(out[i], tint) : tint;
     }
-    out[i] = modulate ? Modulate(out[i], tint) : tint;
-  }
+#endif
+    for (; i < n; ++i) {
+        std::uint32_t tint = 0;
+        for (int k = 0; k < 4; ++k) {
+            tint |= static_cast<std::uint32_t>(std::clamp(col[k] >> 16, 0, 255)) << (8 * k);
+            col[k] += step[k];
+        }
+        out[i] = modulate ? Modulate(out[i], tint) : tint;
+    }
 }
 
 struct Plane {
-  float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
-  float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
+    float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
+    float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
 };
 
-float Channel(std::uint32_t c, int shift) { return static_cast<float>((c >> shift) & 0xff); }
+float Channel(std::uint32_t c, int shift) {
+    return static_cast<float>((c >> shift) & 0xff);
+}
 }  // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
-  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-  int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void PixelCanvas::Resize(int width, int height) {
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xff000000u);
-  ResetClip();
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0xff000000u);
+    ResetClip();
 }
 
-void PixelCanvas::SetClip(PixelRect clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
+void PixelCanvas::SetClip(PixelRect clip) {
+    clip_ = clip.Intersect({0, 0, width_, height_});
+}
 
 void PixelCanvas::Fill(PixelRect rect, std::uint32_t color) {
-  PixelRect r = rect.Intersect(clip_);
-  std::uint32_t a = color >> 24;
-  if (r.empty() || a == 0) return;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + r.x;
-    if (a == 255) std::fill_n(row, r.w, color);
-    else TintRow(row, r.w, color, a);
-  }
+    PixelRect r = rect.Intersect(clip_);
+    std::uint32_t a = color >> 24;
+    if (r.empty() || a == 0) return;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + r.x;
+        if (a == 255)
+            std::fill_n(row, r.w, color);
+        else
+            TintRow(row, r.w, color, a);
+    }
 }
 
-void PixelCanvas::Blit(const std::uint32_t* src, int srcPitch, int w, int h, int x, int y, int alphaMod, bool opaque) {
-  PixelRect r = PixelRect{x, y, w, h}.Intersect(clip_);
-  std::uint32_t mod = static_cast<std::uint32_t>(std::clamp(alphaMod, 0, 255));
-  if (!src || r.empty() || mod == 0) return;
-  for (int row = r.y; row < r.y + r.h; ++row) {
-    const std::uint32_t* s = src + static_cast<std::size_t>(row - y) * srcPitch + (r.x - x);
-    std::uint32_t* d = pixels_.data() + static_cast<std::size_t>(row) * width_ + r.x;
-    if (opaque && mod == 255) std::memcpy(d, s, static_cast<std::size_t>(r.w) * 4);
-    else BlendRow(d, s, r.w, mod);
-  }
+void PixelCanvas::Blit(const std::uint32_t* src, int srcPitch, int w, int h, int x, int y, int alphaMod,
+                       bool opaque) {
+    PixelRect r = PixelRect{x, y, w, h}.Intersect(clip_);
+    std::uint32_t mod = static_cast<std::uint32_t>(std::clamp(alphaMod, 0, 255));
+    if (!src || r.empty() || mod == 0) return;
+    for (int row = r.y; row < r.y + r.h; ++row) {
+        const std::uint32_t* s = src + static_cast<std::size_t>(row - y) * srcPitch + (r.x - x);
+        std::uint32_t* d = pixels_.data() + static_cast<std::size_t>(row) * width_ + r.x;
+        if (opaque && mod == 255)
+            std::memcpy(d, s, static_cast<std::size_t>(r.w) * 4);
+        else
+            BlendRow(d, s, r.w, mod);
+    }
 }
 
 void PixelCanvas::Triangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             const TextureView* texture) {
-  if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
-  for (int i = 0; i + 2 < indexCount; i += 3) {
-    int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-    Triangle(vertices[a], vertices[b], vertices[c], texture);
-  }
+    if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        Triangle(vertices[a], vertices[b], vertices[c], texture);
+    }
 }
 
 void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture) {
-  // Most triangles of a big batch miss a small clip: leave before any setup.
-  const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-  if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w))) return;
-  const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-  if (!(std::abs(area) > 1e-6f)) return;
-  auto plane = [&](float fa, float fb, float fc) {
-    return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
-                 ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
-  };
-  const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-  const int y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
-  const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(maxY - 0.5f)));
-  if (y0 >= y1) return;
+    // Most triangles of a big batch miss a small clip: leave before any setup.
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w)))
+        return;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (!(std::abs(area) > 1e-6f)) return;
+    auto plane = [&](float fa, float fb, float fc) {
+        return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
+                     ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
+    };
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    const int y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (y0 >= y1) return;
 
-  const bool flat = a.color == b.color && b.color == c.color;
-  const Plane u = plane(a.u, b.u, c.u), v = plane(a.v, b.v, c.v);
-  Plane ch[4];
-  if (!flat)
-    for (int k = 0; k < 4; ++k) ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
-  const float tw = texture ? static_cast<float>(texture->width) : 0, th = texture ? static_cast<float>(texture->height) : 0;
+    const bool flat = a.color == b.color && b.color == c.color;
+    const Plane u = plane(a.u, b.u, c.u), v = plane(a.v, b.v, c.v);
+    Plane ch[4];
+    if (!flat)
+        for (int k = 0; k < 4; ++k)
+            ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
+    const float tw = texture ? static_cast<float>(texture->width) : 0,
+                th = texture ? static_cast<float>(texture->height) : 0;
 
-  // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
-  // for both triangles.
-  struct Edge {
-    float x0, y0, y1, slope;
-  };
-  Edge edges[3];
-  int edgeCount = 0;
-  for (auto [p, q] : {std::pair{&a, &b}, {&b, &c}, {&c, &a}}) {
-    const Vertex* top = p;
-    const Vertex* bottom = q;
-    if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(top, bottom);
-    if (top->y == bottom->y) continue;
-    edges[edgeCount++] = {top->x, top->y, bottom->y, (bottom->x - top->x) / (bottom->y - top->y)};
-  }
-
-  // Values step in 16.16 fixed point from each row's x = 0, not from where the clip starts
-  // the run: a pixel looks the same whatever clip cuts the row.
-  auto fixed = [](double v) {
-    v *= 65536.0;
-    return v >= 0 ? static_cast<std::int64_t>(v + 0.5) : -static_cast<std::int64_t>(-v + 0.5);
-  };
-  auto rowStart = [&](const Plane& p, float scale, float yc) {
-    return fixed((static_cast<double>(p.at0) + static_cast<double>(p.dx) * (0.5 - a.x) +
-                  static_cast<double>(p.dy) * (static_cast<double>(yc) - a.y)) * scale);
-  };
-  const std::int64_t du = fixed(static_cast<double>(u.dx) * tw), dv = fixed(static_cast<double>(v.dx) * th);
-  std::int64_t colourStep[4] = {};
-  if (!flat)
-    for (int k = 0; k < 4; ++k) colourStep[k] = fixed(ch[k].dx);
-
-  for (int y = y0; y < y1; ++y) {
-    const float yc = static_cast<float>(y) + 0.5f;
-    float xl = 0, xr = 0;
-    int hits = 0;
-    for (int e = 0; e < edgeCount; ++e) {
-      const Edge& g = edges[e];
-      if (yc < g.y0 || yc >= g.y1) continue;
-      const float x = g.x0 + (yc - g.y0) * g.slope;
-      if (hits++ == 0) xl = xr = x;
-      else xl = std::min(xl, x), xr = std::max(xr, x);
+    // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
+    // for both triangles.
+    struct Edge {
+        float x0, y0, y1, slope;
+    };
+    Edge edges[3];
+    int edgeCount = 0;
+    for (auto [p, q] : {std::pair{&a, &b}, {&b, &c}, {&c, &a}}) {
+        const Vertex* top = p;
+        const Vertex* bottom = q;
+        if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(top, bottom);
+        if (top->y == bottom->y) continue;
+        edges[edgeCount++] = {top->x, top->y, bottom->y, (bottom->x - top->x) / (bottom->y - top->y)};
     }
-    if (hits < 2) continue;
-    const int x0 = std::max(clip_.x, static_cast<int>(std::ceil(xl - 0.5f)));
-    const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xr - 0.5f)));
-    if (x0 >= x1) continue;
-    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-    const int n = x1 - x0;
-    if (!texture && flat) {
-      // One colour: a plain run.
-      if ((a.color >> 24) == 255) std::fill_n(row + x0, n, a.color);
-      else if (a.color >> 24) TintRow(row + x0, n, a.color, a.color >> 24);
-      continue;
-    }
-    // The row's source pixels first, then one blend of the whole run.
-    if (static_cast<int>(span_.size()) < n) span_.resize(static_cast<std::size_t>(n));
-    std::uint32_t* out = span_.data();
-    if (texture) {
-      const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
-      std::int64_t fu = rowStart(u, tw, yc) + du * x0, fv = rowStart(v, th, yc) + dv * x0;
-      const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
-      if (dv == 0) {
-        // Upright: the whole run reads one texture row.
-        const std::uint32_t* texels = texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
-        for (int i = 0; i < n; ++i, fu += du) out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
-      } else {
-        for (int i = 0; i < n; ++i, fu += du, fv += dv) {
-          const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
-          const std::int64_t sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
-          out[i] = texture->pixels[sy * texture->width + sx] | white;
+
+    // Values step in 16.16 fixed point from each row's x = 0, not from where the clip starts
+    // the run: a pixel looks the same whatever clip cuts the row.
+    auto fixed = [](double v) {
+        v *= 65536.0;
+        return v >= 0 ? static_cast<std::int64_t>(v + 0.5) : -static_cast<std::int64_t>(-v + 0.5);
+    };
+    auto rowStart = [&](const Plane& p, float scale, float yc) {
+        return fixed((static_cast<double>(p.at0) + static_cast<double>(p.dx) * (0.5 - a.x) +
+                      static_cast<double>(p.dy) * (static_cast<double>(yc) - a.y)) *
+                     scale);
+    };
+    const std::int64_t du = fixed(static_cast<double>(u.dx) * tw), dv = fixed(static_cast<double>(v.dx) * th);
+    std::int64_t colourStep[4] = {};
+    if (!flat)
+        for (int k = 0; k < 4; ++k) colourStep[k] = fixed(ch[k].dx);
+
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float xl = 0, xr = 0;
+        int hits = 0;
+        for (int e = 0; e < edgeCount; ++e) {
+            const Edge& g = edges[e];
+            if (yc < g.y0 || yc >= g.y1) continue;
+            const float x = g.x0 + (yc - g.y0) * g.slope;
+            if (hits++ == 0)
+                xl = xr = x;
+            else
+                xl = std::min(xl, x), xr = std::max(xr, x);
         }
-      }
+        if (hits < 2) continue;
+        const int x0 = std::max(clip_.x, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (x0 >= x1) continue;
+        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        const int n = x1 - x0;
+        if (!texture && flat) {
+            // One colour: a plain run.
+            if ((a.color >> 24) == 255)
+                std::fill_n(row + x0, n, a.color);
+            else if (a.color >> 24)
+                TintRow(row + x0, n, a.color, a.color >> 24);
+            continue;
+        }
+        // The row's source pixels first, then one blend of the whole run.
+        if (static_cast<int>(span_.size()) < n) span_.resize(static_cast<std::size_t>(n));
+        std::uint32_t* out = span_.data();
+        if (texture) {
+            const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
+            std::int64_t fu = rowStart(u, tw, yc) + du * x0, fv = rowStart(v, th, yc) + dv * x0;
+            const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
+            if (dv == 0) {
+                // Upright: the whole run reads one texture row.
+                const std::uint32_t* texels =
+                    texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
+                for (int i = 0; i < n; ++i, fu += du)
+                    out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
+            } else {
+                for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+                    const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
+                    const std::int64_t sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
+                    out[i] = texture->pixels[sy * texture->width + sx] | white;
+                }
+            }
+        }
+        if (flat) {
+            if (a.color != 0xffffffffu) ModulateRow(out, n, a.color);
+        } else {
+            // Inside the triangle the channels stay near 0..255, so 32-bit lanes hold them.
+            std::int32_t col[4], step[4];
+            for (int k = 0; k < 4; ++k) {
+                step[k] = static_cast<std::int32_t>(colourStep[k]);
+                col[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                    rowStart(ch[k], 1, yc) + colourStep[k] * x0 + 32768, -(1 << 28), 1 << 28));
+            }
+            GradientRow(out, n, col, step, texture != nullptr);
+        }
+        BlendRow(row + x0, out, n, 255);
     }
-    if (flat) {
-      if (a.color != 0xffffffffu) ModulateRow(out, n, a.color);
-    } else {
-      // Inside the triangle the channels stay near 0..255, so 32-bit lanes hold them.
-      std::int32_t col[4], step[4];
-      for (int k = 0; k < 4; ++k) {
-        step[k] = static_cast<std::int32_t>(colourStep[k]);
-        col[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(rowStart(ch[k], 1, yc) + colourStep[k] * x0 + 32768,
-                                                                    -(1 << 28), 1 << 28));
-      }
-      GradientRow(out, n, col, step, texture != nullptr);
-    }
-    BlendRow(row + x0, out, n, 255);
-  }
 }
 
 namespace pixels {
 namespace {
 // Along one axis: the two texels each output pixel reads and the second one's weight (0..256).
 struct Tap {
-  int first, second, weight;
+    int first, second, weight;
 };
 
 std::vector<Tap> Taps(float a, float b, int n, int size, int start, int count) {
-  std::vector<Tap> taps(static_cast<std::size_t>(std::max(count, 0)));
-  const int lo = std::clamp(static_cast<int>(std::floor(std::min(a, b))), 0, size - 1);
-  const int hi = std::clamp(static_cast<int>(std::ceil(std::max(a, b))) - 1, lo, size - 1);
-  const bool larger = std::abs(b - a) < static_cast<float>(n);
-  for (int k = 0; k < count; ++k) {
-    const float at = a + (static_cast<float>(start + k) + 0.5f) * (b - a) / static_cast<float>(n);
-    if (!larger) {
-      const int t = std::clamp(static_cast<int>(std::floor(at)), lo, hi);
-      taps[static_cast<std::size_t>(k)] = {t, t, 0};
-      continue;
+    std::vector<Tap> taps(static_cast<std::size_t>(std::max(count, 0)));
+    const int lo = std::clamp(static_cast<int>(std::floor(std::min(a, b))), 0, size - 1);
+    const int hi = std::clamp(static_cast<int>(std::ceil(std::max(a, b))) - 1, lo, size - 1);
+    const bool larger = std::abs(b - a) < static_cast<float>(n);
+    for (int k = 0; k < count; ++k) {
+        const float at = a + (static_cast<float>(start + k) + 0.5f) * (b - a) / static_cast<float>(n);
+        if (!larger) {
+            const int t = std::clamp(static_cast<int>(std::floor(at)), lo, hi);
+            taps[static_cast<std::size_t>(k)] = {t, t, 0};
+            continue;
+        }
+        const float centre = at - 0.5f;
+        const int t = static_cast<int>(std::floor(centre));
+        const int weight =
+            std::clamp(static_cast<int>(std::lround((centre - static_cast<float>(t)) * 256)), 0, 256);
+        taps[static_cast<std::size_t>(k)] = {std::clamp(t, lo, hi), std::clamp(t + 1, lo, hi), weight};
     }
-    const float centre = at - 0.5f;
-    const int t = static_cast<int>(std::floor(centre));
-    const int weight = std::clamp(static_cast<int>(std::lround((centre - static_cast<float>(t)) * 256)), 0, 256);
-    taps[static_cast<std::size_t>(k)] = {std::clamp(t, lo, hi), std::clamp(t + 1, lo, hi), weight};
-  }
-  return taps;
+    return taps;
 }
 }  // namespace
 
-void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, float u0, float u1, float v0, float v1,
-              int w, int h, int x0, int y0, int bw, int bh, std::uint32_t* out) {
-  if (!texels || textureWidth <= 0 || textureHeight <= 0 || w <= 0 || h <= 0) return;
-  const std::vector<Tap> cols = Taps(u0, u1, w, textureWidth, x0, bw);
-  const std::vector<Tap> rows = Taps(v0, v1, h, textureHeight, y0, bh);
-  for (int j = 0; j < bh; ++j) {
-    const Tap& row = rows[static_cast<std::size_t>(j)];
-    const std::uint32_t* top = texels + static_cast<std::size_t>(row.first) * textureWidth;
-    const std::uint32_t* bottom = texels + static_cast<std::size_t>(row.second) * textureWidth;
-    std::uint32_t* to = out + static_cast<std::size_t>(j) * bw;
-    for (int i = 0; i < bw; ++i) {
-      const Tap& col = cols[static_cast<std::size_t>(i)];
-      if (row.weight == 0 && col.weight == 0) {
-        to[i] = top[col.first];
-        continue;
-      }
-      const std::uint32_t p[4] = {top[col.first], top[col.second], bottom[col.first], bottom[col.second]};
-      const std::uint64_t wx[2] = {static_cast<std::uint64_t>(256 - col.weight), static_cast<std::uint64_t>(col.weight)};
-      const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - row.weight), static_cast<std::uint64_t>(row.weight)};
-      std::uint64_t alpha = 0, channel[3] = {};
-      for (int k = 0; k < 4; ++k) {
-        const std::uint64_t weight = wx[k & 1] * wy[k >> 1] * (p[k] >> 24);
-        alpha += weight;
-        for (int c = 0; c < 3; ++c) channel[c] += weight * ((p[k] >> (8 * c)) & 0xff);
-      }
-      std::uint32_t px = static_cast<std::uint32_t>((alpha + 32768) >> 16) << 24;
-      if (alpha > 0)
-        for (int c = 0; c < 3; ++c) px |= static_cast<std::uint32_t>((channel[c] + alpha / 2) / alpha) << (8 * c);
-      to[i] = px;
+void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, float u0, float u1, float v0,
+              float v1, int w, int h, int x0, int y0, int bw, int bh, std::uint32_t* out) {
+    if (!texels || textureWidth <= 0 || textureHeight <= 0 || w <= 0 || h <= 0) return;
+    const std::vector<Tap> cols = Taps(u0, u1, w, textureWidth, x0, bw);
+    const std::vector<Tap> rows = Taps(v0, v1, h, textureHeight, y0, bh);
+    for (int j = 0; j < bh; ++j) {
+        const Tap& row = rows[static_cast<std::size_t>(j)];
+        const std::uint32_t* top = texels + static_cast<std::size_t>(row.first) * textureWidth;
+        const std::uint32_t* bottom = texels + static_cast<std::size_t>(row.second) * textureWidth;
+        std::uint32_t* to = out + static_cast<std::size_t>(j) * bw;
+        for (int i = 0; i < bw; ++i) {
+            const Tap& col = cols[static_cast<std::size_t>(i)];
+            if (row.weight == 0 && col.weight == 0) {
+                to[i] = top[col.first];
+                continue;
+            }
+            const std::uint32_t p[4] = {top[col.first], top[col.second], bottom[col.first],
+                                        bottom[col.second]};
+            const std::uint64_t wx[2] = {static_cast<std::uint64_t>(256 - col.weight),
+                                         static_cast<std::uint64_t>(col.weight)};
+            const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - row.weight),
+                                         static_cast<std::uint64_t>(row.weight)};
+            std::uint64_t alpha = 0, channel[3] = {};
+            for (int k = 0; k < 4; ++k) {
+                const std::uint64_t weight = wx[k & 1] * wy[k >> 1] * (p[k] >> 24);
+                alpha += weight;
+                for (int c = 0; c < 3; ++c) channel[c] += weight * ((p[k] >> (8 * c)) & 0xff);
+            }
+            std::uint32_t px = static_cast<std::uint32_t>((alpha + 32768) >> 16) << 24;
+            if (alpha > 0)
+                for (int c = 0; c < 3; ++c)
+                    px |= static_cast<std::uint32_t>((channel[c] + alpha / 2) / alpha) << (8 * c);
+            to[i] = px;
+        }
     }
-  }
 }
 }  // namespace pixels
 

@@ -12,24 +12,24 @@ namespace engine {
 // order (a SortingGroup above makes its renderers sort as one unit at the group's place),
 // then creation.
 class Renderer : public Component {
- public:
-  int sortingLayer = 0;
-  int sortingOrder = 0;
-  // Shared by default between renderers that were given the same one; null draws plain.
-  std::shared_ptr<Material> material;
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    // Shared by default between renderers that were given the same one; null draws plain.
+    std::shared_ptr<Material> material;
 
-  // Own copy on first use, like an instanced material.
-  Material& EditMaterial();
+    // Own copy on first use, like an instanced material.
+    Material& EditMaterial();
 
-  // Active, enabled renderers in drawing order.
-  static std::vector<Renderer*> VisibleInOrder();
+    // Active, enabled renderers in drawing order.
+    static std::vector<Renderer*> VisibleInOrder();
 };
 
 // Sorts everything below it together at its layer and order.
 class SortingGroup : public Component {
- public:
-  int sortingLayer = 0;
-  int sortingOrder = 0;
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
 };
 
 }  // namespace engine

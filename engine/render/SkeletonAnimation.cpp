@@ -5,38 +5,42 @@
 
 namespace engine {
 
-SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) { Initialize(std::move(data)); }
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) {
+    Initialize(std::move(data));
+}
 
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
-  skeleton = Skeleton(data);
-  state.SetData(std::move(data));
+    skeleton = Skeleton(data);
+    state.SetData(std::move(data));
 }
 
 const std::string& SkeletonAnimation::MaterialFor(const std::string& material) const {
-  auto it = customMaterialOverride.find(material);
-  return it == customMaterialOverride.end() ? material : it->second;
+    auto it = customMaterialOverride.find(material);
+    return it == customMaterialOverride.end() ? material : it->second;
 }
 
 Vector3 SkeletonAnimation::BoneWorldPosition(const std::string& name) const {
-  const Bone* bone = skeleton.FindBone(name);
-  const Vector2 local = bone ? bone->WorldPosition() : Vector2{};
-  return transform().TransformPoint(Vector3(local.x, local.y, 0.0f));
+    const Bone* bone = skeleton.FindBone(name);
+    const Vector2 local = bone ? bone->WorldPosition() : Vector2{};
+    return transform().TransformPoint(Vector3(local.x, local.y, 0.0f));
 }
 
-void SkeletonAnimation::Update() { Step(Time::deltaTime()); }
+void SkeletonAnimation::Update() {
+    Step(Time::deltaTime());
+}
 
 void SkeletonAnimation::Step(float deltaTime) {
-  if (!valid()) return;
-  state.Update(deltaTime * timeScale);
-  Pose();
+    if (!valid()) return;
+    state.Update(deltaTime * timeScale);
+    Pose();
 }
 
 void SkeletonAnimation::Pose() {
-  skeleton.SetToSetupPose();
-  state.Apply(skeleton);
-  UpdateLocal.Invoke(*this);
-  skeleton.UpdateWorldTransform();
-  UpdateWorld.Invoke(*this);
+    skeleton.SetToSetupPose();
+    state.Apply(skeleton);
+    UpdateLocal.Invoke(*this);
+    skeleton.UpdateWorldTransform();
+    UpdateWorld.Invoke(*this);
 }
 
 }  // namespace engine

@@ -18,35 +18,35 @@ namespace engine {
 // UpdateLocal is raised (handlers may move bones), world transforms are computed, then
 // UpdateWorld is raised.
 class SkeletonAnimation : public Component {
- public:
-  SkeletonAnimation() = default;
-  explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
+public:
+    SkeletonAnimation() = default;
+    explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
-  // Starts over with new data: setup pose, no skin, empty tracks.
-  void Initialize(std::shared_ptr<const SkeletonData> data);
-  bool valid() const { return skeleton.data() != nullptr; }
+    // Starts over with new data: setup pose, no skin, empty tracks.
+    void Initialize(std::shared_ptr<const SkeletonData> data);
+    bool valid() const { return skeleton.data() != nullptr; }
 
-  Skeleton skeleton;
-  AnimationState state;
-  float timeScale = 1.0f;
+    Skeleton skeleton;
+    AnimationState state;
+    float timeScale = 1.0f;
 
-  engine::Event<SkeletonAnimation&> UpdateLocal;
-  engine::Event<SkeletonAnimation&> UpdateWorld;
+    engine::Event<SkeletonAnimation&> UpdateLocal;
+    engine::Event<SkeletonAnimation&> UpdateWorld;
 
-  // Drawing swaps a material (by name) for another; the renderer reads this.
-  std::map<std::string, std::string> customMaterialOverride;
-  const std::string& MaterialFor(const std::string& material) const;
+    // Drawing swaps a material (by name) for another; the renderer reads this.
+    std::map<std::string, std::string> customMaterialOverride;
+    const std::string& MaterialFor(const std::string& material) const;
 
-  // A bone's position in the scene (through this object's transform). A missing bone
-  // gives the object's own position.
-  Vector3 BoneWorldPosition(const std::string& bone) const;
+    // A bone's position in the scene (through this object's transform). A missing bone
+    // gives the object's own position.
+    Vector3 BoneWorldPosition(const std::string& bone) const;
 
-  void Update() override;
-  // One frame's work with the given time (before timeScale).
-  void Step(float deltaTime);
+    void Update() override;
+    // One frame's work with the given time (before timeScale).
+    void Step(float deltaTime);
 
- private:
-  void Pose();
+private:
+    void Pose();
 };
 
 }  // namespace engine

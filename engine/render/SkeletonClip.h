@@ -12,41 +12,41 @@ class Skeleton;
 
 // A named animation of a skeleton: its length, keyed bone motion and timed events.
 class SkeletonClip {
- public:
-  // Offsets from the bone's setup pose: translate and rotate add, scale multiplies.
-  struct BoneKey {
-    float time = 0.0f;
-    Vector2 translate;
-    float rotate = 0.0f;
-    Vector2 scale{1.0f, 1.0f};
-  };
-  struct EventKey {
-    float time = 0.0f;
-    std::string name;
-    int intValue = 0;
-    float floatValue = 0.0f;
-    std::string stringValue;
-  };
+public:
+    // Offsets from the bone's setup pose: translate and rotate add, scale multiplies.
+    struct BoneKey {
+        float time = 0.0f;
+        Vector2 translate;
+        float rotate = 0.0f;
+        Vector2 scale{1.0f, 1.0f};
+    };
+    struct EventKey {
+        float time = 0.0f;
+        std::string name;
+        int intValue = 0;
+        float floatValue = 0.0f;
+        std::string stringValue;
+    };
 
-  SkeletonClip(std::string name, float duration);
+    SkeletonClip(std::string name, float duration);
 
-  const std::string& name() const { return name_; }
-  float duration() const { return duration_; }
+    const std::string& name() const { return name_; }
+    float duration() const { return duration_; }
 
-  // Keys are kept in time order; between keys values are interpolated linearly.
-  SkeletonClip& AddBoneKey(const std::string& bone, BoneKey key);
-  SkeletonClip& AddEvent(EventKey key);
-  const std::vector<EventKey>& events() const { return events_; }
-  const std::map<std::string, std::vector<BoneKey>>& timelines() const { return timelines_; }
+    // Keys are kept in time order; between keys values are interpolated linearly.
+    SkeletonClip& AddBoneKey(const std::string& bone, BoneKey key);
+    SkeletonClip& AddEvent(EventKey key);
+    const std::vector<EventKey>& events() const { return events_; }
+    const std::map<std::string, std::vector<BoneKey>>& timelines() const { return timelines_; }
 
-  // Poses the keyed bones at `time` (in 0…duration) on top of their setup pose.
-  void Apply(Skeleton& skeleton, float time) const;
+    // Poses the keyed bones at `time` (in 0…duration) on top of their setup pose.
+    void Apply(Skeleton& skeleton, float time) const;
 
- private:
-  std::string name_;
-  float duration_;
-  std::map<std::string, std::vector<BoneKey>> timelines_;
-  std::vector<EventKey> events_;
+private:
+    std::string name_;
+    float duration_;
+    std::map<std::string, std::vector<BoneKey>> timelines_;
+    std::vector<EventKey> events_;
 };
 
 }  // namespace engine

@@ -9,20 +9,20 @@
 namespace engine {
 
 struct Bounds2D {
-  Vector2 min, max;
-  Vector2 center() const { return (min + max) * 0.5f; }
-  Vector2 size() const { return max - min; }
+    Vector2 min, max;
+    Vector2 center() const { return (min + max) * 0.5f; }
+    Vector2 size() const { return max - min; }
 };
 
 class SpriteRenderer : public Renderer {
- public:
-  std::shared_ptr<Sprite> sprite;
-  Color color = Color::white();
-  bool flipX = false;
-  bool flipY = false;
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
 
-  // World-space box of the sprite (axis-aligned around any rotation).
-  Bounds2D bounds() const;
+    // World-space box of the sprite (axis-aligned around any rotation).
+    Bounds2D bounds() const;
 };
 
 }  // namespace engine

@@ -29,10 +29,16 @@ std::shared_ptr<Texture> TextureLibrary::Find(const std::string& name) {
     return texture;
 }
 
-bool TextureLibrary::Has(const std::string& name) { return Textures().count(name) != 0; }
+bool TextureLibrary::Has(const std::string& name) {
+    return Textures().count(name) != 0;
+}
 
-void TextureLibrary::SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
+void TextureLibrary::SetLoader(Loader loader) {
+    CurrentLoader() = std::move(loader);
+}
 
-void TextureLibrary::Clear() { Textures().clear(); }
+void TextureLibrary::Clear() {
+    Textures().clear();
+}
 
 }  // namespace engine

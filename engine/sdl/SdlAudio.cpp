@@ -18,7 +18,9 @@ constexpr int kVoices = 8;
 constexpr int kChannels = 32;
 constexpr int kShotGroup = 1;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
@@ -63,7 +65,8 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     const std::string key = clip.path.empty() ? clip.name : clip.path;
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = clip.path.empty() ? nullptr : Mix_LoadWAV(clip.path.c_str());
-    if (!chunk) Log::Error(key + ": cannot play the sound: " + (clip.path.empty() ? "no file" : Mix_GetError()));
+    if (!chunk)
+        Log::Error(key + ": cannot play the sound: " + (clip.path.empty() ? "no file" : Mix_GetError()));
     chunks_[key] = chunk;  // a failure is remembered too, so it is reported once
     return chunk;
 }

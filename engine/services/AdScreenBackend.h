@@ -10,30 +10,30 @@ namespace engine {
 // screen() between OnOpened and OnClosed, and calls CloseButtonPressed from its close button;
 // all timing lives here, so the screen works and is testable without a window.
 class AdScreenBackend : public RewardedBackend {
- public:
-  explicit AdScreenBackend(float durationSeconds = 5.0f) : screen_(durationSeconds) {}
+public:
+    explicit AdScreenBackend(float durationSeconds = 5.0f) : screen_(durationSeconds) {}
 
-  void Show(const std::string& placement, Finish finish) override;
-  void Tick(float unscaledDeltaTime) override;
-  void Abandon() override;
+    void Show(const std::string& placement, Finish finish) override;
+    void Tick(float unscaledDeltaTime) override;
+    void Abandon() override;
 
-  // Ends the advertisement early; the answer (false) follows on the next Tick.
-  void CloseButtonPressed() { screen_.Close(); }
+    // Ends the advertisement early; the answer (false) follows on the next Tick.
+    void CloseButtonPressed() { screen_.Close(); }
 
-  const AdScreen& screen() const { return screen_; }
-  bool showing() const { return static_cast<bool>(finish_); }
-  const std::string& placement() const { return placement_; }
+    const AdScreen& screen() const { return screen_; }
+    bool showing() const { return static_cast<bool>(finish_); }
+    const std::string& placement() const { return placement_; }
 
- protected:
-  virtual void OnOpened() {}
-  virtual void OnClosed() {}
+protected:
+    virtual void OnOpened() {}
+    virtual void OnClosed() {}
 
- private:
-  void End();
+private:
+    void End();
 
-  AdScreen screen_;
-  std::string placement_;
-  Finish finish_;
+    AdScreen screen_;
+    std::string placement_;
+    Finish finish_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -15,69 +14,81 @@ namespace engine {
 
 namespace {
 struct State {
-  ZTAnalytics::Sink sink;
-  std::vector<ZTAnalytics::DesignEvent> recorded;
-  bool fileEnabled = true;
-  bool writeFailureReported = false;
+    ZTAnalytics::Sink sink;
+    std::vector<ZTAnalytics::DesignEvent> recorded;
+    bool fileEnabled = true;
+    bool writeFailureReported = false;
 };
 State& state() {
-  static State s;
-  return s;
+    static State s;
+    return s;
 }
 constexpr std::size_t kMaxRecorded = 10000;
 
 // ISO 8601 in UTC with milliseconds, e.g. 2024-03-05T07:08:09.123Z.
 std::string TimeText(UtcClock::TimePoint t) {
-  using namespace std::chrono;
-  const auto ms = floor<milliseconds>(t);
-  const auto day = floor<days>(ms);
-  const year_month_day ymd{day};
-  const hh_mm_ss<milliseconds> hms{ms - day};
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
-                static_cast<int>(hms.seconds().count()), static_cast<int>(hms.subseconds().count()));
-  return buf;
+    using namespace std::chrono;
+    const auto ms = floor<milliseconds>(t);
+    const auto day = floor<days>(ms);
+    const year_month_day ymd{day};
+    const hh_mm_ss<milliseconds> hms{ms - day};
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()), static_cast<int>(hms.subseconds().count()));
+    return buf;
 }
 
 void Append(const std::string& eventId, float value) {
-  State& s = state();
-  nlohmann::json line;
-  line["time"] = TimeText(UtcClock::Now());
-  line["id"] = eventId;
-  // JSON has no NaN or infinity; such a value is written as null rather than breaking the line.
-  if (std::isfinite(value))
-    line["value"] = value;
-  else
-    line["value"] = nullptr;
-  const std::string path = ZTAnalytics::FilePath();
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out) {
-    if (!s.writeFailureReported) Log::Error("ZTAnalytics: cannot append to " + path);
-    s.writeFailureReported = true;
-  } else {
-    s.writeFailureReported = false;
-  }
+    State& s = state();
+    nlohmann::json line;
+    line["time"] = TimeText(UtcClock::Now());
+    line["id"] = eventId;
+    // JSON has no NaN or infinity; such a value is written as null rather than breaking the line.
+    if (std::isfinite(value))
+        line["value"] = value;
+    else
+        line["value"] = nullptr;
+    const std::string path = ZTAnalytics::FilePath();
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out) {
+        if (!s.writeFailureReported) Log::Error("ZTAnalytics: cannot append to " + path);
+        s.writeFailureReported = true;
+    } else {
+        s.writeFailureReported = false;
+    }
 }
 }  // namespace
 
 void ZTAnalytics::NewDesignEvent(const std::string& eventId, float eventValue) {
-  State& s = state();
-  if (s.recorded.size() >= kMaxRecorded)
-    s.recorded.erase(s.recorded.begin(), s.recorded.begin() + kMaxRecorded / 2);
-  s.recorded.push_back({eventId, eventValue});
-  if (s.fileEnabled) Append(eventId, eventValue);
-  if (s.sink) s.sink(eventId, eventValue);
+    State& s = state();
+    if (s.recorded.size() >= kMaxRecorded)
+        s.recorded.erase(s.recorded.begin(), s.recorded.begin() + kMaxRecorded / 2);
+    s.recorded.push_back({eventId, eventValue});
+    if (s.fileEnabled) Append(eventId, eventValue);
+    if (s.sink) s.sink(eventId, eventValue);
 }
 
-void ZTAnalytics::SetFileEnabled(bool enabled) { state().fileEnabled = enabled; }
-bool ZTAnalytics::fileEnabled() { return state().fileEnabled; }
-std::string ZTAnalytics::FilePath() { return Application::persistentDataPath() + "/" + fileName; }
-void ZTAnalytics::SetSink(Sink sink) { state().sink = std::move(sink); }
-const std::vector<ZTAnalytics::DesignEvent>& ZTAnalytics::Recorded() { return state().recorded; }
-void ZTAnalytics::ClearRecorded() { state().recorded.clear(); }
+void ZTAnalytics::SetFileEnabled(bool enabled) {
+    state().fileEnabled = enabled;
+}
+bool ZTAnalytics::fileEnabled() {
+    return state().fileEnabled;
+}
+std::string ZTAnalytics::FilePath() {
+    return Application::persistentDataPath() + "/" + fileName;
+}
+void ZTAnalytics::SetSink(Sink sink) {
+    state().sink = std::move(sink);
+}
+const std::vector<ZTAnalytics::DesignEvent>& ZTAnalytics::Recorded() {
+    return state().recorded;
+}
+void ZTAnalytics::ClearRecorded() {
+    state().recorded.clear();
+}
 
 }  // namespace engine

@@ -12,91 +12,91 @@ namespace engine {
 namespace {
 
 struct State {
-  std::vector<std::shared_ptr<Tween>> tweens;
-  int stepping = 0;
-  bool hooked = false;
+    std::vector<std::shared_ptr<Tween>> tweens;
+    int stepping = 0;
+    bool hooked = false;
 };
 
 // Never freed: tweens may be touched while statics are torn down.
 State& S() {
-  static State* s = new State;
-  return *s;
+    static State* s = new State;
+    return *s;
 }
 
 bool Matches(const Tween& t, const void* target) {
-  return target != nullptr && (t.target == target || static_cast<const void*>(t.link()) == target);
+    return target != nullptr && (t.target == target || static_cast<const void*>(t.link()) == target);
 }
 
 void Compact(State& s) {
-  if (s.stepping > 0) return;
-  std::erase_if(s.tweens, [](const std::shared_ptr<Tween>& t) { return !t->isActive() || t->isNested(); });
+    if (s.stepping > 0) return;
+    std::erase_if(s.tweens, [](const std::shared_ptr<Tween>& t) { return !t->isActive() || t->isNested(); });
 }
 
 }  // namespace
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
-  EnsureHooked();
-  S().tweens.push_back(tween);
+    EnsureHooked();
+    S().tweens.push_back(tween);
 }
 
 void TweenManager::Step(float dt, float udt) {
-  State& s = S();
-  ++s.stepping;
-  const std::size_t n = s.tweens.size();
-  for (std::size_t i = 0; i < n && i < s.tweens.size(); ++i) {
-    std::shared_ptr<Tween> t = s.tweens[i];
-    if (!t->isActive() || t->isNested()) continue;
-    t->Advance((t->unscaledTime ? udt : dt) * t->timeScale);
-  }
-  --s.stepping;
-  Compact(s);
+    State& s = S();
+    ++s.stepping;
+    const std::size_t n = s.tweens.size();
+    for (std::size_t i = 0; i < n && i < s.tweens.size(); ++i) {
+        std::shared_ptr<Tween> t = s.tweens[i];
+        if (!t->isActive() || t->isNested()) continue;
+        t->Advance((t->unscaledTime ? udt : dt) * t->timeScale);
+    }
+    --s.stepping;
+    Compact(s);
 }
 
 int TweenManager::KillAll(const void* target, bool complete) {
-  State& s = S();
-  std::vector<std::shared_ptr<Tween>> hit;
-  for (auto& t : s.tweens)
-    if (t->isActive() && !t->isNested() && Matches(*t, target)) hit.push_back(t);
-  for (auto& t : hit) t->Kill(complete);
-  Compact(s);
-  return static_cast<int>(hit.size());
+    State& s = S();
+    std::vector<std::shared_ptr<Tween>> hit;
+    for (auto& t : s.tweens)
+        if (t->isActive() && !t->isNested() && Matches(*t, target)) hit.push_back(t);
+    for (auto& t : hit) t->Kill(complete);
+    Compact(s);
+    return static_cast<int>(hit.size());
 }
 
 int TweenManager::CompleteAll(const void* target) {
-  State& s = S();
-  std::vector<std::shared_ptr<Tween>> hit;
-  for (auto& t : s.tweens)
-    if (t->isActive() && !t->isNested() && !t->isComplete() && Matches(*t, target)) hit.push_back(t);
-  for (auto& t : hit) t->Complete();
-  Compact(s);
-  return static_cast<int>(hit.size());
+    State& s = S();
+    std::vector<std::shared_ptr<Tween>> hit;
+    for (auto& t : s.tweens)
+        if (t->isActive() && !t->isNested() && !t->isComplete() && Matches(*t, target)) hit.push_back(t);
+    for (auto& t : hit) t->Complete();
+    Compact(s);
+    return static_cast<int>(hit.size());
 }
 
 bool TweenManager::IsTweening(const void* target) {
-  for (auto& t : S().tweens)
-    if (t->isActive() && !t->isNested() && !t->isComplete() && Matches(*t, target)) return true;
-  return false;
+    for (auto& t : S().tweens)
+        if (t->isActive() && !t->isNested() && !t->isComplete() && Matches(*t, target)) return true;
+    return false;
 }
 
 void TweenManager::KillAll() {
-  State& s = S();
-  auto all = s.tweens;
-  for (auto& t : all) t->KillQuietly();
-  Compact(s);
+    State& s = S();
+    auto all = s.tweens;
+    for (auto& t : all) t->KillQuietly();
+    Compact(s);
 }
 
 int TweenManager::ActiveCount() {
-  int n = 0;
-  for (auto& t : S().tweens) n += (t->isActive() && !t->isNested()) ? 1 : 0;
-  return n;
+    int n = 0;
+    for (auto& t : S().tweens) n += (t->isActive() && !t->isNested()) ? 1 : 0;
+    return n;
 }
 
 void TweenManager::EnsureHooked() {
-  State& s = S();
-  if (s.hooked) return;
-  s.hooked = true;
-  Scene::AddHook(FramePhase::tweens, [] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
-  Scene::AddHook(FramePhase::reset, [] { KillAll(); });
+    State& s = S();
+    if (s.hooked) return;
+    s.hooked = true;
+    Scene::AddHook(FramePhase::tweens, [] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    Scene::AddHook(FramePhase::reset, [] { KillAll(); });
 }
 
 }  // namespace engine

@@ -8,46 +8,50 @@
 namespace engine {
 
 void Button::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
-  RefreshTint();
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    RefreshTint();
 }
 
 void Button::Update() {
-  if (pressed_ && !IsInteractable()) Release();
-  RefreshTint();
+    if (pressed_ && !IsInteractable()) Release();
+    RefreshTint();
 }
 
 void Button::OnDisable() {
-  Release();
-  if (targetGraphic && !targetGraphic->IsDestroyed()) targetGraphic->stateTint = Color::white();
+    Release();
+    if (targetGraphic && !targetGraphic->IsDestroyed()) targetGraphic->stateTint = Color::white();
 }
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::Interactable(gameObject()); }
+bool Button::IsInteractable() const {
+    return interactable && CanvasGroup::Interactable(gameObject());
+}
 
 void Button::OnPointerDown(PointerEventData&) {
-  if (!IsInteractable() || pressed_) return;
-  pressed_ = true;
-  RefreshTint();
-  onPointerDown.Invoke();
+    if (!IsInteractable() || pressed_) return;
+    pressed_ = true;
+    RefreshTint();
+    onPointerDown.Invoke();
 }
 
-void Button::OnPointerUp(PointerEventData&) { Release(); }
+void Button::OnPointerUp(PointerEventData&) {
+    Release();
+}
 
 void Button::OnPointerClick(PointerEventData&) {
-  if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Invoke();
 }
 
 void Button::Release() {
-  if (!pressed_) return;
-  pressed_ = false;
-  RefreshTint();
-  onPointerUp.Invoke();
+    if (!pressed_) return;
+    pressed_ = false;
+    RefreshTint();
+    onPointerUp.Invoke();
 }
 
 void Button::RefreshTint() {
-  if (!targetGraphic || targetGraphic->IsDestroyed()) return;
-  targetGraphic->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (!targetGraphic || targetGraphic->IsDestroyed()) return;
+    targetGraphic->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
 }  // namespace engine

@@ -13,98 +13,111 @@
 namespace engine {
 namespace {
 bool IsRoot(const Canvas* c) {
-  for (Transform* t = c->transform().parent(); t; t = t->parent())
-    if (t->gameObject()->GetComponent<Canvas>()) return false;
-  return true;
+    for (Transform* t = c->transform().parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
 }
 
-bool IsLayer(const Canvas* c) { return !c->IsDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c)); }
+bool IsLayer(const Canvas* c) {
+    return !c->IsDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c));
+}
 
 void CollectGraphics(Transform& t, std::vector<Graphic*>& out, bool top = true) {
-  if (!t.gameObject()->activeInHierarchy()) return;
-  // A nested sorting layer draws its own subtree.
-  if (!top)
-    if (Canvas* c = t.gameObject()->GetComponent<Canvas>(); c && IsLayer(c)) return;
-  t.gameObject()->ForEachComponent<Graphic>([&](Graphic* g) {
-    if (g->enabled()) out.push_back(g);
-  });
-  for (int i = 0; i < t.childCount(); ++i) CollectGraphics(*t.GetChild(i), out, false);
+    if (!t.gameObject()->activeInHierarchy()) return;
+    // A nested sorting layer draws its own subtree.
+    if (!top)
+        if (Canvas* c = t.gameObject()->GetComponent<Canvas>(); c && IsLayer(c)) return;
+    t.gameObject()->ForEachComponent<Graphic>([&](Graphic* g) {
+        if (g->enabled()) out.push_back(g);
+    });
+    for (int i = 0; i < t.childCount(); ++i) CollectGraphics(*t.GetChild(i), out, false);
 }
 
 void LayoutTree(Transform& t) {
-  if (!t.gameObject()->activeInHierarchy()) return;
-  if (auto* fitter = t.gameObject()->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->SetLayout();
-  if (auto* group = t.gameObject()->GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
-  for (int i = 0; i < t.childCount(); ++i) LayoutTree(*t.GetChild(i));
+    if (!t.gameObject()->activeInHierarchy()) return;
+    if (auto* fitter = t.gameObject()->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        fitter->SetLayout();
+    if (auto* group = t.gameObject()->GetComponent<LayoutGroup>(); group && group->enabled())
+        group->SetLayout();
+    for (int i = 0; i < t.childCount(); ++i) LayoutTree(*t.GetChild(i));
 }
 }  // namespace
 
 Canvas* Canvas::Create(std::string name, int order) {
-  GameObject* go = GameObject::Create(std::move(name));
-  go->AddComponent<RectTransform>();
-  Canvas* canvas = go->AddComponent<Canvas>();
-  canvas->sortingOrder = order;
-  canvas->Refresh();
-  return canvas;
+    GameObject* go = GameObject::Create(std::move(name));
+    go->AddComponent<RectTransform>();
+    Canvas* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = order;
+    canvas->Refresh();
+    return canvas;
 }
 
 std::vector<Canvas*>& Canvas::Alive() {
-  static std::vector<Canvas*> alive;
-  return alive;
+    static std::vector<Canvas*> alive;
+    return alive;
 }
 
-Canvas::Canvas() { Alive().push_back(this); }
+Canvas::Canvas() {
+    Alive().push_back(this);
+}
 
-Canvas::~Canvas() { std::erase(Alive(), this); }
+Canvas::~Canvas() {
+    std::erase(Alive(), this);
+}
 
 void Canvas::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-  EventSystem::EnsureInstalled();
-  Refresh();
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    EventSystem::EnsureInstalled();
+    Refresh();
 }
 
 float Canvas::scaleFactor() const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
 }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-bool Canvas::isRootCanvas() const { return IsRoot(this); }
+bool Canvas::isRootCanvas() const {
+    return IsRoot(this);
+}
 
 void Canvas::Refresh() {
-  RectTransform* r = rectTransform();
-  if (!r || !IsRoot(this)) return;
-  float s = scaleFactor();
-  if (s <= 0) s = 1;
-  r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-  r->pivot = {0.5f, 0.5f};
-  r->anchoredPosition = {};
-  r->sizeDelta = screenSize / s;
-  transform().localPosition = {screenSize.x * 0.5f, screenSize.y * 0.5f, 0};
-  transform().localScale = {s, s, 1};
+    RectTransform* r = rectTransform();
+    if (!r || !IsRoot(this)) return;
+    float s = scaleFactor();
+    if (s <= 0) s = 1;
+    r->anchorMin = r->anchorMax = {0.5f, 0.5f};
+    r->pivot = {0.5f, 0.5f};
+    r->anchoredPosition = {};
+    r->sizeDelta = screenSize / s;
+    transform().localPosition = {screenSize.x * 0.5f, screenSize.y * 0.5f, 0};
+    transform().localScale = {s, s, 1};
 }
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() {
-  std::vector<Graphic*> out;
-  CollectGraphics(transform(), out);
-  return out;
+    std::vector<Graphic*> out;
+    CollectGraphics(transform(), out);
+    return out;
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
-  std::vector<Canvas*> out;
-  for (Canvas* c : Alive())
-    if (c->gameObject()->activeInHierarchy() && IsLayer(c)) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+    std::vector<Canvas*> out;
+    for (Canvas* c : Alive())
+        if (c->gameObject()->activeInHierarchy() && IsLayer(c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : RootCanvasesInOrder()) {
-    if (!c->isRootCanvas()) continue;
-    c->Refresh();
-    LayoutTree(c->transform());
-  }
+    for (Canvas* c : RootCanvasesInOrder()) {
+        if (!c->isRootCanvas()) continue;
+        c->Refresh();
+        LayoutTree(c->transform());
+    }
 }
 
 }  // namespace engine

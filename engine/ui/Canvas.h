@@ -16,48 +16,48 @@ class Transform;
 // resolution and scaled to fit the screen (the smaller of the two ratios), so the whole
 // reference box is always visible; its own box covers the screen.
 class Canvas : public Component {
- public:
-  static constexpr int executionOrder = -500;
+public:
+    static constexpr int executionOrder = -500;
 
-  int sortingOrder = 0;
-  // On a nested canvas: drawn and hit-tested as a layer of its own at `sortingOrder`
-  // instead of inside its parent canvas. Nested layers take pointer hits only with a
-  // GraphicRaycaster beside them.
-  bool overrideSorting = false;
-  // Extra vertex data for the shaders of the graphics below (bit flags).
-  static constexpr unsigned texCoord1Channel = 1u << 0;
-  unsigned additionalShaderChannels = 0;
-  Vector2 referenceResolution{1125, 2436};
+    int sortingOrder = 0;
+    // On a nested canvas: drawn and hit-tested as a layer of its own at `sortingOrder`
+    // instead of inside its parent canvas. Nested layers take pointer hits only with a
+    // GraphicRaycaster beside them.
+    bool overrideSorting = false;
+    // Extra vertex data for the shaders of the graphics below (bit flags).
+    static constexpr unsigned texCoord1Channel = 1u << 0;
+    unsigned additionalShaderChannels = 0;
+    Vector2 referenceResolution{1125, 2436};
 
-  // Surface size in pixels; the backend keeps it current.
-  static inline Vector2 screenSize{1125, 2436};
+    // Surface size in pixels; the backend keeps it current.
+    static inline Vector2 screenSize{1125, 2436};
 
-  // A new root object with a canvas and its rect.
-  static Canvas* Create(std::string name, int sortingOrder = 0);
+    // A new root object with a canvas and its rect.
+    static Canvas* Create(std::string name, int sortingOrder = 0);
 
-  Canvas();
-  ~Canvas() override;
+    Canvas();
+    ~Canvas() override;
 
-  void Awake() override;
+    void Awake() override;
 
-  float scaleFactor() const;
-  RectTransform* rectTransform() const;
-  // No canvas above it.
-  bool isRootCanvas() const;
-  // Fits the root box to the screen.
-  void Refresh();
-  // Graphics below this canvas in drawing order (parents before children, siblings in order).
-  std::vector<Graphic*> GraphicsInOrder();
+    float scaleFactor() const;
+    RectTransform* rectTransform() const;
+    // No canvas above it.
+    bool isRootCanvas() const;
+    // Fits the root box to the screen.
+    void Refresh();
+    // Graphics below this canvas in drawing order (parents before children, siblings in order).
+    std::vector<Graphic*> GraphicsInOrder();
 
-  // Active root canvases and nested sorting layers, back to front.
-  static std::vector<Canvas*> RootCanvasesInOrder();
-  // Fits every root canvas and runs size fitters and layout groups top-down.
-  static void ForceUpdateCanvases();
+    // Active root canvases and nested sorting layers, back to front.
+    static std::vector<Canvas*> RootCanvasesInOrder();
+    // Fits every root canvas and runs size fitters and layout groups top-down.
+    static void ForceUpdateCanvases();
 
- private:
-  // Every canvas alive, in creation order: hit tests run each frame a finger is held, and
-  // searching the whole scene for canvases each time was most of a headless frame.
-  static std::vector<Canvas*>& Alive();
+private:
+    // Every canvas alive, in creation order: hit tests run each frame a finger is held, and
+    // searching the whole scene for canvases each time was most of a headless frame.
+    static std::vector<Canvas*>& Alive();
 };
 
 }  // namespace engine

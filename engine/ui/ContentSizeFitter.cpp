@@ -6,13 +6,13 @@
 namespace engine {
 
 void ContentSizeFitter::SetLayout() {
-  auto* r = GetComponent<RectTransform>();
-  if (!r) return;
-  Vector2 size = r->size();
-  Vector2 preferred = LayoutGroup::PreferredSizeOf(*r);
-  if (horizontalFit == FitMode::preferredSize) size.x = preferred.x;
-  if (verticalFit == FitMode::preferredSize) size.y = preferred.y;
-  r->SetSize(size);
+    auto* r = GetComponent<RectTransform>();
+    if (!r) return;
+    Vector2 size = r->size();
+    Vector2 preferred = LayoutGroup::PreferredSizeOf(*r);
+    if (horizontalFit == FitMode::preferredSize) size.x = preferred.x;
+    if (verticalFit == FitMode::preferredSize) size.y = preferred.y;
+    r->SetSize(size);
 }
 
 }  // namespace engine

@@ -7,12 +7,12 @@ namespace engine {
 // Sizes its own box to what the layout group on the same object asks for (a scroll
 // list's content grows with its cells).
 class ContentSizeFitter : public Component {
- public:
-  enum class FitMode { unconstrained, preferredSize };
-  FitMode horizontalFit = FitMode::unconstrained;
-  FitMode verticalFit = FitMode::unconstrained;
+public:
+    enum class FitMode { unconstrained, preferredSize };
+    FitMode horizontalFit = FitMode::unconstrained;
+    FitMode verticalFit = FitMode::unconstrained;
 
-  void SetLayout();
+    void SetLayout();
 };
 
 }  // namespace engine

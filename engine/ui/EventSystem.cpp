@@ -5,133 +5,143 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace engine {
 namespace {
 struct PressState {
-  bool down = false;
-  std::weak_ptr<GameObject> press;   // took the down (and gets the up)
-  std::weak_ptr<GameObject> click;   // would take the click
-  std::weak_ptr<GameObject> drag;
-  bool dragging = false;
-  Vector2 pressPosition, lastPosition;
+    bool down = false;
+    std::weak_ptr<GameObject> press;  // took the down (and gets the up)
+    std::weak_ptr<GameObject> click;  // would take the click
+    std::weak_ptr<GameObject> drag;
+    bool dragging = false;
+    Vector2 pressPosition, lastPosition;
 };
 PressState state;
 
 template <class I>
 GameObject* HandlerAbove(GameObject* from) {
-  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
-    for (auto& c : t->gameObject()->components())
-      if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return t->gameObject();
-  return nullptr;
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+        for (auto& c : t->gameObject()->components())
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get()))
+                return t->gameObject();
+    return nullptr;
 }
 
 template <class I, class F>
 void Send(const std::weak_ptr<GameObject>& target, F f) {
-  auto go = target.lock();
-  if (!go || go->IsDestroyed()) return;
-  std::vector<I*> handlers;
-  for (auto& c : go->components())
-    if (!c->IsDestroyed() && c->isActiveAndEnabled())
-      if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
-  for (I* h : handlers) f(*h);
+    auto go = target.lock();
+    if (!go || go->IsDestroyed()) return;
+    std::vector<I*> handlers;
+    for (auto& c : go->components())
+        if (!c->IsDestroyed() && c->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
+    for (I* h : handlers) f(*h);
 }
 
-std::weak_ptr<GameObject> Weak(GameObject* go) { return go ? go->weak() : std::weak_ptr<GameObject>(); }
+std::weak_ptr<GameObject> Weak(GameObject* go) {
+    return go ? go->weak() : std::weak_ptr<GameObject>();
+}
 
 GameObject* TopObject(Vector2 p) {
-  auto hits = EventSystem::RaycastAll(p);
-  return hits.empty() ? nullptr : hits.front()->gameObject();
+    auto hits = EventSystem::RaycastAll(p);
+    return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 }  // namespace
 
 void EventSystem::EnsureInstalled() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Scene::AddHook(FramePhase::input, [] { Process(); });
-  Scene::AddHook(FramePhase::reset, [] { Clear(); });
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Scene::AddHook(FramePhase::input, [] { Process(); });
+    Scene::AddHook(FramePhase::reset, [] { Clear(); });
 }
 
-void EventSystem::Clear() { state = PressState{}; }
+void EventSystem::Clear() {
+    state = PressState{};
+}
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
-  Canvas::ForceUpdateCanvases();
-  std::vector<Graphic*> hits;
-  auto canvases = Canvas::RootCanvasesInOrder();
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-    auto graphics = (*c)->GraphicsInOrder();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))
-        hits.push_back(*g);
-  }
-  return hits;
+    Canvas::ForceUpdateCanvases();
+    std::vector<Graphic*> hits;
+    auto canvases = Canvas::RootCanvasesInOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
+        auto graphics = (*c)->GraphicsInOrder();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))
+                hits.push_back(*g);
+    }
+    return hits;
 }
 
 // The first hit answers; ClickController asks every frame a finger is held.
 bool EventSystem::IsPointerOverGameObject(Vector2 p) {
-  Canvas::ForceUpdateCanvases();
-  auto canvases = Canvas::RootCanvasesInOrder();
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-    for (Graphic* g : (*c)->GraphicsInOrder())
-      if (g->raycastTarget && CanvasGroup::BlocksRaycasts(g->gameObject()) && g->Raycast(p)) return true;
-  }
-  return false;
+    Canvas::ForceUpdateCanvases();
+    auto canvases = Canvas::RootCanvasesInOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
+        for (Graphic* g : (*c)->GraphicsInOrder())
+            if (g->raycastTarget && CanvasGroup::BlocksRaycasts(g->gameObject()) && g->Raycast(p))
+                return true;
+    }
+    return false;
 }
 
-bool EventSystem::IsPointerOverGameObject() { return IsPointerOverGameObject(Vector2(Input::mousePosition())); }
+bool EventSystem::IsPointerOverGameObject() {
+    return IsPointerOverGameObject(Vector2(Input::mousePosition()));
+}
 
 void EventSystem::Process() {
-  Vector2 pos = Input::mousePosition();
-  PointerEventData data;
-  data.position = pos;
+    Vector2 pos = Input::mousePosition();
+    PointerEventData data;
+    data.position = pos;
 
-  if (Input::GetMouseButtonDown(0) && !state.down) {
-    GameObject* top = TopObject(pos);
-    state = PressState{};
-    state.down = true;
-    state.pressPosition = state.lastPosition = pos;
-    GameObject* press = HandlerAbove<IPointerDownHandler>(top);
-    GameObject* click = HandlerAbove<IPointerClickHandler>(top);
-    state.press = Weak(press ? press : click);
-    state.click = Weak(click);
-    state.drag = Weak(HandlerAbove<IDragHandler>(top));
-    data.pressPosition = pos;
-    data.pointerPress = press;
-    Send<IPointerDownHandler>(state.press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-  }
-  if (!state.down) return;
-
-  data.pressPosition = state.pressPosition;
-  data.delta = pos - state.lastPosition;
-  data.pointerPress = state.press.lock().get();
-  if (!state.dragging && !state.drag.expired() && Vector2::Distance(pos, state.pressPosition) >= dragThreshold) {
-    state.dragging = true;
-    data.dragging = true;
-    // The move up to the threshold counts as part of the drag.
-    data.delta = pos - state.pressPosition;
-    Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnBeginDrag(data); });
-    Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnDrag(data); });
-  } else if (state.dragging && data.delta.sqrMagnitude() > 0) {
-    data.dragging = true;
-    Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnDrag(data); });
-  }
-  state.lastPosition = pos;
-
-  if (Input::GetMouseButtonUp(0) || !Input::GetMouseButton(0)) {
-    data.dragging = state.dragging;
-    Send<IPointerUpHandler>(state.press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (state.dragging) {
-      Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnEndDrag(data); });
-    } else if (auto click = state.click.lock(); click && HandlerAbove<IPointerClickHandler>(TopObject(pos)) == click.get()) {
-      Send<IPointerClickHandler>(state.click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (Input::GetMouseButtonDown(0) && !state.down) {
+        GameObject* top = TopObject(pos);
+        state = PressState{};
+        state.down = true;
+        state.pressPosition = state.lastPosition = pos;
+        GameObject* press = HandlerAbove<IPointerDownHandler>(top);
+        GameObject* click = HandlerAbove<IPointerClickHandler>(top);
+        state.press = Weak(press ? press : click);
+        state.click = Weak(click);
+        state.drag = Weak(HandlerAbove<IDragHandler>(top));
+        data.pressPosition = pos;
+        data.pointerPress = press;
+        Send<IPointerDownHandler>(state.press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     }
-    state = PressState{};
-  }
+    if (!state.down) return;
+
+    data.pressPosition = state.pressPosition;
+    data.delta = pos - state.lastPosition;
+    data.pointerPress = state.press.lock().get();
+    if (!state.dragging && !state.drag.expired() &&
+        Vector2::Distance(pos, state.pressPosition) >= dragThreshold) {
+        state.dragging = true;
+        data.dragging = true;
+        // The move up to the threshold counts as part of the drag.
+        data.delta = pos - state.pressPosition;
+        Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnBeginDrag(data); });
+        Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    } else if (state.dragging && data.delta.sqrMagnitude() > 0) {
+        data.dragging = true;
+        Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    }
+    state.lastPosition = pos;
+
+    if (Input::GetMouseButtonUp(0) || !Input::GetMouseButton(0)) {
+        data.dragging = state.dragging;
+        Send<IPointerUpHandler>(state.press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        if (state.dragging) {
+            Send<IDragHandler>(state.drag, [&](IDragHandler& h) { h.OnEndDrag(data); });
+        } else if (auto click = state.click.lock();
+                   click && HandlerAbove<IPointerClickHandler>(TopObject(pos)) == click.get()) {
+            Send<IPointerClickHandler>(state.click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        }
+        state = PressState{};
+    }
 }
 
 }  // namespace engine

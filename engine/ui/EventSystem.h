@@ -15,22 +15,22 @@ class Graphic;
 // press to the handler under it, drags once it moves far enough, release to the pressed
 // handler, click when the release is over the object that took the press.
 class EventSystem {
- public:
-  static constexpr float dragThreshold = 10;  // screen pixels
+public:
+    static constexpr float dragThreshold = 10;  // screen pixels
 
-  // Registers the per-frame step once; canvases call it when they wake.
-  static void EnsureInstalled();
-  // One frame's pointer work (the installed step calls it).
-  static void Process();
+    // Registers the per-frame step once; canvases call it when they wake.
+    static void EnsureInstalled();
+    // One frame's pointer work (the installed step calls it).
+    static void Process();
 
-  // Raycast targets under the point, front first: canvases by sorting order, then later
-  // drawn over earlier. Layouts are brought up to date first.
-  static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
-  static bool IsPointerOverGameObject(Vector2 screenPoint);
-  static bool IsPointerOverGameObject();  // at the pointer's position
+    // Raycast targets under the point, front first: canvases by sorting order, then later
+    // drawn over earlier. Layouts are brought up to date first.
+    static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
+    static bool IsPointerOverGameObject(Vector2 screenPoint);
+    static bool IsPointerOverGameObject();  // at the pointer's position
 
-  // Forgets the press in progress (scene reset).
-  static void Clear();
+    // Forgets the press in progress (scene reset).
+    static void Clear();
 };
 
 }  // namespace engine

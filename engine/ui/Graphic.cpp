@@ -11,48 +11,51 @@
 namespace engine {
 
 void Graphic::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::canvas() const {
-  Canvas* found = nullptr;
-  for (Transform* t = &transform(); t; t = t->parent())
-    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
-  return found;
+    Canvas* found = nullptr;
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    return found;
 }
 
 Color Graphic::DrawColor() const {
-  Color c = color * stateTint;
-  c.a *= CanvasGroup::AlphaOf(gameObject());
-  return c;
+    Color c = color * stateTint;
+    c.a *= CanvasGroup::AlphaOf(gameObject());
+    return c;
 }
 
 bool Graphic::ClipRect(Rect& clip) const {
-  bool any = false;
-  for (Transform* t = transform().parent(); t; t = t->parent()) {
-    if (!t->gameObject()->GetComponent<RectMask2D>()) continue;
-    auto* r = t->gameObject()->GetComponent<RectTransform>();
-    if (!r) continue;
-    Rect m = r->WorldRect();
-    if (!any) {
-      clip = m;
-      any = true;
-    } else {
-      float x0 = std::max(clip.x, m.x), y0 = std::max(clip.y, m.y);
-      float x1 = std::min(clip.x + clip.width, m.x + m.width), y1 = std::min(clip.y + clip.height, m.y + m.height);
-      clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    bool any = false;
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject()->GetComponent<RectMask2D>()) continue;
+        auto* r = t->gameObject()->GetComponent<RectTransform>();
+        if (!r) continue;
+        Rect m = r->WorldRect();
+        if (!any) {
+            clip = m;
+            any = true;
+        } else {
+            float x0 = std::max(clip.x, m.x), y0 = std::max(clip.y, m.y);
+            float x1 = std::min(clip.x + clip.width, m.x + m.width),
+                  y1 = std::min(clip.y + clip.height, m.y + m.height);
+            clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
     }
-  }
-  return any;
+    return any;
 }
 
 bool Graphic::Raycast(Vector2 p) const {
-  RectTransform* r = rectTransform();
-  if (!r || !r->WorldRect().Contains(p)) return false;
-  Rect clip;
-  return !ClipRect(clip) || clip.Contains(p);
+    RectTransform* r = rectTransform();
+    if (!r || !r->WorldRect().Contains(p)) return false;
+    Rect clip;
+    return !ClipRect(clip) || clip.Contains(p);
 }
 
 }  // namespace engine

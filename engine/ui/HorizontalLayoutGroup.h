@@ -5,8 +5,8 @@
 namespace engine {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
- public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 }  // namespace engine

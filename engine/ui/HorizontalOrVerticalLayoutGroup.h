@@ -8,21 +8,21 @@ namespace engine {
 // size and sits in its slot by the alignment; with it the child takes the slot's size.
 // Force-expand makes every child flexible so the slots share the spare room.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
- public:
-  float spacing = 0;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = false;
-  bool childForceExpandHeight = false;
+public:
+    float spacing = 0;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
 
-  void SetLayout() override;
-  Vector2 PreferredSize() override;
+    void SetLayout() override;
+    Vector2 PreferredSize() override;
 
- protected:
-  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
- private:
-  bool vertical_;
+private:
+    bool vertical_;
 };
 
 }  // namespace engine

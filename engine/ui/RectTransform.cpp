@@ -8,73 +8,74 @@
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
-  Transform* p = transform().parent();
-  return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    Transform* p = transform().parent();
+    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
 Rect RectTransform::rect() const {
-  Vector2 s = sizeDelta;
-  if (RectTransform* p = parentRect()) {
-    Vector2 ps = p->size();
-    s += Vector2::Scale(ps, anchorMax - anchorMin);
-  }
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    Vector2 s = sizeDelta;
+    if (RectTransform* p = parentRect()) {
+        Vector2 ps = p->size();
+        s += Vector2::Scale(ps, anchorMax - anchorMin);
+    }
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
 Vector2 RectTransform::LocalPositionInParent() const {
-  RectTransform* p = parentRect();
-  if (!p) return Vector2(transform().localPosition);
-  Rect pr = p->rect();
-  Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-  return pr.min() + Vector2::Scale(pr.size(), anchor) + anchoredPosition;
+    RectTransform* p = parentRect();
+    if (!p) return Vector2(transform().localPosition);
+    Rect pr = p->rect();
+    Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+    return pr.min() + Vector2::Scale(pr.size(), anchor) + anchoredPosition;
 }
 
 void RectTransform::Apply() {
-  std::vector<RectTransform*> chain;
-  for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    Vector2 p = (*it)->LocalPositionInParent();
-    (*it)->transform().localPosition.x = p.x;
-    (*it)->transform().localPosition.y = p.y;
-  }
+    std::vector<RectTransform*> chain;
+    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Vector2 p = (*it)->LocalPositionInParent();
+        (*it)->transform().localPosition.x = p.x;
+        (*it)->transform().localPosition.y = p.y;
+    }
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) {
-  Apply();
-  Rect r = rect();
-  corners[0] = {r.x, r.y, 0};
-  corners[1] = {r.x, r.y + r.height, 0};
-  corners[2] = {r.x + r.width, r.y + r.height, 0};
-  corners[3] = {r.x + r.width, r.y, 0};
-  transform().TransformPoints(corners, 4);
+    Apply();
+    Rect r = rect();
+    corners[0] = {r.x, r.y, 0};
+    corners[1] = {r.x, r.y + r.height, 0};
+    corners[2] = {r.x + r.width, r.y + r.height, 0};
+    corners[3] = {r.x + r.width, r.y, 0};
+    transform().TransformPoints(corners, 4);
 }
 
 Rect RectTransform::WorldRect() {
-  Vector3 c[4];
-  GetWorldCorners(c);
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vector3& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  return {x0, y0, x1 - x0, y1 - y0};
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector3& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void RectTransform::SetAnchor(Vector2 anchor, Vector2 size, Vector2 position) {
-  anchorMin = anchorMax = anchor;
-  sizeDelta = size;
-  anchoredPosition = position;
+    anchorMin = anchorMax = anchor;
+    sizeDelta = size;
+    anchoredPosition = position;
 }
 
 void RectTransform::Stretch(float left, float right, float bottom, float top) {
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  sizeDelta = {-(left + right), -(bottom + top)};
-  // The pivot point moves with the uneven insets.
-  anchoredPosition = {left * (1 - pivot.x) - right * pivot.x, bottom * (1 - pivot.y) - top * pivot.y};
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {-(left + right), -(bottom + top)};
+    // The pivot point moves with the uneven insets.
+    anchoredPosition = {left * (1 - pivot.x) - right * pivot.x, bottom * (1 - pivot.y) - top * pivot.y};
 }
 
 void RectTransform::SetSize(Vector2 s) {
-  Vector2 span;
-  if (RectTransform* p = parentRect()) span = Vector2::Scale(p->size(), anchorMax - anchorMin);
-  sizeDelta = s - span;
+    Vector2 span;
+    if (RectTransform* p = parentRect()) span = Vector2::Scale(p->size(), anchorMax - anchorMin);
+    sizeDelta = s - span;
 }
 
 }  // namespace engine

@@ -13,27 +13,27 @@ class RectTransform;
 // right/top edge at the viewport's; movement stays inside that range. An axis whose
 // content fits reads 0 and does not move.
 class ScrollRect : public Component, public IDragHandler {
- public:
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // this object's box when unset
-  bool horizontal = true;
-  bool vertical = true;
+public:
+    RectTransform* content = nullptr;
+    RectTransform* viewport = nullptr;  // this object's box when unset
+    bool horizontal = true;
+    bool vertical = true;
 
-  Vector2 normalizedPosition();
-  void SetNormalizedPosition(Vector2 value);
-  float horizontalNormalizedPosition() { return normalizedPosition().x; }
-  float verticalNormalizedPosition() { return normalizedPosition().y; }
-  void SetHorizontalNormalizedPosition(float x);
-  void SetVerticalNormalizedPosition(float y);
+    Vector2 normalizedPosition();
+    void SetNormalizedPosition(Vector2 value);
+    float horizontalNormalizedPosition() { return normalizedPosition().x; }
+    float verticalNormalizedPosition() { return normalizedPosition().y; }
+    void SetHorizontalNormalizedPosition(float x);
+    void SetVerticalNormalizedPosition(float y);
 
-  RectTransform* viewRect() const;
+    RectTransform* viewRect() const;
 
-  void OnBeginDrag(PointerEventData& data) override;
-  void OnDrag(PointerEventData& data) override;
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
 
- private:
-  // Moves the content by a screen-space offset, kept inside the scroll range.
-  void MoveBy(Vector2 screenDelta);
+private:
+    // Moves the content by a screen-space offset, kept inside the scroll range.
+    void MoveBy(Vector2 screenDelta);
 };
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 namespace engine {
 
 Vector2 AnchorFractions(TextAnchor anchor) {
-  int i = static_cast<int>(anchor);
-  return {(i % 3) * 0.5f, 1.0f - (i / 3) * 0.5f};
+    int i = static_cast<int>(anchor);
+    return {(i % 3) * 0.5f, 1.0f - (i / 3) * 0.5f};
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 namespace engine {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
- public:
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 }  // namespace engine

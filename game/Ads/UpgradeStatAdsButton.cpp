@@ -13,12 +13,16 @@ void UpgradeStatAdsButton::Awake() {
     UpdateLevelText();
 }
 
-void UpgradeStatAdsButton::OnDestroy() { buttonScaleTween.Kill(); }
+void UpgradeStatAdsButton::OnDestroy() {
+    buttonScaleTween.Kill();
+}
 
 void UpgradeStatAdsButton::UpgradeButton() {
     buttonScaleTween.Kill();
     transform().localScale = {1, 1, 1};
-    buttonScaleTween = engine::Tween::Scale(transform(), 0.6f, 0.1f).SetLoops(2, engine::LoopType::yoyo).SetLink(gameObject());
+    buttonScaleTween = engine::Tween::Scale(transform(), 0.6f, 0.1f)
+                           .SetLoops(2, engine::LoopType::yoyo)
+                           .SetLink(gameObject());
     if (stat) stat->UpgradeStat();
     if (PlayerController* player = PlayerController::Instance()) player->PlayUpgradeStatAdsParticle();
     if (CameraController* camera = CameraController::Instance()) camera->ZoomOnPlayer();
@@ -26,4 +30,6 @@ void UpgradeStatAdsButton::UpgradeButton() {
     UpdateLevelText();
 }
 
-void UpgradeStatAdsButton::UpdateLevelText() { levelText = "Lv." + std::to_string(level); }
+void UpgradeStatAdsButton::UpdateLevelText() {
+    levelText = "Lv." + std::to_string(level);
+}

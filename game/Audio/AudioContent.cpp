@@ -13,7 +13,9 @@ AudioManager::AudioClipData Clip(const std::string& dir, const char* name, float
 }
 }  // namespace
 
-std::string AudioContent::DefaultDir() { return (std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Audio").string(); }
+std::string AudioContent::DefaultDir() {
+    return (std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Audio").string();
+}
 
 AudioManager* AudioContent::Build(engine::GameObject* host, const std::string& audioDir) {
     engine::GameObject* shots = engine::GameObject::Create("AudioSource", &host->transform());
@@ -32,7 +34,8 @@ AudioManager* AudioContent::Build(engine::GameObject* host, const std::string& a
     audio->summonCompleted = Clip(audioDir, "summonCompleted", 0.9f, 0.1f);
     for (const char* name : {"creatureHit_0", "creatureHit_1", "creatureHit_2"})
         audio->creatureGetHitSounds.push_back(Clip(audioDir, name, 0.7f));
-    for (const char* name : {"bossHit_0", "bossHit_1"}) audio->bossGetHitSounds.push_back(Clip(audioDir, name, 0.9f));
+    for (const char* name : {"bossHit_0", "bossHit_1"})
+        audio->bossGetHitSounds.push_back(Clip(audioDir, name, 0.9f));
     audio->coins = Clip(audioDir, "coins", 0.5f);
     return audio;
 }

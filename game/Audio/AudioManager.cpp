@@ -22,7 +22,9 @@ void AudioManager::SetVolumeMaster(float volume) {
                                       engine::AudioMixer::silentDecibels);
 }
 
-void AudioManager::PlaySummonStartSound() { PlayAudioClip(summonStart); }
+void AudioManager::PlaySummonStartSound() {
+    PlayAudioClip(summonStart);
+}
 
 void AudioManager::PlaySummoningSound() {
     if (!audioSourceLoop) return;
@@ -40,15 +42,25 @@ void AudioManager::PlaySummonEndSound() {
     PlayAudioClip(summonEnd);
 }
 
-void AudioManager::PlayDpsTimerSound() { PlayAudioClip(summonHand); }
+void AudioManager::PlayDpsTimerSound() {
+    PlayAudioClip(summonHand);
+}
 
-void AudioManager::PlaySummonCompletedSound() { PlayAudioClip(summonCompleted); }
+void AudioManager::PlaySummonCompletedSound() {
+    PlayAudioClip(summonCompleted);
+}
 
-void AudioManager::PlayCreatureGetHitSound() { PlayRandom(creatureGetHitSounds); }
+void AudioManager::PlayCreatureGetHitSound() {
+    PlayRandom(creatureGetHitSounds);
+}
 
-void AudioManager::PlayBossGetHitSound() { PlayRandom(bossGetHitSounds); }
+void AudioManager::PlayBossGetHitSound() {
+    PlayRandom(bossGetHitSounds);
+}
 
-void AudioManager::PlayCoinsSound() { PlayAudioClip(coins); }
+void AudioManager::PlayCoinsSound() {
+    PlayAudioClip(coins);
+}
 
 void AudioManager::PlayRandom(const std::vector<AudioClipData>& sounds) {
     // An empty list is a scene fault; say so rather than index past the end.

@@ -8,7 +8,9 @@
 #include "game/Creature/CreatureAnimations.h"
 #include "game/Data/Challenge/BossFightChallengeSO.h"
 
-void Boss::Awake() { bossAnimations = gameObject()->AddComponent<CreatureAnimations>(); }
+void Boss::Awake() {
+    bossAnimations = gameObject()->AddComponent<CreatureAnimations>();
+}
 
 void Boss::Start() {
     SetFillMaterial();
@@ -23,7 +25,8 @@ void Boss::OnDestroy() {
 void Boss::Setup(const BossFightChallengeSO* challenge, int creatureIndex) {
     if (!challenge) return;
     // Single precision on purpose: the fight grows with the object exactly as designed.
-    const float multiplier = std::pow(static_cast<float>(challenge->valuesScaleFactor), static_cast<float>(creatureIndex));
+    const float multiplier =
+        std::pow(static_cast<float>(challenge->valuesScaleFactor), static_cast<float>(creatureIndex));
     damage = BigNumber(challenge->creatureAttack) * BigNumber(multiplier);
     hp = BigNumber(challenge->bossHp) * BigNumber(multiplier);
     currentHp = hp;

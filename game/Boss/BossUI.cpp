@@ -5,7 +5,9 @@
 #include "engine/tween/Tween.h"
 #include "game/Boss/Boss.h"
 
-void BossUI::Awake() { boss = gameObject()->GetComponentInParent<Boss>(); }
+void BossUI::Awake() {
+    boss = gameObject()->GetComponentInParent<Boss>();
+}
 
 void BossUI::Start() {
     healthBarFill = healthBarFillBack = 1;
@@ -23,12 +25,16 @@ void BossUI::OnDestroy() {
     engine::Tween::KillAll(gameObject());
 }
 
-void BossUI::OnGetDamage(BigNumber damage) { UpdateBar(boss ? boss->NormalizedHp() : 0.0f, damage); }
+void BossUI::OnGetDamage(BigNumber damage) {
+    UpdateBar(boss ? boss->NormalizedHp() : 0.0f, damage);
+}
 
 void BossUI::UpdateBar(float normalizedHp, BigNumber damage) {
     healthBarFill = normalizedHp;
     backFill_.Kill();
-    backFill_ = engine::Tween::To(&healthBarFillBack, normalizedHp, 0.3f).SetEase(engine::Ease::outCirc).SetLink(gameObject());
+    backFill_ = engine::Tween::To(&healthBarFillBack, normalizedHp, 0.3f)
+                    .SetEase(engine::Ease::outCirc)
+                    .SetLink(gameObject());
     UpdateHpText();
     ShowDamageText(damage);
 }

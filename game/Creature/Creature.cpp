@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
+#include "game/Audio/AudioManager.h"
 #include "game/Boss/Boss.h"
 #include "game/ChallengeManager.h"
 #include "game/Creature/CreatureAnimations.h"
@@ -14,7 +15,6 @@
 #include "game/Player/PlayerController.h"
 #include "game/Scene/PrefabRegistry.h"
 #include "game/Vibration/HapticFeedback.h"
-#include "game/Audio/AudioManager.h"
 
 namespace {
 engine::Transform* GraphicsChild(engine::Transform* graphics, int index) {
@@ -45,7 +45,9 @@ void Creature::Awake() {
                        [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
 }
 
-void Creature::Start() { OnCreatureSpawned.Invoke(this); }
+void Creature::Start() {
+    OnCreatureSpawned.Invoke(this);
+}
 
 void Creature::OnDestroy() {
     subscriptions_.Clear();
@@ -56,13 +58,17 @@ void Creature::OnDestroy() {
         if (match->currentCreature == this) match->currentCreature = nullptr;
 }
 
-void Creature::StopTweens() { engine::Tween::KillAll(&transform()); }
+void Creature::StopTweens() {
+    engine::Tween::KillAll(&transform());
+}
 
 void Creature::RaiseSortingOrder(int by) {
     if (sortingGroup) sortingGroup->sortingOrder += by;
 }
 
-float Creature::NormalizedSummoning() const { return static_cast<float>(summoningValue / enemyDataSO->Hp()); }
+float Creature::NormalizedSummoning() const {
+    return static_cast<float>(summoningValue / enemyDataSO->Hp());
+}
 
 void Creature::Summon(BigNumber summonValue) {
     if (NormalizedSummoning() >= 1) return;
@@ -132,13 +138,15 @@ void Creature::WalkToTarget() {
     bossFightSubscriptions_.Add(Boss::OnBossDeath, [this] { OnBossDeath(); });
     bossFightSubscriptions_.Add(ChallengeManager::OnContinueAfterChallengeEnded,
                                 [this] { OnContinueAfterChallengeEnded(); });
-    bossFightSubscriptions_.Add(ChallengeManager::OnChallengeEnded,
-                                [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
+    bossFightSubscriptions_.Add(
+        ChallengeManager::OnChallengeEnded,
+        [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
 }
 
 engine::Vector2 Creature::GetAttackPos(engine::Transform* bossAttackPoint) const {
     const engine::Vector2 target = bossAttackPoint->position();
-    const engine::Vector2 own = attackPoint ? engine::Vector2(attackPoint->position()) : engine::Vector2(transform().position());
+    const engine::Vector2 own =
+        attackPoint ? engine::Vector2(attackPoint->position()) : engine::Vector2(transform().position());
     return target - own + engine::Vector2(transform().position());
 }
 
@@ -149,7 +157,9 @@ void Creature::AttackPointReached() {
     StartCoroutine(Attack_CO());
 }
 
-void Creature::ExitPointReached() { engine::GameObject::Destroy(gameObject()); }
+void Creature::ExitPointReached() {
+    engine::GameObject::Destroy(gameObject());
+}
 
 engine::Routine Creature::Attack_CO() {
     const float attackDelay = enemyDataSO->attackDelay;
@@ -214,7 +224,9 @@ void Creature::ComboEffect() {
     enableShifting = true;
 }
 
-void Creature::Setup(EnemyDataSO* data) { enemyDataSO = data; }
+void Creature::Setup(EnemyDataSO* data) {
+    enemyDataSO = data;
+}
 
 void Creature::SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPointRef) {
     graphics = graphicsRef;
@@ -237,4 +249,6 @@ void Creature::OnContinueAfterChallengeEnded() {
     engine::GameObject::Destroy(gameObject());
 }
 
-void Creature::OnBossDeath() { StopTweens(); }
+void Creature::OnBossDeath() {
+    StopTweens();
+}

@@ -4,9 +4,13 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
 
-void CreatureAnimations::Awake() { skeleton = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true); }
+void CreatureAnimations::Awake() {
+    skeleton = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
 
-void CreatureAnimations::OnDestroy() { CancelReset(); }
+void CreatureAnimations::OnDestroy() {
+    CancelReset();
+}
 
 void CreatureAnimations::SetAnimation(const std::string& name, bool loop, float timeScale) {
     track = Track{name, loop, timeScale, {}, false};
@@ -19,9 +23,13 @@ void CreatureAnimations::CancelReset() {
     resetHit_ = {};
 }
 
-void CreatureAnimations::PlayIdleAnimation() { SetAnimation(idle, true, 1); }
+void CreatureAnimations::PlayIdleAnimation() {
+    SetAnimation(idle, true, 1);
+}
 
-void CreatureAnimations::PlayRunAnimation() { SetAnimation(run, true, 1); }
+void CreatureAnimations::PlayRunAnimation() {
+    SetAnimation(run, true, 1);
+}
 
 void CreatureAnimations::PlayAttackAnimation() {
     CancelReset();

@@ -12,12 +12,18 @@
 #include "game/Player/PlayerController.h"
 
 namespace {
-FragmentSprite* SpriteOf(engine::Transform* t) { return t ? t->gameObject()->GetComponent<FragmentSprite>() : nullptr; }
+FragmentSprite* SpriteOf(engine::Transform* t) {
+    return t ? t->gameObject()->GetComponent<FragmentSprite>() : nullptr;
+}
 
-engine::Vector3 At(engine::Vector2 v) { return {v.x, v.y, 0}; }
+engine::Vector3 At(engine::Vector2 v) {
+    return {v.x, v.y, 0};
+}
 }  // namespace
 
-void CreatureRecompose::Start() { Init(); }
+void CreatureRecompose::Start() {
+    Init();
+}
 
 void CreatureRecompose::OnEnable() {
     subscriptions_.Add(PlayerController::OnSummonStart, [this] { PulseAnimationStart(); });
@@ -42,14 +48,16 @@ void CreatureRecompose::Init() {
     if (initialized_) return;
     initialized_ = true;
     if (fragments.empty())
-        if (Creature* creature = gameObject()->GetComponentInParent<Creature>(); creature && creature->enemyDataSO)
+        if (Creature* creature = gameObject()->GetComponentInParent<Creature>();
+            creature && creature->enemyDataSO)
             CreatureBuilder::AddFragments(*this, *creature->enemyDataSO);
 
     totalFragmentsCount = static_cast<int>(fragments.size());
     orderedFrags.clear();
     for (const auto& [fragment, home] : fragments) orderedFrags.push_back(fragment);
-    std::stable_sort(orderedFrags.begin(), orderedFrags.end(),
-                     [this](engine::Transform* a, engine::Transform* b) { return fragments.at(a).y < fragments.at(b).y; });
+    std::stable_sort(
+        orderedFrags.begin(), orderedFrags.end(),
+        [this](engine::Transform* a, engine::Transform* b) { return fragments.at(a).y < fragments.at(b).y; });
     for (engine::Transform* fragment : orderedFrags) {
         if (FragmentSprite* sprite = SpriteOf(fragment)) sprite->color = {1, 1, 1, 0};
         fragment->gameObject()->SetActive(false);
@@ -60,7 +68,8 @@ void CreatureRecompose::Init() {
     summonedFragsContainer = &engine::GameObject::Create("SummonedFragsContainer", &own)->transform();
     summonedFragsContainer->localPosition = fragsParent ? fragsParent->localPosition : engine::Vector3{};
     summonedFragsContainer->localScale = {1, 1, 1};
-    summonedFragsParent = &engine::GameObject::Create("SummonedFragsParent", summonedFragsContainer)->transform();
+    summonedFragsParent =
+        &engine::GameObject::Create("SummonedFragsParent", summonedFragsContainer)->transform();
     summonedFragsParent->localPosition = {0, 0, 0};
     summonedFragsParent->localScale = fragsParent ? fragsParent->localScale : engine::Vector3{1, 1, 1};
 
@@ -117,7 +126,8 @@ void CreatureRecompose::RecomposeSingleFrag(int fragIndex, float recomposeTime) 
 }
 
 engine::Vector2 CreatureRecompose::GetCurrentFragPos() const {
-    if (currentSummoningFragmentsIndex < 0 || currentSummoningFragmentsIndex >= static_cast<int>(orderedFrags.size()))
+    if (currentSummoningFragmentsIndex < 0 ||
+        currentSummoningFragmentsIndex >= static_cast<int>(orderedFrags.size()))
         return transform().position();
     const engine::Vector3 home = At(fragments.at(orderedFrags[currentSummoningFragmentsIndex]));
     return fragsParent ? fragsParent->TransformPoint(home) : home;
@@ -130,9 +140,11 @@ void CreatureRecompose::PulseAnimationStart() {
     if (newOutlineParent) newOutlineParent->localScale = {1, 1, 1};
     pulseAnimation = engine::Tween::Sequence();
     if (summonedFragsContainer)
-        pulseAnimation.Append(engine::Tween::Scale(*summonedFragsContainer, 1.1f, 0.15f).SetLoops(2, engine::LoopType::yoyo));
+        pulseAnimation.Append(
+            engine::Tween::Scale(*summonedFragsContainer, 1.1f, 0.15f).SetLoops(2, engine::LoopType::yoyo));
     if (newOutlineParent)
-        pulseAnimation.Join(engine::Tween::Scale(*newOutlineParent, 1.1f, 0.15f).SetLoops(2, engine::LoopType::yoyo));
+        pulseAnimation.Join(
+            engine::Tween::Scale(*newOutlineParent, 1.1f, 0.15f).SetLoops(2, engine::LoopType::yoyo));
     pulseAnimation.AppendInterval(0.4f).SetLoops(-1).SetLink(gameObject());
 }
 

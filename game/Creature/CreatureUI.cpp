@@ -7,14 +7,17 @@
 #include "game/Creature/Creature.h"
 #include "game/Data/EnemyDataSO.h"
 
-void CreatureUI::Awake() { creature = gameObject()->GetComponentInParent<Creature>(); }
+void CreatureUI::Awake() {
+    creature = gameObject()->GetComponentInParent<Creature>();
+}
 
 void CreatureUI::Start() {
     Show(false);
     // Nothing else connects the bar, so it follows its own creature.
     if (creature) {
         subscriptions_.Add(creature->OnAttackPointReached, [this] { OnAttackPointReached(); });
-        subscriptions_.Add(creature->OnAttackDelivered, [this](int left, float time) { OnAttackDelivered(left, time); });
+        subscriptions_.Add(creature->OnAttackDelivered,
+                           [this](int left, float time) { OnAttackDelivered(left, time); });
     }
 }
 
@@ -39,7 +42,8 @@ void CreatureUI::OnAttackPointReached() {
 
 void CreatureUI::OnAttackDelivered(int attacksLeft, float attackTime) {
     const int attackCount = creature && creature->enemyDataSO ? creature->enemyDataSO->attackCount : 0;
-    const float target = attackCount > 0 ? static_cast<float>(attacksLeft) / static_cast<float>(attackCount) : 0.0f;
+    const float target =
+        attackCount > 0 ? static_cast<float>(attacksLeft) / static_cast<float>(attackCount) : 0.0f;
     fillTween_.Kill();
     fillTween_ = engine::Tween::To(&healthBarFill, target, std::min(attackTime, 0.3f))
                      .SetLink(gameObject())

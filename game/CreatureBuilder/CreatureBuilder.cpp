@@ -11,13 +11,16 @@
 #include "game/CreatureBuilder/ObjectPicture.h"
 #include "game/Data/EnemyDataSO.h"
 
-FragmentBuilder CreatureBuilder::DefaultSettings() { return FragmentBuilder{}; }
+FragmentBuilder CreatureBuilder::DefaultSettings() {
+    return FragmentBuilder{};
+}
 
 ObjectPicture CreatureBuilder::PictureOf(const EnemyDataSO& object) {
     // Only a backend that decodes files loads art; without one (headless) the library's
     // 1x1 stand-in sends every object to its generated silhouette.
     if (!object.enemyImage.empty())
-        if (auto texture = engine::TextureLibrary::Find(object.enemyImage.name); texture && texture->width() > 1)
+        if (auto texture = engine::TextureLibrary::Find(object.enemyImage.name);
+            texture && texture->width() > 1)
             return ObjectPicture::FromTexture(*texture, texture->width() / kObjectWidth);
     const std::string seedName = object.guid.empty() ? object.enemyName : object.guid;
     return ObjectPicture::Generate(seedName);
@@ -31,8 +34,8 @@ int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataS
         if (holder->childCount() == 0 && holder != &own) engine::GameObject::Create("Outline", holder);
     }
     if (!recompose.fragments.empty()) return 0;
-    engine::Transform* parent = own.childCount() > 0 ? own.GetChild(0)
-                                                     : &engine::GameObject::Create("Fragments", &own)->transform();
+    engine::Transform* parent =
+        own.childCount() > 0 ? own.GetChild(0) : &engine::GameObject::Create("Fragments", &own)->transform();
 
     const ObjectPicture picture = PictureOf(object);
     // The picture stands on the object's feet rather than around them.

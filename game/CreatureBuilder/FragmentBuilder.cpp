@@ -9,8 +9,10 @@
 
 int FragmentBuilder::PointCount(int solidPixels) const {
     if (solidPixels <= 0 || fractureMaxPoints <= 0) return 0;
-    const double wanted = std::round(static_cast<double>(solidPixels) * std::max(0.0f, fracturePointsPerSolidPixel));
-    const double capped = std::min<double>({wanted, static_cast<double>(fractureMaxPoints), static_cast<double>(solidPixels)});
+    const double wanted =
+        std::round(static_cast<double>(solidPixels) * std::max(0.0f, fracturePointsPerSolidPixel));
+    const double capped =
+        std::min<double>({wanted, static_cast<double>(fractureMaxPoints), static_cast<double>(solidPixels)});
     return std::max(1, static_cast<int>(capped));
 }
 
@@ -33,7 +35,8 @@ std::vector<FragmentBuilder::Fragment> FragmentBuilder::Build(const ObjectPictur
 
     std::vector<int> owner(solid.size());
     struct Box {
-        int minX = std::numeric_limits<int>::max(), minY = std::numeric_limits<int>::max(), maxX = -1, maxY = -1;
+        int minX = std::numeric_limits<int>::max(), minY = std::numeric_limits<int>::max(), maxX = -1,
+            maxY = -1;
     };
     std::vector<Box> boxes(count);
     for (std::size_t p = 0; p < solid.size(); ++p) {

@@ -7,7 +7,9 @@
 #include "engine/render/Texture.h"
 
 ObjectPicture::ObjectPicture(int w, int h, float ppu)
-    : width(std::max(w, 0)), height(std::max(h, 0)), pixelsPerUnit(ppu),
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
+      pixelsPerUnit(ppu),
       rgba(static_cast<std::size_t>(width) * height * 4, 0) {}
 
 bool ObjectPicture::IsSolid(int x, int y) const {
@@ -63,7 +65,8 @@ ObjectPicture ObjectPicture::Generate(const std::string& seedName, int size) {
                 const float dx = (px - blob.cx) / blob.rx, dy = (py - blob.cy) / blob.ry;
                 if (dx * dx + dy * dy <= 1) {
                     const float shade = 0.7f + 0.3f * (py / s);
-                    picture.SetPixel(x, y, static_cast<std::uint8_t>(r * shade), static_cast<std::uint8_t>(g * shade),
+                    picture.SetPixel(x, y, static_cast<std::uint8_t>(r * shade),
+                                     static_cast<std::uint8_t>(g * shade),
                                      static_cast<std::uint8_t>(b * shade), 255);
                     break;
                 }
@@ -78,7 +81,8 @@ ObjectPicture ObjectPicture::FromTexture(const engine::Texture& texture, float p
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             // Textures count rows from the top.
-            const std::uint32_t p = pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
+            const std::uint32_t p =
+                pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
             picture.SetPixel(x, y, p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff, (p >> 24) & 0xff);
         }
     return picture;

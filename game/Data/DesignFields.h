@@ -39,11 +39,16 @@ struct engine::AssetField<BigNumber> {
 template <>
 struct engine::EnumNames<UIType> {
     static constexpr std::pair<UIType, std::string_view> values[] = {
-        {UIType::tabBar, "tabBar"},           {UIType::topBar, "topBar"},
-        {UIType::staminaBar, "staminaBar"},   {UIType::hpBar, "hpBar"},
-        {UIType::sideButtons, "sideButtons"}, {UIType::videoText, "videoText"},
-        {UIType::videoTextBar, "videoTextBar"}, {UIType::upgradesButton, "upgradesButton"},
-        {UIType::feverBar, "feverBar"},       {UIType::adsTimerBar, "adsTimerBar"},
+        {UIType::tabBar, "tabBar"},
+        {UIType::topBar, "topBar"},
+        {UIType::staminaBar, "staminaBar"},
+        {UIType::hpBar, "hpBar"},
+        {UIType::sideButtons, "sideButtons"},
+        {UIType::videoText, "videoText"},
+        {UIType::videoTextBar, "videoTextBar"},
+        {UIType::upgradesButton, "upgradesButton"},
+        {UIType::feverBar, "feverBar"},
+        {UIType::adsTimerBar, "adsTimerBar"},
     };
 };
 
@@ -82,9 +87,12 @@ template <>
 struct engine::EnumNames<MissionDataSO::MissionType> {
     using M = MissionDataSO::MissionType;
     static constexpr std::pair<M, std::string_view> values[] = {
-        {M::playerLevel, "playerLevel"},       {M::objectChallenge, "objectChallenge"},
-        {M::monsterEvolution, "monsterEvolution"}, {M::objectsDestroy, "objectsDestroy"},
-        {M::randomBoxOpen, "randomBoxOpen"},   {M::watchAds, "watchAds"},
+        {M::playerLevel, "playerLevel"},
+        {M::objectChallenge, "objectChallenge"},
+        {M::monsterEvolution, "monsterEvolution"},
+        {M::objectsDestroy, "objectsDestroy"},
+        {M::randomBoxOpen, "randomBoxOpen"},
+        {M::watchAds, "watchAds"},
         {M::playtime, "playtime"},
     };
 };

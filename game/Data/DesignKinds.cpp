@@ -17,8 +17,8 @@
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/ProgressionKinds.h"
-#include "game/Data/TutorialKinds.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
+#include "game/Data/TutorialKinds.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 void RegisterDesignKinds() {

@@ -23,12 +23,15 @@ std::string Fmt(double v) {
 
 void CheckRoot(const engine::AssetDatabase& db, const GameDesignSO& root, engine::AssetErrors& out) {
     const std::string& file = root.sourceFile;
-    auto fault = [&](std::string field, std::string message) { out.push_back({file, std::move(field), std::move(message)}); };
+    auto fault = [&](std::string field, std::string message) {
+        out.push_back({file, std::move(field), std::move(message)});
+    };
 
     if (root.playerExperience.empty()) fault("playerExperience", "needs at least one entry");
     for (std::size_t i = 0; i < root.playerExperience.size(); ++i)
         if (root.playerExperience[i] <= 0)
-            fault("playerExperience[" + std::to_string(i) + "]", "must be positive, a level would cost nothing");
+            fault("playerExperience[" + std::to_string(i) + "]",
+                  "must be positive, a level would cost nothing");
 
     if (!db.All<EnemyDataSO>().empty() && root.objects.empty()) fault("objects", "needs at least one object");
     for (std::size_t i = 0; i < root.objects.size(); ++i)
@@ -49,7 +52,8 @@ void CheckRoot(const engine::AssetDatabase& db, const GameDesignSO& root, engine
     if (!db.All<PlayerStatDataSO>().empty()) {
         for (PlayerStatType t : {PlayerStatType::pullPower, PlayerStatType::superPullPower,
                                  PlayerStatType::superPullProbability}) {
-            if (!root.playerStats.contains(t)) fault("playerStats", "no entry for " + std::string(engine::EnumName(t)));
+            if (!root.playerStats.contains(t))
+                fault("playerStats", "no entry for " + std::string(engine::EnumName(t)));
         }
     }
     std::size_t i = 0;
@@ -59,7 +63,8 @@ void CheckRoot(const engine::AssetDatabase& db, const GameDesignSO& root, engine
     }
     i = 0;
     for (const auto& [resource, amount] : root.resources) {
-        if (amount < 0) fault("resources[" + std::to_string(i) + "].value", "a start amount cannot be negative");
+        if (amount < 0)
+            fault("resources[" + std::to_string(i) + "].value", "a start amount cannot be negative");
         ++i;
     }
 }
@@ -87,9 +92,10 @@ void CheckGrade(const GradeDataSO& grade, engine::AssetErrors& out) {
     // The stored value is what the game uses; a hand edit of gradeLevel must update it too.
     if (grade.multiplier.value != expected.value)
         out.push_back({grade.sourceFile, "multiplier",
-                       "is " + Fmt(grade.multiplier.value) + " but grade level " + std::to_string(grade.gradeLevel) +
-                           " gives " + Fmt(expected.value)});
-    if (!(grade.chanceToUnlock >= 0)) out.push_back({grade.sourceFile, "chanceToUnlock", "cannot be negative"});
+                       "is " + Fmt(grade.multiplier.value) + " but grade level " +
+                           std::to_string(grade.gradeLevel) + " gives " + Fmt(expected.value)});
+    if (!(grade.chanceToUnlock >= 0))
+        out.push_back({grade.sourceFile, "chanceToUnlock", "cannot be negative"});
 }
 
 }  // namespace

@@ -21,9 +21,15 @@ namespace {
 using Category = EquippableDataSO::EquippableCategory;
 using MissionType = MissionDataSO::MissionType;
 
-std::string Name(Category c) { return std::string(engine::EnumName(c)); }
-std::string Name(MissionType t) { return std::string(engine::EnumName(t)); }
-std::string At(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
+std::string Name(Category c) {
+    return std::string(engine::EnumName(c));
+}
+std::string Name(MissionType t) {
+    return std::string(engine::EnumName(t));
+}
+std::string At(const std::string& field, std::size_t i) {
+    return field + "[" + std::to_string(i) + "]";
+}
 
 struct MissionClass {
     MissionType type;
@@ -40,11 +46,14 @@ const MissionClass kMissionClasses[] = {
 };
 
 void CheckEquippables(const GameDesignSO& root, engine::AssetErrors& out) {
-    auto fault = [&](std::string field, std::string message) { out.push_back({root.sourceFile, std::move(field), std::move(message)}); };
+    auto fault = [&](std::string field, std::string message) {
+        out.push_back({root.sourceFile, std::move(field), std::move(message)});
+    };
     for (const auto& [category, name] : engine::EnumNames<Category>::values) {
         const std::vector<EquippableDataSO*>* list = root.equippables.TryGet(category);
         if (!list || list->empty()) {
-            fault("equippables", "no equippables for " + std::string(name) + "; a new player wears one of each");
+            fault("equippables",
+                  "no equippables for " + std::string(name) + "; a new player wears one of each");
             continue;
         }
         const std::string field = "equippables." + std::string(name);
@@ -64,14 +73,17 @@ void CheckEquippables(const GameDesignSO& root, engine::AssetErrors& out) {
         const EquippableDataSO* first = list->front();
         const GradeDataSO* lowest = first ? first->equippableGrade : nullptr;
         if (lowest && (lowest->minBoxesOpenedToUnlock != 0 || lowest->minPlayerLevelToUnlock != 0))
-            fault(At(field, 0), "the lowest grade (" + lowest->name +
-                                    ") needs minBoxesOpenedToUnlock and minPlayerLevelToUnlock of 0, else a box "
-                                    "of this category has nothing to draw");
+            fault(At(field, 0),
+                  "the lowest grade (" + lowest->name +
+                      ") needs minBoxesOpenedToUnlock and minPlayerLevelToUnlock of 0, else a box "
+                      "of this category has nothing to draw");
     }
 }
 
 void CheckEquippable(const EquippableDataSO& e, engine::AssetErrors& out) {
-    auto fault = [&](std::string field, std::string message) { out.push_back({e.sourceFile, std::move(field), std::move(message)}); };
+    auto fault = [&](std::string field, std::string message) {
+        out.push_back({e.sourceFile, std::move(field), std::move(message)});
+    };
     if (!e.equippableGrade) fault("equippableGrade", "is not set");
     for (std::size_t i = 0; i < e.multipliedStats.size(); ++i)
         if (!e.multipliedStats[i]) fault(At("multipliedStats", i), "is not set");
@@ -82,7 +94,9 @@ void CheckEquippable(const EquippableDataSO& e, engine::AssetErrors& out) {
 }
 
 void CheckBox(const RandomBoxSO& box, const GameDesignSO* root, engine::AssetErrors& out) {
-    auto fault = [&](std::string field, std::string message) { out.push_back({box.sourceFile, std::move(field), std::move(message)}); };
+    auto fault = [&](std::string field, std::string message) {
+        out.push_back({box.sourceFile, std::move(field), std::move(message)});
+    };
     if (box.amountToLevelUp <= 0) fault("amountToLevelUp", "must be at least 1 box per level");
     if (box.cooldown_seconds < 0) fault("cooldown_seconds", "cannot be negative");
     if (box.randomBoxes.empty()) fault("randomBoxes", "needs at least one purchase option");
@@ -94,24 +108,29 @@ void CheckBox(const RandomBoxSO& box, const GameDesignSO* root, engine::AssetErr
         if (option.cost > 0 && !option.currency) fault(field + ".currency", "a paid option needs a currency");
     }
     if (const auto* draw = dynamic_cast<const EquippableRandomBoxSO*>(&box)) {
-        if (draw->dropHistorySize <= 0) fault("dropHistorySize", "must be at least 1; it divides the history scores");
+        if (draw->dropHistorySize <= 0)
+            fault("dropHistorySize", "must be at least 1; it divides the history scores");
         if (!std::isfinite(draw->boostFactor)) fault("boostFactor", "must be a finite number");
         if (!std::isfinite(draw->nerfFactor)) fault("nerfFactor", "must be a finite number");
     }
     if (root) {
         const auto* list = root->equippables.TryGet(box.category);
-        if (!list || list->empty()) fault("category", "the configuration lists no " + Name(box.category) + " equippables to draw");
+        if (!list || list->empty())
+            fault("category", "the configuration lists no " + Name(box.category) + " equippables to draw");
     }
 }
 
 void CheckMission(const MissionDataSO& m, engine::AssetErrors& out) {
-    auto fault = [&](std::string field, std::string message) { out.push_back({m.sourceFile, std::move(field), std::move(message)}); };
+    auto fault = [&](std::string field, std::string message) {
+        out.push_back({m.sourceFile, std::move(field), std::move(message)});
+    };
     if (!m.rewardCurrency) fault("rewardCurrency", "is not set");
     if (m.rewardAmount < 0) fault("rewardAmount", "cannot be negative");
     // A claim moves the target by the step; without one the same target pays again and again.
     const bool stepMayBeZero = dynamic_cast<const ObjectChallengeMissionDataSO*>(&m) != nullptr;
     if (m.nextMissionStep < 0 || (!stepMayBeZero && m.nextMissionStep == 0))
-        fault("nextMissionStep", stepMayBeZero ? "cannot be negative" : "must be at least 1, or one target pays forever");
+        fault("nextMissionStep",
+              stepMayBeZero ? "cannot be negative" : "must be at least 1, or one target pays forever");
     if (const auto* playTime = dynamic_cast<const PlayTimeMissionDataSO*>(&m)) {
         int previous = 0;
         for (std::size_t i = 0; i < playTime->missionStep.size(); ++i) {
@@ -129,8 +148,9 @@ void CheckMissions(const GameDesignSO& root, engine::AssetErrors& out) {
     for (const auto& [type, mission] : root.missions) {
         for (const MissionClass& expected : kMissionClasses) {
             if (expected.type != type || !mission || typeid(*mission) == expected.cls) continue;
-            out.push_back({root.sourceFile, "missions[" + std::to_string(i) + "].value",
-                           "the " + Name(type) + " mission must be a " + expected.name + ", not " + mission->kind});
+            out.push_back(
+                {root.sourceFile, "missions[" + std::to_string(i) + "].value",
+                 "the " + Name(type) + " mission must be a " + expected.name + ", not " + mission->kind});
         }
         ++i;
     }
@@ -143,7 +163,8 @@ void CheckEconomyData(const engine::AssetDatabase& database, engine::AssetErrors
     if (root) {
         if (!database.All<EquippableDataSO>().empty()) CheckEquippables(*root, out);
         if (!root->randomBoxes.empty() && !root->missions.contains(MissionType::randomBoxOpen))
-            out.push_back({root->sourceFile, "missions", "the random boxes need the randomBoxOpen mission; its count unlocks grades"});
+            out.push_back({root->sourceFile, "missions",
+                           "the random boxes need the randomBoxOpen mission; its count unlocks grades"});
         CheckMissions(*root, out);
     }
     for (const engine::Asset* asset : database.resources()) {

@@ -24,7 +24,7 @@ public:
         bool operator==(const EnemySaveData&) const = default;
     };
 
-    bool isDynamic = false;  // its challenges are boss fights
+    bool isDynamic = false;        // its challenges are boss fights
     std::int32_t attackCount = 0;  // hits a creature of this object lands on the boss
     float attackDelay = 0.5f;      // seconds between those hits
     BossDataSO* bossData = nullptr;

@@ -47,7 +47,8 @@ EnemyDataSO* GameDesignSO::GetNextObjectToUnlock(const EnemyDataSO* challengeObj
 BigNumber GameDesignSO::GetNextPlayerExperienceTier(int currentPlayerLevel) const {
     const int n = static_cast<int>(playerExperience.size());
     if (n == 0) return BigNumber(0);
-    if (currentPlayerLevel < n) return BigNumber(playerExperience[currentPlayerLevel < 0 ? 0 : currentPlayerLevel]);
+    if (currentPlayerLevel < n)
+        return BigNumber(playerExperience[currentPlayerLevel < 0 ? 0 : currentPlayerLevel]);
     return BigNumber(playerExperience[n - 1]) * BigNumber::Pow(3, currentPlayerLevel - n + 1);
 }
 

@@ -20,7 +20,9 @@
 
 namespace {
 
-bool Positive(float v) { return std::isfinite(v) && v > 0; }
+bool Positive(float v) {
+    return std::isfinite(v) && v > 0;
+}
 
 // Only the class listed for a stat kind gets that kind's value text and multipliers.
 struct StatClass {
@@ -31,7 +33,8 @@ struct StatClass {
 const StatClass kStatClasses[] = {
     {PlayerStatType::pullPower, typeid(SummonPowerStatSO), "SummonPowerStatSO"},
     {PlayerStatType::superPullPower, typeid(SuperSummonPowerStatSO), "SuperSummonPowerStatSO"},
-    {PlayerStatType::superPullProbability, typeid(SuperSummonProbabilityStatSO), "SuperSummonProbabilityStatSO"},
+    {PlayerStatType::superPullProbability, typeid(SuperSummonProbabilityStatSO),
+     "SuperSummonProbabilityStatSO"},
     {PlayerStatType::stamina, typeid(StaminaStatSO), "StaminaStatSO"},
     {PlayerStatType::staminaRecovery, typeid(StaminaRecoveryStatSO), "StaminaRecoveryStatSO"},
     {PlayerStatType::goldAcquisition, typeid(GoldAcquisitionStatSO), "GoldAcquisitionStatSO"},
@@ -39,8 +42,11 @@ const StatClass kStatClasses[] = {
 };
 
 void CheckStat(const PlayerStatDataSO& stat, engine::AssetErrors& out) {
-    auto fault = [&](const char* field, std::string message) { out.push_back({stat.sourceFile, field, std::move(message)}); };
-    if (!stat.statUpgradeResource) fault("statUpgradeResource", "is not set; the stat could never be upgraded");
+    auto fault = [&](const char* field, std::string message) {
+        out.push_back({stat.sourceFile, field, std::move(message)});
+    };
+    if (!stat.statUpgradeResource)
+        fault("statUpgradeResource", "is not set; the stat could never be upgraded");
     if (stat.costBase < 0) fault("costBase", "cannot be negative");
     if (!Positive(stat.costIncrementMultiplier)) fault("costIncrementMultiplier", "must be above 0");
     if (!std::isfinite(stat.statValueBase)) fault("statValueBase", "must be a finite number");
@@ -48,11 +54,15 @@ void CheckStat(const PlayerStatDataSO& stat, engine::AssetErrors& out) {
 }
 
 void CheckObject(const EnemyDataSO& object, engine::AssetErrors& out) {
-    auto fault = [&](const char* field, std::string message) { out.push_back({object.sourceFile, field, std::move(message)}); };
-    if (!Positive(object.baseDefense)) fault("baseDefense", "must be above 0, the object would be summoned at once");
+    auto fault = [&](const char* field, std::string message) {
+        out.push_back({object.sourceFile, field, std::move(message)});
+    };
+    if (!Positive(object.baseDefense))
+        fault("baseDefense", "must be above 0, the object would be summoned at once");
     if (!Positive(object.defenseGrowFactor)) fault("defenseGrowFactor", "must be above 0");
     if (object.enemyPrefab.empty()) fault("enemyPrefab", "names no template to spawn");
-    if (object.isDynamic && object.attackCount <= 0) fault("attackCount", "a dynamic object's creatures must strike at least once");
+    if (object.isDynamic && object.attackCount <= 0)
+        fault("attackCount", "a dynamic object's creatures must strike at least once");
     if (object.isDynamic && !(object.attackDelay >= 0)) fault("attackDelay", "cannot be negative");
     std::size_t i = 0;
     for (const auto& [resource, base] : object.baseRewards) {
@@ -61,13 +71,16 @@ void CheckObject(const EnemyDataSO& object, engine::AssetErrors& out) {
     }
     i = 0;
     for (const auto& [resource, growth] : object.rewardsGrowFactor) {
-        if (!Positive(growth)) fault("rewardsGrowFactor", "the growth at [" + std::to_string(i) + "] must be above 0");
+        if (!Positive(growth))
+            fault("rewardsGrowFactor", "the growth at [" + std::to_string(i) + "] must be above 0");
         ++i;
     }
 }
 
 void CheckChallenge(const ChallengeDataSO& challenge, MatchMode mode, engine::AssetErrors& out) {
-    auto fault = [&](const char* field, std::string message) { out.push_back({challenge.sourceFile, field, std::move(message)}); };
+    auto fault = [&](const char* field, std::string message) {
+        out.push_back({challenge.sourceFile, field, std::move(message)});
+    };
     if (!Positive(challenge.duration)) fault("duration", "must be above 0 seconds");
     if (mode == MatchMode::normal) {
         const auto* normal = dynamic_cast<const NormalChallengeDataSO*>(&challenge);
@@ -84,15 +97,17 @@ void CheckChallenge(const ChallengeDataSO& challenge, MatchMode mode, engine::As
 
 void CheckRoot(const GameDesignSO& root, engine::AssetErrors& out) {
     const std::string& file = root.sourceFile;
-    auto fault = [&](std::string field, std::string message) { out.push_back({file, std::move(field), std::move(message)}); };
+    auto fault = [&](std::string field, std::string message) {
+        out.push_back({file, std::move(field), std::move(message)});
+    };
 
     std::size_t i = 0;
     for (const auto& [type, stat] : root.playerStats) {
         for (const StatClass& expected : kStatClasses) {
             if (expected.type != type || !stat || typeid(*stat) == expected.cls) continue;
-            fault("playerStats[" + std::to_string(i) + "].value", "the " + std::string(engine::EnumName(type)) +
-                                                                     " stat must be a " + expected.name + ", not " +
-                                                                     stat->kind);
+            fault("playerStats[" + std::to_string(i) + "].value",
+                  "the " + std::string(engine::EnumName(type)) + " stat must be a " + expected.name +
+                      ", not " + stat->kind);
         }
         ++i;
     }
@@ -117,8 +132,9 @@ void CheckRoot(const GameDesignSO& root, engine::AssetErrors& out) {
             const ChallengeDataSO* challenge = ladder[c];
             if (!challenge) continue;
             unlocks = unlocks || challenge->unlockNewObject;
-            const bool rightKind = mode == MatchMode::normal ? dynamic_cast<const NormalChallengeDataSO*>(challenge) != nullptr
-                                                             : dynamic_cast<const BossFightChallengeSO*>(challenge) != nullptr;
+            const bool rightKind = mode == MatchMode::normal
+                                       ? dynamic_cast<const NormalChallengeDataSO*>(challenge) != nullptr
+                                       : dynamic_cast<const BossFightChallengeSO*>(challenge) != nullptr;
             if (!rightKind)
                 fault(field + "[" + std::to_string(c) + "]",
                       challenge->name + " is a " + challenge->kind + ", expected a " +
@@ -128,7 +144,8 @@ void CheckRoot(const GameDesignSO& root, engine::AssetErrors& out) {
         }
         const int m = static_cast<int>(mode);
         if (m >= 0 && m < 2 && modeUsed[m] && !unlocks)
-            fault(field, "no challenge unlocks a new object, so the objects after one of this kind stay locked");
+            fault(field,
+                  "no challenge unlocks a new object, so the objects after one of this kind stay locked");
     }
 }
 

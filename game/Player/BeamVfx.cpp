@@ -10,11 +10,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/Player/PlayerController.h"
+#include "game/PlayerAnimation/PlayerAnimations.h"
 
 namespace {
-engine::ParticleSystem* Clone(const Prefab::Builder& builder, engine::Transform* parent, engine::GameObject** out) {
+engine::ParticleSystem* Clone(const Prefab::Builder& builder, engine::Transform* parent,
+                              engine::GameObject** out) {
     *out = builder ? builder(parent) : nullptr;
     return *out ? (*out)->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
 }
@@ -34,10 +35,13 @@ void BeamVfx::Awake() {
     beamStartParticle = Clone(beamStartPrefab, &transform(), &start);
     beamEndParticle = Clone(beamEndPrefab, &transform(), &end);
     if (start && start->transform().childCount() > 2)
-        beamStartOffshot = start->transform().GetChild(2)->gameObject()->GetComponent<engine::ParticleSystem>();
+        beamStartOffshot =
+            start->transform().GetChild(2)->gameObject()->GetComponent<engine::ParticleSystem>();
 }
 
-void BeamVfx::OnSummonStart() { gameObject()->SetActive(true); }
+void BeamVfx::OnSummonStart() {
+    gameObject()->SetActive(true);
+}
 
 void BeamVfx::OnSummonEnd() {
     gameObject()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/Audio/AudioManager.h"
 #include "game/CameraController.h"
 #include "game/ChallengeManager.h"
 #include "game/Creature/Creature.h"
@@ -20,11 +21,10 @@
 #include "game/FeverModeManager.h"
 #include "game/FreeGiftsManager.h"
 #include "game/MatchManager.h"
-#include "game/Audio/AudioManager.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/UI/ToastMessageUI.h"
-#include "game/Vibration/HapticFeedback.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Vibration/HapticFeedback.h"
 
 namespace {
 Creature* CurrentCreature() {
@@ -36,7 +36,9 @@ void ShakeCamera() {
     if (CameraController* camera = CameraController::Instance()) camera->ShakeCamera(0);
 }
 
-AudioManager* Audio() { return AudioManager::Instance(); }
+AudioManager* Audio() {
+    return AudioManager::Instance();
+}
 }  // namespace
 
 void PlayerController::Awake() {
@@ -74,18 +76,22 @@ BigNumber PlayerController::StatValue(PlayerStatType type) {
     // Bad design data must not stop play: report once, then count the stat as 0.
     static std::set<PlayerStatType> reported;
     if (reported.insert(type).second)
-        engine::Log::Error("GameDesign.json: playerStats has no stat for " + std::string(engine::EnumName(type)));
+        engine::Log::Error("GameDesign.json: playerStats has no stat for " +
+                           std::string(engine::EnumName(type)));
     return 0;
 }
 
-BigNumber PlayerController::SummonPower() const { return StatValue(PlayerStatType::pullPower); }
+BigNumber PlayerController::SummonPower() const {
+    return StatValue(PlayerStatType::pullPower);
+}
 
 BigNumber PlayerController::SuperSummonPower() const {
     GameDesignSO* config = GameDesign::Config();
     if (config) {
         auto it = config->playerStats.find(PlayerStatType::superPullPower);
         if (it != config->playerStats.end())
-            if (auto* stat = dynamic_cast<SuperSummonPowerStatSO*>(it->second)) return stat->GetSuperPullPower();
+            if (auto* stat = dynamic_cast<SuperSummonPowerStatSO*>(it->second))
+                return stat->GetSuperPullPower();
     }
     return StatValue(PlayerStatType::pullPower) * StatValue(PlayerStatType::superPullPower);
 }
@@ -97,10 +103,13 @@ BigNumber PlayerController::StaminaMax() const {
 
 BigNumber PlayerController::StaminaRecoverySpeed() const {
     FreeGiftsManager* gifts = FreeGiftsManager::Instance();
-    return StatValue(PlayerStatType::staminaRecovery) * (gifts ? gifts->StaminaRecoveryBuffedMultiplier() : 1.0f);
+    return StatValue(PlayerStatType::staminaRecovery) *
+           (gifts ? gifts->StaminaRecoveryBuffedMultiplier() : 1.0f);
 }
 
-float PlayerController::StaminaNomalized() const { return static_cast<float>(stamina / StaminaMax()); }
+float PlayerController::StaminaNomalized() const {
+    return static_cast<float>(stamina / StaminaMax());
+}
 
 void PlayerController::DoSummon(bool firstClick) {
     Creature* creature = CurrentCreature();
@@ -108,7 +117,8 @@ void PlayerController::DoSummon(bool firstClick) {
         case SummoningState::exhaust:
             if (firstClick)
                 if (ToastMessageUI* toast = ToastMessageUI::Instance())
-                    toast->ScheduleToastMessage("You don't have enough stamina", ToastMessageUI::Type::warning);
+                    toast->ScheduleToastMessage("You don't have enough stamina",
+                                                ToastMessageUI::Type::warning);
             break;
         case SummoningState::summoning:
             if (creature && creature->NormalizedSummoning() < 1) DoSummon2(true);

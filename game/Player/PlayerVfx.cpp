@@ -59,9 +59,13 @@ void PlayerVfx::Start() {
     if (currentSummonParticle) currentSummonParticle->Stop();
 }
 
-void PlayerVfx::Update() { RefreshBoltParticle(); }
+void PlayerVfx::Update() {
+    RefreshBoltParticle();
+}
 
-void PlayerVfx::OnDestroy() { subscriptions_.Clear(); }
+void PlayerVfx::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void PlayerVfx::RefreshBeam() {
     if (currentBeam) engine::GameObject::Destroy(currentBeam->gameObject());
@@ -80,7 +84,8 @@ void PlayerVfx::RefreshBeam() {
     for (auto& [grade, object] : summonParticles) {
         if (!object) continue;
         object->SetActive(grade == rod->equippableGrade);
-        if (grade == rod->equippableGrade) currentSummonParticle = object->GetComponent<engine::ParticleSystem>();
+        if (grade == rod->equippableGrade)
+            currentSummonParticle = object->GetComponent<engine::ParticleSystem>();
     }
 }
 

@@ -9,7 +9,8 @@ void SyncBoneToTransform::Start() {
     bone = skeleton->skeleton.FindBone(boneName);
     if (!bone) engine::Log::Error("SyncBoneToTransform: the skeleton has no bone \"" + boneName + "\"");
     if (!updateLocalId_)
-        updateLocalId_ = skeleton->UpdateLocal.Subscribe([this](engine::SkeletonAnimation& a) { UpdateLocal(a); });
+        updateLocalId_ =
+            skeleton->UpdateLocal.Subscribe([this](engine::SkeletonAnimation& a) { UpdateLocal(a); });
 }
 
 void SyncBoneToTransform::OnDestroy() {

@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-void VfxLifetime::Start() { baseScale_ = transform().localScale; }
+void VfxLifetime::Start() {
+    baseScale_ = transform().localScale;
+}
 
 void VfxLifetime::Update() {
     const float dt = engine::Time::deltaTime();

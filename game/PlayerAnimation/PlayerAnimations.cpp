@@ -47,7 +47,8 @@ void PlayerAnimations::OnDestroy() {
 }
 
 engine::SkeletonRenderer* PlayerAnimations::Renderer() const {
-    return skeletonAnimation ? skeletonAnimation->gameObject()->GetComponent<engine::SkeletonRenderer>() : nullptr;
+    return skeletonAnimation ? skeletonAnimation->gameObject()->GetComponent<engine::SkeletonRenderer>()
+                             : nullptr;
 }
 
 engine::Vector2 PlayerAnimations::HandPos() const {
@@ -102,9 +103,13 @@ void PlayerAnimations::OnSummonEnd() {
     if (CurrentState() == State::summoning) SetSpineAnimation(idleAnimation, true, idleSpeed);
 }
 
-void PlayerAnimations::OnExhaustEnter() { SetSpineAnimation(exhaustAnimation, true, 1.0f); }
+void PlayerAnimations::OnExhaustEnter() {
+    SetSpineAnimation(exhaustAnimation, true, 1.0f);
+}
 
-void PlayerAnimations::OnExhaustExit() { SetSpineAnimation(idleAnimation, true, idleSpeed); }
+void PlayerAnimations::OnExhaustExit() {
+    SetSpineAnimation(idleAnimation, true, idleSpeed);
+}
 
 void PlayerAnimations::RefreshSkin() {
     if (!skeletonAnimation || !skeletonAnimation->valid()) return;
@@ -115,11 +120,13 @@ void PlayerAnimations::RefreshSkin() {
 }
 
 void PlayerAnimations::SetWizardSkin(engine::Skin& skin) {
-    if (const engine::Skin* body = skeletonAnimation->skeleton.data()->FindSkin(wizardSkinName)) skin.AddSkin(*body);
+    if (const engine::Skin* body = skeletonAnimation->skeleton.data()->FindSkin(wizardSkinName))
+        skin.AddSkin(*body);
 }
 
 void PlayerAnimations::SetFaceSkin(engine::Skin& skin) {
-    if (const engine::Skin* face = skeletonAnimation->skeleton.data()->FindSkin(FaceSkinName())) skin.AddSkin(*face);
+    if (const engine::Skin* face = skeletonAnimation->skeleton.data()->FindSkin(FaceSkinName()))
+        skin.AddSkin(*face);
 }
 
 const std::string& PlayerAnimations::FaceSkinName() const {
@@ -149,6 +156,7 @@ void PlayerAnimations::RefreshCostumeSkin() {
     auto it = equipped.find(EquippableDataSO::EquippableCategory::costume);
     EquippableDataSO* costume = it != equipped.end() ? it->second.Value() : nullptr;
     auto material = std::make_shared<engine::Material>(*originalMat);
-    if (costume) material->SetTexture(mainTexture, engine::TextureLibrary::Find(costume->spineSkinSprite.name));
+    if (costume)
+        material->SetTexture(mainTexture, engine::TextureLibrary::Find(costume->spineSkinSprite.name));
     renderer->customMaterialOverride[originalMat] = std::move(material);
 }

@@ -42,7 +42,9 @@
 using engine::GameObject;
 
 namespace {
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+bool Shown(const GameObject* go) {
+    return go && go->activeInHierarchy();
+}
 
 // Bounds the chains of claims and purchases one look may make.
 constexpr int kMaxRepeats = 50;
@@ -84,8 +86,12 @@ void AutoPlayer::Hold() {
                 if (!hurry && stamina < restBelow) resting_ = true;
                 hold = !resting_;
                 break;
-            case PlayerController::SummoningState::idle: hold = !pointerHeld && !resting_; break;
-            case PlayerController::SummoningState::exhaust: hold = false; break;
+            case PlayerController::SummoningState::idle:
+                hold = !pointerHeld && !resting_;
+                break;
+            case PlayerController::SummoningState::exhaust:
+                hold = false;
+                break;
         }
     }
     pointerHeld = hold;
@@ -95,7 +101,8 @@ void AutoPlayer::Hold() {
 
 // The tutorial and a challenge's screens have their own answers; menus wait for them.
 bool AutoPlayer::Busy() const {
-    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->CurrentPhase()) return true;
+    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->CurrentPhase())
+        return true;
     if (ChallengeManager* challenge = ChallengeManager::Instance();
         challenge && (challenge->challengeStarted || challenge->challengeWon || challenge->challengeLost))
         return true;
@@ -136,7 +143,8 @@ bool AutoPlayer::StepTap() {
 
 void AutoPlayer::PlayMenus() {
     // The goal popup of a prepared challenge waits for its start button.
-    if (challengeUi_ && Shown(challengeUi_->challengeGoalPopup) && Shown(challengeUi_->startChallengeButton)) {
+    if (challengeUi_ && Shown(challengeUi_->challengeGoalPopup) &&
+        Shown(challengeUi_->startChallengeButton)) {
         Tap(challengeUi_->startChallengeButton);
         return;
     }
@@ -184,7 +192,8 @@ bool AutoPlayer::UpgradeStats() {
 
 bool AutoPlayer::PrepareChallenge() {
     ChallengeManager* manager = ChallengeManager::Instance();
-    if (!manager || !challengeButton_ || manager->cooldownTimer > 0 || BankModeManager::Active()) return false;
+    if (!manager || !challengeButton_ || manager->cooldownTimer > 0 || BankModeManager::Active())
+        return false;
     GameObject* button = challengeButton_->challengeButton;
     if (!challengeButton_->gameObject()->activeInHierarchy() || !Shown(button)) return false;
     Tap(button);
@@ -226,11 +235,12 @@ bool AutoPlayer::ClaimLoginGift() {
 bool AutoPlayer::TakeFreeGifts() {
     GameDesignSO* config = GameDesign::Config();
     if (!config || !freeGifts_) return false;
-    const bool ready = std::any_of(config->freeGifts.begin(), config->freeGifts.end(), [](const FreeGiftsDataSO* gift) {
-        if (!gift) return false;
-        const FreeGiftsDataSO::FreeGiftSaveData* save = gift->SaveData();
-        return !save || save->timer_seconds <= 0;
-    });
+    const bool ready =
+        std::any_of(config->freeGifts.begin(), config->freeGifts.end(), [](const FreeGiftsDataSO* gift) {
+            if (!gift) return false;
+            const FreeGiftsDataSO::FreeGiftSaveData* save = gift->SaveData();
+            return !save || save->timer_seconds <= 0;
+        });
     if (!ready) return false;
     WithPopupOpen(freeGifts_, [&] {
         for (FreeGiftsCell* cell : freeGifts_->gameObject()->GetComponentsInChildren<FreeGiftsCell>())
@@ -256,12 +266,14 @@ bool AutoPlayer::OpenBoxes() {
     WithPopupOpen(randomBoxes_, [&] {
         for (int i = 0; i < kMaxRepeats; ++i) {
             bool opened = false;
-            for (OpenRandomBoxCell* cell : randomBoxes_->gameObject()->GetComponentsInChildren<OpenRandomBoxCell>()) {
+            for (OpenRandomBoxCell* cell :
+                 randomBoxes_->gameObject()->GetComponentsInChildren<OpenRandomBoxCell>()) {
                 RandomBoxSO* box = cell->randomBoxSO;
                 if (!box || Shown(cell->buyButtonDisabled) || !Shown(cell->buyButton)) continue;
                 if (cell->config.IsFree() ? !freeReady(box) : !box->CanBuy(cell->config)) continue;
                 cell->OpenBoxButton();
-                if (SessionCounters* counters = SessionCounters::Instance()) counters->boxesOpened += cell->config.amount;
+                if (SessionCounters* counters = SessionCounters::Instance())
+                    counters->boxesOpened += cell->config.amount;
                 opened = true;
                 // The prizes overlay waits for its OK.
                 if (randomBoxes_->randomBoxOpening) randomBoxes_->randomBoxOpening->OkButton();
@@ -285,7 +297,8 @@ bool AutoPlayer::Equip() {
             equippables_->OpenSection(category);
             for (int i = 0; i < kMaxRepeats; ++i) {
                 bool changed = false;
-                for (EquippableCell* cell : equippables_->gameObject()->GetComponentsInChildren<EquippableCell>()) {
+                for (EquippableCell* cell :
+                     equippables_->gameObject()->GetComponentsInChildren<EquippableCell>()) {
                     EquippableDataSO* item = cell->equippableData;
                     if (!item || item->equippableCategory != category) continue;
                     if (item->CanBeCombined() && item->GetNextGradeEquippable()) {

@@ -11,13 +11,16 @@
 #include "game/UI/GenericPopup.h"
 
 // Popups live as long as the scene: found once.
-void BackKey::Start() { popups_ = engine::Scene::FindObjectsOfType<GenericPopup>(true); }
+void BackKey::Start() {
+    popups_ = engine::Scene::FindObjectsOfType<GenericPopup>(true);
+}
 
 GenericPopup* BackKey::Target() const {
     GenericPopup* best = nullptr;
     int bestOrder = 0;
     for (GenericPopup* popup : popups_) {
-        if (popup->IsDestroyed() || !popup->gameObject()->activeInHierarchy() || !CloseButtonOf(popup)) continue;
+        if (popup->IsDestroyed() || !popup->gameObject()->activeInHierarchy() || !CloseButtonOf(popup))
+            continue;
         const engine::Canvas* canvas = popup->gameObject()->GetComponentInParent<engine::Canvas>();
         const int order = canvas ? canvas->sortingOrder : 0;
         if (!best || order >= bestOrder) best = popup, bestOrder = order;

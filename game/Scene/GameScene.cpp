@@ -11,10 +11,10 @@
 #include "game/CameraController.h"
 #include "game/ChallengeManager.h"
 #include "game/ClickController.h"
-#include "game/DailyLoginGiftsManager.h"
 #include "game/Creature/Creature.h"
-#include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/DailyLoginGiftsManager.h"
 #include "game/Data/Bosses/BossDataSO.h"
+#include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/FeverModeManager.h"
@@ -31,21 +31,21 @@
 #include "game/Scene/HudBuilder.h"
 #include "game/Scene/PopupsBuilder.h"
 #include "game/Scene/PrefabRegistry.h"
+#include "game/Scene/SceneVisuals.h"
 #include "game/Scene/ScreenOpener.h"
 #include "game/Scene/SessionCounters.h"
-#include "game/Scene/SceneVisuals.h"
 #include "game/Scene/TabBarBuilder.h"
-#include "game/Scene/UpgradesPopupBuilder.h"
-#include "game/Scene/WizardRig.h"
 #include "game/Scene/TopBarBuilder.h"
 #include "game/Scene/TutorialBuilder.h"
+#include "game/Scene/UpgradesPopupBuilder.h"
+#include "game/Scene/WizardRig.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
-#include "game/Utility/Time/TimeKeeper.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+#include "game/Utility/Time/TimeKeeper.h"
 
 namespace {
 constexpr float kGroundY = -3.0f;
@@ -55,9 +55,12 @@ engine::SubscriptionId summonedCounter = 0;
 
 const char* StateName(PlayerController::SummoningState state) {
     switch (state) {
-        case PlayerController::SummoningState::idle: return "idle";
-        case PlayerController::SummoningState::summoning: return "summoning";
-        case PlayerController::SummoningState::exhaust: return "exhaust";
+        case PlayerController::SummoningState::idle:
+            return "idle";
+        case PlayerController::SummoningState::summoning:
+            return "summoning";
+        case PlayerController::SummoningState::exhaust:
+            return "exhaust";
     }
     return "?";
 }
@@ -125,7 +128,8 @@ void BuildGameScene(const GameSceneOptions& options) {
 
     GameObject* field = GameObject::Create("MatchManager");
     auto* match = field->AddComponent<MatchManager>();
-    match->creatureSpawnPoint[MatchMode::normal] = Point("CreatureSpawnPoint", &field->transform(), {0, kGroundY, 0});
+    match->creatureSpawnPoint[MatchMode::normal] =
+        Point("CreatureSpawnPoint", &field->transform(), {0, kGroundY, 0});
     match->creatureSpawnPoint[MatchMode::bossFight] =
         Point("BossFightSpawnPoint", &field->transform(), {0, kGroundY, 0});
     match->bossSpawnPoint = Point("BossSpawnPoint", &field->transform(), {0, kGroundY, 0});
@@ -146,7 +150,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     PopupsBuilder::Build();
     // An autoplayed new player would stall at the first dimmed overlay without following it.
     TutorialBuilder::Build(managers, options.autoplay || options.tutorial);
-    if (!options.openScreen.empty()) GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = options.openScreen;
+    if (!options.openScreen.empty())
+        GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = options.openScreen;
 
     creaturesSummoned = 0;
     if (summonedCounter) Creature::OnCreatureSummoned.Unsubscribe(summonedCounter);
@@ -207,14 +212,16 @@ nlohmann::json DescribeGameState() {
         state["playerLevel"] = record.playerLevel;
         for (const auto& [key, amount] : record.resources) {
             ResourceDataSO* resource = key.Value();
-            std::string name = resource ? (resource->resourceName.empty() ? resource->name : resource->resourceName)
-                                        : key.Guid();
+            std::string name =
+                resource ? (resource->resourceName.empty() ? resource->name : resource->resourceName)
+                         : key.Guid();
             resources[name] = static_cast<double>(amount);
         }
     }
     state["resources"] = resources;
     state["creaturesSummoned"] = creaturesSummoned;
     SessionCounters::Describe(state);
-    if (TutorialManager* tutorial = TutorialManager::Instance()) state["tutorialPhase"] = tutorial->currentTutorialPhase;
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        state["tutorialPhase"] = tutorial->currentTutorialPhase;
     return state;
 }

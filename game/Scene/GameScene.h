@@ -1,8 +1,7 @@
 #pragma once
 // The game's one scene, built in code, and a JSON picture of its live state for headless runs.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 struct GameSceneOptions {
     std::string contentDir;  // empty: the shipped content

@@ -14,7 +14,9 @@ using engine::Vector2;
 namespace {
 constexpr int kSize = 128;
 
-std::shared_ptr<engine::Sprite> Wrap(std::shared_ptr<Texture> t) { return engine::Sprite::Create(std::move(t)); }
+std::shared_ptr<engine::Sprite> Wrap(std::shared_ptr<Texture> t) {
+    return engine::Sprite::Create(std::move(t));
+}
 
 // Cuts a round hole: painting a clear colour blends to nothing, so the alpha is lowered here.
 void Punch(Texture& t, float cx, float cy, float r) {
@@ -90,7 +92,8 @@ std::shared_ptr<Texture> Paint(HudArt::Icon icon) {
             Punch(*t, 64, 64, 18);
             break;
         case HudArt::Icon::arrowUp:
-            t->FillPolygon({{64, 8}, {120, 66}, {86, 66}, {86, 120}, {42, 120}, {42, 66}, {8, 66}}, Color{0.4f, 1, 0.5f, 1});
+            t->FillPolygon({{64, 8}, {120, 66}, {86, 66}, {86, 120}, {42, 120}, {42, 66}, {8, 66}},
+                           Color{0.4f, 1, 0.5f, 1});
             break;
         case HudArt::Icon::star: {
             std::vector<Vector2> pts;
@@ -103,15 +106,24 @@ std::shared_ptr<Texture> Paint(HudArt::Icon icon) {
             break;
         }
         case HudArt::Icon::shirt:
-            t->FillPolygon({{40, 12}, {88, 12}, {122, 40}, {104, 60}, {94, 50}, {94, 118}, {34, 118}, {34, 50},
-                            {24, 60}, {6, 40}},
+            t->FillPolygon({{40, 12},
+                            {88, 12},
+                            {122, 40},
+                            {104, 60},
+                            {94, 50},
+                            {94, 118},
+                            {34, 118},
+                            {34, 50},
+                            {24, 60},
+                            {6, 40}},
                            Color{0.55f, 0.7f, 1, 1});
             Punch(*t, 64, 12, 12);
             break;
         case HudArt::Icon::picture:
             t->FillRect(10, 20, 108, 88, white);
             t->FillRect(18, 28, 92, 72, Color{0.45f, 0.7f, 0.95f, 1});
-            t->FillPolygon({{18, 100}, {54, 54}, {80, 84}, {94, 70}, {110, 100}}, Color{0.3f, 0.65f, 0.3f, 1});
+            t->FillPolygon({{18, 100}, {54, 54}, {80, 84}, {94, 70}, {110, 100}},
+                           Color{0.3f, 0.65f, 0.3f, 1});
             t->FillEllipse(88, 46, 10, 10, gold);
             break;
         case HudArt::Icon::box:

@@ -7,7 +7,22 @@
 
 class HudArt {
 public:
-    enum class Icon { sword, skull, bank, scroll, gift, calendar, gear, arrowUp, star, shirt, picture, box, clock, flag };
+    enum class Icon {
+        sword,
+        skull,
+        bank,
+        scroll,
+        gift,
+        calendar,
+        gear,
+        arrowUp,
+        star,
+        shirt,
+        picture,
+        box,
+        clock,
+        flag
+    };
 
     static std::shared_ptr<engine::Sprite> IconSprite(Icon icon);
     // Dark edges fading to a clear centre, for the fever flash over the whole screen.

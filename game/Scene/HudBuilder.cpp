@@ -36,11 +36,13 @@ struct Bar {
     engine::Image* fill = nullptr;
 };
 
-Bar MakeBar(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos, Color color) {
+Bar MakeBar(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
+            Color color) {
     Bar bar;
-    bar.back = UIFactory::Picture(name, parent, anchor, size, pos, Color{0.08f, 0.06f, 0.14f, 0.85f}, UISprites::RoundedBox());
-    bar.fill = UIFactory::Picture(name + "Fill", &bar.back->transform(), kCentre, {size.x - 12, size.y - 12}, {}, color,
-                                  HudArt::Gloss());
+    bar.back = UIFactory::Picture(name, parent, anchor, size, pos, Color{0.08f, 0.06f, 0.14f, 0.85f},
+                                  UISprites::RoundedBox());
+    bar.fill = UIFactory::Picture(name + "Fill", &bar.back->transform(), kCentre, {size.x - 12, size.y - 12},
+                                  {}, color, HudArt::Gloss());
     bar.fill->type = engine::Image::Type::filled;
     bar.fill->raycastTarget = false;
     bar.back->raycastTarget = false;
@@ -70,8 +72,7 @@ engine::Button* SideButton(const std::string& name, Transform* parent, Vector2 a
 
 void HudBuilder::RegisterGroup(UIType uiType, GameObject* root) {
     UIManager* manager = engine::Scene::FindObjectOfType<UIManager>(true);
-    if (manager && root && !manager->uiObjects.ContainsKey(uiType))
-        manager->uiObjects.Add(uiType, root);
+    if (manager && root && !manager->uiObjects.ContainsKey(uiType)) manager->uiObjects.Add(uiType, root);
 }
 
 engine::Canvas* HudBuilder::Build(int sortingOrder) {
@@ -87,7 +88,8 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
     };
 
     // Fever vignette first so it lies under everything else of the HUD.
-    auto* vignette = UIFactory::Picture("FeverVignette", root, kCentre, {1125, 2436}, {}, Color::white(), HudArt::Vignette());
+    auto* vignette = UIFactory::Picture("FeverVignette", root, kCentre, {1125, 2436}, {}, Color::white(),
+                                        HudArt::Vignette());
     vignette->raycastTarget = false;
     vignette->gameObject()->SetActive(false);
 
@@ -96,11 +98,14 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
 
     // The object: name, progress bar and percentage under the top bar.
     Transform* hpGroup = group(UIType::hpBar, "HpBarGroup");
-    GameObject* hpContainer = UIFactory::Box("EnemyHpBar", hpGroup, kTop, {900, 190}, {0, -300})->gameObject();
+    GameObject* hpContainer =
+        UIFactory::Box("EnemyHpBar", hpGroup, kTop, {900, 190}, {0, -300})->gameObject();
     hpContainer->AddComponent<engine::CanvasGroup>();
     hud->enemyHpBarContainer = hpContainer;
-    hud->enemyNameText = UIFactory::Label("EnemyName", &hpContainer->transform(), kTop, {900, 80}, {0, -40}, "", 56);
-    Bar hp = MakeBar("EnemyHpBarBack", &hpContainer->transform(), kBottom, {820, 76}, {0, 45}, Color::FromBytes(235, 80, 95));
+    hud->enemyNameText =
+        UIFactory::Label("EnemyName", &hpContainer->transform(), kTop, {900, 80}, {0, -40}, "", 56);
+    Bar hp = MakeBar("EnemyHpBarBack", &hpContainer->transform(), kBottom, {820, 76}, {0, 45},
+                     Color::FromBytes(235, 80, 95));
     hud->enemyHpBarBack = UIFactory::Picture("EnemyHpBarTrail", &hp.back->transform(), kCentre, {808, 64}, {},
                                              Color{1, 1, 1, 0.35f});
     hud->enemyHpBarBack->type = engine::Image::Type::filled;
@@ -108,43 +113,50 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
     hud->enemyHpBarBack->transform().SetSiblingIndex(0);
     hud->enemyHpBar = hp.fill;
     hud->enemyHpBar->SetFillAmount(0);
-    hud->enemyHpText = UIFactory::Label("EnemyHpText", &hp.back->transform(), kCentre, {800, 76}, {}, "0.0%", 40);
+    hud->enemyHpText =
+        UIFactory::Label("EnemyHpText", &hp.back->transform(), kCentre, {800, 76}, {}, "0.0%", 40);
 
     // Stamina and fever above the tab bar.
     Transform* staminaGroup = group(UIType::staminaBar, "StaminaBarGroup");
-    GameObject* stamina = UIFactory::Box("StaminaBar", staminaGroup, kBottom, {860, 130}, {0, 420})->gameObject();
+    GameObject* stamina =
+        UIFactory::Box("StaminaBar", staminaGroup, kBottom, {860, 130}, {0, 420})->gameObject();
     hud->staminaBar = stamina;
     auto* bolt = UIFactory::Picture("StaminaIcon", &stamina->transform(), kLeft, {70, 70}, {-10, -20},
                                     Color{1, 0.9f, 0.3f, 1}, HudArt::IconSprite(HudArt::Icon::star));
     bolt->raycastTarget = false;
     UIFactory::Label("StaminaLabel", &stamina->transform(), kTop, {860, 46}, {0, -20}, "STAMINA", 34);
-    Bar st = MakeBar("StaminaBarBack", &stamina->transform(), kBottom, {760, 70}, {30, 10}, hud->staminaBarNormalColor);
+    Bar st = MakeBar("StaminaBarBack", &stamina->transform(), kBottom, {760, 70}, {30, 10},
+                     hud->staminaBarNormalColor);
     hud->staminaBarFill = st.fill;
-    hud->staminaBarFillText = UIFactory::Label("StaminaValue", &st.back->transform(), kCentre, {740, 70}, {}, "", 38);
+    hud->staminaBarFillText =
+        UIFactory::Label("StaminaValue", &st.back->transform(), kCentre, {740, 70}, {}, "", 38);
 
     Transform* feverGroup = group(UIType::feverBar, "FeverBarGroup");
     GameObject* fever = UIFactory::Box("FeverBar", feverGroup, kBottom, {860, 90}, {0, 560})->gameObject();
     UIFactory::Label("FeverLabel", &fever->transform(), kLeft, {150, 50}, {70, 0}, "FEVER", 32,
                      Color{1, 0.7f, 0.25f, 1});
-    Bar fv = MakeBar("FeverBarBack", &fever->transform(), kCentre, {660, 44}, {90, 0}, Color::FromBytes(255, 140, 40));
+    Bar fv = MakeBar("FeverBarBack", &fever->transform(), kCentre, {660, 44}, {90, 0},
+                     Color::FromBytes(255, 140, 40));
     fv.fill->SetFillAmount(0);
     hud->feverBarFill = fv.fill;
 
     // Side buttons: challenge and bank on the left, the popups on the right.
     Transform* side = group(UIType::sideButtons, "SideButtons");
-    GameObject* challengeRoot = UIFactory::Box("ChallengeButton", side, kLeft, {170, 200}, {100, 420})->gameObject();
+    GameObject* challengeRoot =
+        UIFactory::Box("ChallengeButton", side, kLeft, {170, 200}, {100, 420})->gameObject();
     auto* challenge = challengeRoot->AddComponent<ChallengeButton>();
-    engine::Button* start = SideButton("StartChallenge", &challengeRoot->transform(), kCentre, {}, HudArt::Icon::sword,
-                                       "", Color::FromBytes(200, 60, 70));
+    engine::Button* start = SideButton("StartChallenge", &challengeRoot->transform(), kCentre, {},
+                                       HudArt::Icon::sword, "", Color::FromBytes(200, 60, 70));
     start->onClick.Subscribe([challenge] { challenge->StartChallengeButton(); });
     challenge->challengeButton = start->gameObject();
     challenge->buttonIcon = start->transform().Find("Icon")->gameObject()->GetComponent<engine::Image>();
-    challenge->buttonText = UIFactory::Label("ChallengeText", &start->transform(), kBottom, {200, 70}, {0, -40},
-                                             "Challenge", 28);
-    challenge->cooldownTimerText = UIFactory::Label("Cooldown", &start->transform(), kBottom, {200, 50}, {0, -30}, "",
-                                                    34, Color{1, 0.85f, 0.4f, 1});
-    engine::Button* giveUp = UIFactory::Button("GiveUpButton", &challengeRoot->transform(), kCentre, {170, 80}, {0, 0},
-                                               Color::FromBytes(120, 120, 130), "Give up", 34, nullptr);
+    challenge->buttonText =
+        UIFactory::Label("ChallengeText", &start->transform(), kBottom, {200, 70}, {0, -40}, "Challenge", 28);
+    challenge->cooldownTimerText = UIFactory::Label("Cooldown", &start->transform(), kBottom, {200, 50},
+                                                    {0, -30}, "", 34, Color{1, 0.85f, 0.4f, 1});
+    engine::Button* giveUp =
+        UIFactory::Button("GiveUpButton", &challengeRoot->transform(), kCentre, {170, 80}, {0, 0},
+                          Color::FromBytes(120, 120, 130), "Give up", 34, nullptr);
     giveUp->onClick.Subscribe([challenge] { challenge->GiveUpButton(); });
     challenge->giveUpButton = giveUp->gameObject();
 
@@ -152,10 +164,12 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
                                             Color::FromBytes(60, 60, 80));
     auto* bank = bankButton->gameObject()->AddComponent<BankModeButton>();
     bankButton->onClick.Subscribe([bank] { bank->ActivateBankMode(); });
-    Bar bankBar = MakeBar("BankCharge", &bankButton->transform(), kBottom, {150, 34}, {0, -40}, Color::FromBytes(255, 215, 70));
+    Bar bankBar = MakeBar("BankCharge", &bankButton->transform(), kBottom, {150, 34}, {0, -40},
+                          Color::FromBytes(255, 215, 70));
     bankBar.fill->SetFillAmount(0);
     bank->bankImageFill = bankBar.fill;
-    bank->bankFillText = UIFactory::Label("BankPercent", &bankBar.back->transform(), kCentre, {150, 34}, {}, "0%", 26);
+    bank->bankFillText =
+        UIFactory::Label("BankPercent", &bankBar.back->transform(), kCentre, {150, 34}, {}, "0%", 26);
     bank->RefreshCharge(0);
 
     struct PopupButton {
@@ -199,7 +213,8 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
     bankUi->challengeHud = bankHud;
     UIFactory::Label("BankModeLabel", &bankHud->transform(), kTop, {900, 50}, {0, -20}, "BANK MODE", 38,
                      Color{1, 0.85f, 0.3f, 1});
-    Bar bankTimer = MakeBar("BankTimerBar", &bankHud->transform(), kBottom, {800, 44}, {0, 15}, Color::FromBytes(255, 205, 60));
+    Bar bankTimer = MakeBar("BankTimerBar", &bankHud->transform(), kBottom, {800, 44}, {0, 15},
+                            Color::FromBytes(255, 205, 60));
     bankUi->fillBarImage = bankTimer.fill;
 
     // Texts meant for recorded videos of play.
@@ -207,21 +222,23 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
     UIFactory::Label("VideoText", videoText, kCentre, {700, 90}, {0, 140}, "Hold to summon!", 64,
                      Color{1, 1, 0.8f, 1});
     Transform* videoBar = group(UIType::videoTextBar, "VideoTextBar");
-    auto* strip = UIFactory::Picture("VideoTextBar", videoBar, kCentre, {1125, 110}, {0, 650}, Color{0.1f, 0.05f, 0.25f, 0.7f});
+    auto* strip = UIFactory::Picture("VideoTextBar", videoBar, kCentre, {1125, 110}, {0, 650},
+                                     Color{0.1f, 0.05f, 0.25f, 0.7f});
     strip->raycastTarget = false;
-    UIFactory::Label("VideoTextBarText", &strip->transform(), kCentre, {1100, 110}, {}, "Summon them all!", 54,
-                     Color{1, 0.85f, 0.35f, 1});
+    UIFactory::Label("VideoTextBarText", &strip->transform(), kCentre, {1100, 110}, {}, "Summon them all!",
+                     54, Color{1, 0.85f, 0.35f, 1});
 
     // The countdown of the advertisement scenes, between the stamina bar and the tab bar.
     Transform* adsTimer = group(UIType::adsTimerBar, "AdsTimerBarGroup");
-    auto* pill = UIFactory::Picture("AdsTimerBar", adsTimer, kBottom, {320, 72}, {0, 278}, Color{0.08f, 0.06f, 0.14f, 0.85f},
-                                    UISprites::RoundedBox());
+    auto* pill = UIFactory::Picture("AdsTimerBar", adsTimer, kBottom, {320, 72}, {0, 278},
+                                    Color{0.08f, 0.06f, 0.14f, 0.85f}, UISprites::RoundedBox());
     pill->raycastTarget = false;
     auto* watch = UIFactory::Picture("Clock", &pill->transform(), kLeft, {64, 64}, {52, 0}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::clock));
     watch->raycastTarget = false;
     auto* countdown = pill->gameObject()->AddComponent<AdsTimerBar>();
-    countdown->timerText = UIFactory::Label("AdsTimerText", &pill->transform(), kCentre, {200, 72}, {36, 0}, "00:15", 44);
+    countdown->timerText =
+        UIFactory::Label("AdsTimerText", &pill->transform(), kCentre, {200, 72}, {36, 0}, "00:15", 44);
 
     // The toast box drops from the top edge over everything.
     engine::Canvas* toastCanvas = engine::Canvas::Create("ToastCanvas", 95);
@@ -231,7 +248,8 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
         box->raycastTarget = false;
         box->rectTransform()->pivot = {0.5f, 0};
         toast->toastMessage = box->rectTransform();
-        toast->toastMessageText = UIFactory::Label("ToastText", &box->transform(), kCentre, {860, 100}, {}, "", 42);
+        toast->toastMessageText =
+            UIFactory::Label("ToastText", &box->transform(), kCentre, {860, 100}, {}, "", 42);
         toast->toastMessageColorConfig.Add(ToastMessageUI::Type::success, Color::FromBytes(60, 170, 90));
         toast->toastMessageColorConfig.Add(ToastMessageUI::Type::error, Color::FromBytes(200, 50, 60));
         toast->toastMessageColorConfig.Add(ToastMessageUI::Type::warning, Color::FromBytes(225, 150, 40));

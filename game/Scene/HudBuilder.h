@@ -8,7 +8,6 @@ class Canvas;
 class GameObject;
 }  // namespace engine
 
-
 class HudBuilder {
 public:
     static engine::Canvas* Build(int sortingOrder = 10);

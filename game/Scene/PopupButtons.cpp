@@ -5,7 +5,8 @@
 #include "engine/ui/Button.h"
 #include "game/UI/GenericPopup.h"
 
-engine::GameObject* FindActiveBelow(engine::Transform& t, const std::function<bool(engine::GameObject*)>& match) {
+engine::GameObject* FindActiveBelow(engine::Transform& t,
+                                    const std::function<bool(engine::GameObject*)>& match) {
     engine::GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return nullptr;
     if (match(go)) return go;

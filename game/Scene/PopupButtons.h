@@ -11,6 +11,7 @@ class Transform;
 class GenericPopup;
 
 // The first active object at or below `t` (depth first) that `match` accepts.
-engine::GameObject* FindActiveBelow(engine::Transform& t, const std::function<bool(engine::GameObject*)>& match);
+engine::GameObject* FindActiveBelow(engine::Transform& t,
+                                    const std::function<bool(engine::GameObject*)>& match);
 // The popup's active "CloseButton" that carries a button, if it shows one.
 engine::GameObject* CloseButtonOf(GenericPopup* popup);

@@ -86,7 +86,8 @@ Shell MakeShell(Transform* parent, const std::string& name, const std::string& t
     UIFactory::AddImage(s.window, kWindow, UISprites::RoundedBox());
     UIFactory::Picture("TitleBar", &s.window->transform(), {0.5f, 1}, {size.x - 40, 110}, {0, -75}, kCard,
                        UISprites::RoundedBox());
-    UIFactory::Label("Title", &s.window->transform(), {0.5f, 1}, {size.x - 200, 110}, {0, -75}, title, 60, kGold);
+    UIFactory::Label("Title", &s.window->transform(), {0.5f, 1}, {size.x - 200, 110}, {0, -75}, title, 60,
+                     kGold);
     UIFactory::Button("CloseButton", &s.window->transform(), {1, 1}, {96, 96}, {-70, -75},
                       Color::FromBytes(220, 70, 70), "X", 52, std::move(onClose));
     s.body = &UIFactory::Fill("Body", &s.window->transform(), 30, 30, 30, 160)->transform();
@@ -130,10 +131,11 @@ GameObject* CardRoot(const std::string& name, Transform* parent, Vector2 size, C
 // Icon and amount side by side.
 RewardCell* MakeRewardCell(Transform* parent, Vector2 anchor, Vector2 position, int fontSize = 40) {
     RectTransform* box = UIFactory::Box("RewardCell", parent, anchor, {240, 70}, position);
-    engine::Image* icon = UIFactory::Picture("Icon", &box->transform(), {0, 0.5f}, {64, 64}, {36, 0}, Color::white());
+    engine::Image* icon =
+        UIFactory::Picture("Icon", &box->transform(), {0, 0.5f}, {64, 64}, {36, 0}, Color::white());
     icon->gameObject()->AddComponent<engine::LayoutElement>();
-    Text* amount = UIFactory::Label("Amount", &box->transform(), {0, 0.5f}, {170, 70}, {160, 0}, "0", fontSize,
-                                    Color::white(), TextAnchor::middleLeft);
+    Text* amount = UIFactory::Label("Amount", &box->transform(), {0, 0.5f}, {170, 70}, {160, 0}, "0",
+                                    fontSize, Color::white(), TextAnchor::middleLeft);
     auto* cell = box->gameObject()->AddComponent<RewardCell>();
     cell->icon = icon;
     cell->amountText = amount;
@@ -147,25 +149,27 @@ GameObject* EquippableCard(Transform* parent) {
     Transform* t = &go->transform();
     auto* cell = go->AddComponent<EquippableCell>();
     cell->frame = go->GetComponent<engine::Image>();
-    UIFactory::Picture("IconBack", t, {0.5f, 1}, {240, 200}, {0, -130}, Color{0, 0, 0, 0.3f}, UISprites::RoundedBox());
+    UIFactory::Picture("IconBack", t, {0.5f, 1}, {240, 200}, {0, -130}, Color{0, 0, 0, 0.3f},
+                       UISprites::RoundedBox());
     cell->icon = UIFactory::Picture("Icon", t, {0.5f, 1}, {180, 180}, {0, -130}, Color::white());
     cell->nameText = UIFactory::Label("Name", t, {0.5f, 1}, {240, 120}, {0, -130}, "?", 110);
     cell->gradeText = UIFactory::Label("Grade", t, {0.5f, 1}, {280, 40}, {0, -26}, "", 32);
     cell->amountText = UIFactory::Label("Amount", t, {1, 1}, {90, 40}, {-56, -70}, "x0", 30, Color::white(),
                                         TextAnchor::middleRight);
-    cell->statsMultiplierText = UIFactory::Label("Stats", t, {0.5f, 0}, {180, 90}, {-50, 165}, "", 22, Color::white(),
-                                                 TextAnchor::middleLeft);
-    cell->statsMultiplierValueText = UIFactory::Label("StatsValue", t, {0.5f, 0}, {100, 90}, {90, 165}, "", 32, kGold,
-                                                      TextAnchor::middleRight);
-    engine::Button* equip = UIFactory::Button("EquipButton", t, {0.5f, 0}, {130, 70}, {-68, 50}, kGreen, "EQUIP", 28,
-                                              [cell] { cell->EquipButton(); });
+    cell->statsMultiplierText = UIFactory::Label("Stats", t, {0.5f, 0}, {180, 90}, {-50, 165}, "", 22,
+                                                 Color::white(), TextAnchor::middleLeft);
+    cell->statsMultiplierValueText = UIFactory::Label("StatsValue", t, {0.5f, 0}, {100, 90}, {90, 165}, "",
+                                                      32, kGold, TextAnchor::middleRight);
+    engine::Button* equip = UIFactory::Button("EquipButton", t, {0.5f, 0}, {130, 70}, {-68, 50}, kGreen,
+                                              "EQUIP", 28, [cell] { cell->EquipButton(); });
     cell->equipButton = equip->GetComponent<engine::Image>();
-    cell->equippedButton =
-        UIFactory::Picture("EquippedButton", t, {0.5f, 0}, {130, 70}, {-68, 50}, kGrey, UISprites::RoundedBox())
-            ->gameObject();
-    UIFactory::Label("Caption", &cell->equippedButton->transform(), {0.5f, 0.5f}, {130, 70}, {}, "IN USE", 26);
-    engine::Button* combine = UIFactory::Button("CombineButton", t, {0.5f, 0}, {130, 70}, {68, 50}, kOrange, "", 26,
-                                                [cell] { cell->CombineButton(); });
+    cell->equippedButton = UIFactory::Picture("EquippedButton", t, {0.5f, 0}, {130, 70}, {-68, 50}, kGrey,
+                                              UISprites::RoundedBox())
+                               ->gameObject();
+    UIFactory::Label("Caption", &cell->equippedButton->transform(), {0.5f, 0.5f}, {130, 70}, {}, "IN USE",
+                     26);
+    engine::Button* combine = UIFactory::Button("CombineButton", t, {0.5f, 0}, {130, 70}, {68, 50}, kOrange,
+                                                "", 26, [cell] { cell->CombineButton(); });
     cell->combineButton = combine->GetComponent<engine::Image>();
     cell->combineButtonAmountText =
         UIFactory::Label("Caption", &combine->transform(), {0.5f, 0.5f}, {130, 70}, {}, "0/5", 28);
@@ -176,7 +180,8 @@ void BuildEquippables(Transform* canvas) {
     Shell s = MakeShell(canvas, "EquippablesPopup", "EQUIPMENT", {kWindowWidth, 1900}, nullptr);
     GameObject* root = s.root;
     auto* popup = root->AddComponent<EquippablesPopup>();
-    root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
 
     RectTransform* buttons = UIFactory::Box("SectionButtons", s.body, {0.5f, 1}, {kListWidth, 110}, {0, -55});
@@ -189,8 +194,9 @@ void BuildEquippables(Transform* canvas) {
                  {EquippableDataSO::EquippableCategory::relic, "RELIC"}};
     float x = -320;
     for (const auto& kind : kinds) {
-        engine::Button* b = UIFactory::Button(std::string("Section_") + kind.caption, &buttons->transform(),
-                                              {0.5f, 0.5f}, {300, 100}, {x, 0}, kGrey, kind.caption, 38, nullptr);
+        engine::Button* b =
+            UIFactory::Button(std::string("Section_") + kind.caption, &buttons->transform(), {0.5f, 0.5f},
+                              {300, 100}, {x, 0}, kGrey, kind.caption, 38, nullptr);
         auto* sb = b->gameObject()->AddComponent<EquippableSectionButton>();
         sb->equippableCategory = kind.category;
         sb->buttonSelectedColor = kBlue;
@@ -201,7 +207,8 @@ void BuildEquippables(Transform* canvas) {
                         ->gameObject();
         x += 320;
 
-        RectTransform* sectionBox = UIFactory::Fill(std::string("Section_") + kind.caption, s.body, 0, 0, 0, 130);
+        RectTransform* sectionBox =
+            UIFactory::Fill(std::string("Section_") + kind.caption, s.body, 0, 0, 0, 130);
         auto* section = sectionBox->gameObject()->AddComponent<EquippableSection>();
         section->category = kind.category;
         RectTransform* content = ScrollList(&sectionBox->transform(), 30, true);
@@ -225,10 +232,13 @@ GameObject* ObjectCard(Transform* parent) {
     RectTransform* container = UIFactory::Box("IconContainer", t, {0, 0.5f}, {200, 200}, {120, 0});
     UIFactory::AddImage(container, Color{0, 0, 0, 0.3f}, UISprites::RoundedBox());
     cell->iconContainer = container->gameObject();
-    cell->icon = UIFactory::Picture("Icon", &container->transform(), {0.5f, 0.5f}, {180, 180}, {}, Color::white());
-    cell->lockedIcon = UIFactory::Picture("Lock", t, {0, 0.5f}, {150, 150}, {120, 0}, Color::white(), UISprites::Lock())
-                           ->gameObject();
-    UIFactory::Label("LockedName", cell->lockedIcon->transform().parent(), {0.5f, 0.5f}, {200, 120}, {0, 0}, "", 10);
+    cell->icon =
+        UIFactory::Picture("Icon", &container->transform(), {0.5f, 0.5f}, {180, 180}, {}, Color::white());
+    cell->lockedIcon =
+        UIFactory::Picture("Lock", t, {0, 0.5f}, {150, 150}, {120, 0}, Color::white(), UISprites::Lock())
+            ->gameObject();
+    UIFactory::Label("LockedName", cell->lockedIcon->transform().parent(), {0.5f, 0.5f}, {200, 120}, {0, 0},
+                     "", 10);
     cell->nameText = UIFactory::Label("Name", t, {0, 1}, {420, 70}, {460, -50}, "?", 44, Color::white(),
                                       TextAnchor::middleLeft);
     RectTransform* rewards = UIFactory::Box("Rewards", t, {0, 0}, {460, 90}, {470, 70});
@@ -238,20 +248,22 @@ GameObject* ObjectCard(Transform* parent) {
     cell->rewardCellPrefab = UIFactory::Template(&rewards->transform(), [](Transform* p) {
         return MakeRewardCell(p, {0, 0.5f}, {})->gameObject();
     });
-    engine::Button* select =
-        UIFactory::Button("SelectButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGreen, "SELECT", 34, [cell] { cell->SelectButton(); });
+    engine::Button* select = UIFactory::Button("SelectButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGreen,
+                                               "SELECT", 34, [cell] { cell->SelectButton(); });
     cell->selectButton = select->gameObject();
-    cell->selectedButton =
-        UIFactory::Picture("SelectedButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGrey, UISprites::RoundedBox())
-            ->gameObject();
-    UIFactory::Label("Caption", &cell->selectedButton->transform(), {0.5f, 0.5f}, {200, 90}, {}, "SELECTED", 30);
+    cell->selectedButton = UIFactory::Picture("SelectedButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGrey,
+                                              UISprites::RoundedBox())
+                               ->gameObject();
+    UIFactory::Label("Caption", &cell->selectedButton->transform(), {0.5f, 0.5f}, {200, 90}, {}, "SELECTED",
+                     30);
     return go;
 }
 
 void BuildObjects(Transform* canvas) {
     Shell s = MakeShell(canvas, "ObjectsPopup", "OBJECTS", {kWindowWidth, 1900}, nullptr);
     auto* popup = s.root->AddComponent<ObjectsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
     RectTransform* content = ScrollList(s.body, 20);
     auto* section = content->gameObject()->AddComponent<ObjectsSection>();
@@ -286,10 +298,10 @@ GameObject* BoxSection(Transform* parent) {
     Transform* t = &go->transform();
     auto* section = go->AddComponent<RandomBoxSection>();
     section->sectionBackground1 = go->GetComponent<engine::Image>();
-    section->sectionBackground2 =
-        UIFactory::Picture("Background2", t, {0.5f, 0.5f}, {kListWidth - 30, 530}, {}, Color::white(), UISprites::RoundedBox());
-    section->sectionNameBackground =
-        UIFactory::Picture("NameBackground", t, {0.5f, 1}, {600, 90}, {0, -60}, Color::white(), UISprites::RoundedBox());
+    section->sectionBackground2 = UIFactory::Picture("Background2", t, {0.5f, 0.5f}, {kListWidth - 30, 530},
+                                                     {}, Color::white(), UISprites::RoundedBox());
+    section->sectionNameBackground = UIFactory::Picture("NameBackground", t, {0.5f, 1}, {600, 90}, {0, -60},
+                                                        Color::white(), UISprites::RoundedBox());
     section->sectionNameText = UIFactory::Label("Name", t, {0.5f, 1}, {600, 90}, {0, -60}, "", 48);
     section->sectionIcon = UIFactory::Picture("Icon", t, {0.5f, 1}, {150, 150}, {0, -190}, Color::white());
     RectTransform* options = UIFactory::Box("Options", t, {0.5f, 0}, {kListWidth - 60, 270}, {0, 150});
@@ -329,7 +341,8 @@ GameObject* PrizeCard(Transform* parent) {
 void BuildRandomBoxes(Transform* canvas) {
     Shell s = MakeShell(canvas, "RandomBoxPopup", "SHOP", {kWindowWidth, 1900}, nullptr);
     auto* popup = s.root->AddComponent<RandomBoxPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
     RectTransform* content = ScrollList(s.body, 30);
     popup->boxSectionPrefab = UIFactory::Template(&content->transform(), &BoxSection);
@@ -350,11 +363,14 @@ void BuildRandomBoxes(Transform* canvas) {
     opening->randomBoxLevelFill =
         UIFactory::Picture("LevelFill", &levelBack->transform(), {0.5f, 0.5f}, {690, 40}, {}, kBlue);
     opening->randomBoxLevelFill->type = engine::Image::Type::filled;
-    opening->randomBoxCurrentLevel = UIFactory::Label("CurrentLevel", o, {0.5f, 0}, {160, 60}, {-450, 520}, "Lv.0", 40);
-    opening->randomBoxNextLevel = UIFactory::Label("NextLevel", o, {0.5f, 0}, {160, 60}, {450, 520}, "Lv.1", 40);
-    opening->okButton = UIFactory::Button("OkButton", o, {0.5f, 0}, {360, 130}, {0, 330}, kGreen, "OK", 56,
-                                          [opening] { opening->OkButton(); })
-                            ->gameObject();
+    opening->randomBoxCurrentLevel =
+        UIFactory::Label("CurrentLevel", o, {0.5f, 0}, {160, 60}, {-450, 520}, "Lv.0", 40);
+    opening->randomBoxNextLevel =
+        UIFactory::Label("NextLevel", o, {0.5f, 0}, {160, 60}, {450, 520}, "Lv.1", 40);
+    opening->okButton =
+        UIFactory::Button("OkButton", o, {0.5f, 0}, {360, 130}, {0, 330}, kGreen, "OK", 56, [opening] {
+            opening->OkButton();
+        })->gameObject();
     popup->randomBoxOpening = opening;
     s.root->SetActive(true);
 }
@@ -367,10 +383,10 @@ GameObject* MissionCard(Transform* parent) {
     auto* cell = go->AddComponent<MissionCell>();
     cell->titleText = UIFactory::Label("Title", t, {0, 1}, {560, 70}, {320, -55}, "", 42, Color::white(),
                                        TextAnchor::middleLeft);
-    cell->subtitleText = UIFactory::Label("Subtitle", t, {0, 0}, {560, 60}, {320, 55}, "", 36, kGold,
-                                          TextAnchor::middleLeft);
-    engine::Button* claim = UIFactory::Button("ClaimButton", t, {1, 0.5f}, {300, 140}, {-175, 0}, kGreen, "", 30,
-                                              [cell] { cell->ClaimRewardButton(); });
+    cell->subtitleText =
+        UIFactory::Label("Subtitle", t, {0, 0}, {560, 60}, {320, 55}, "", 36, kGold, TextAnchor::middleLeft);
+    engine::Button* claim = UIFactory::Button("ClaimButton", t, {1, 0.5f}, {300, 140}, {-175, 0}, kGreen, "",
+                                              30, [cell] { cell->ClaimRewardButton(); });
     cell->claimButton = claim->GetComponent<engine::Image>();
     cell->rewardCell = MakeRewardCell(&claim->transform(), {0.5f, 0.5f}, {10, 0}, 40);
     return go;
@@ -379,7 +395,8 @@ GameObject* MissionCard(Transform* parent) {
 void BuildMissions(Transform* canvas) {
     Shell s = MakeShell(canvas, "MissionsPopup", "MISSIONS", {kWindowWidth, 1700}, nullptr);
     auto* popup = s.root->AddComponent<MissionsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
     RectTransform* content = ScrollList(s.body, 20);
     popup->missionCellPrefab = UIFactory::Template(&content->transform(), &MissionCard);
@@ -395,14 +412,17 @@ GameObject* GiftCard(Transform* parent) {
     cell->giftIconImage = UIFactory::Picture("Icon", t, {0, 0.5f}, {128, 128}, {110, 0}, Color::white());
     cell->titleText = UIFactory::Label("Title", t, {0, 1}, {440, 70}, {420, -60}, "", 42, Color::white(),
                                        TextAnchor::middleLeft);
-    cell->subtitleText = UIFactory::Label("Subtitle", t, {0, 0}, {440, 90}, {420, 70}, "", 30, kGold,
-                                          TextAnchor::middleLeft);
-    cell->watchAdsButton = UIFactory::Button("WatchAdsButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGreen, "FREE", 40,
-                                             [cell] { cell->WatchAdsButton(); })
-                               ->gameObject();
+    cell->subtitleText =
+        UIFactory::Label("Subtitle", t, {0, 0}, {440, 90}, {420, 70}, "", 30, kGold, TextAnchor::middleLeft);
+    cell->watchAdsButton =
+        UIFactory::Button("WatchAdsButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGreen, "FREE", 40, [cell] {
+            cell->WatchAdsButton();
+        })->gameObject();
     cell->timerButton =
-        UIFactory::Picture("TimerButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGrey, UISprites::RoundedBox())->gameObject();
-    cell->timerText = UIFactory::Label("Timer", &cell->timerButton->transform(), {0.5f, 0.5f}, {240, 120}, {}, "0:00", 44);
+        UIFactory::Picture("TimerButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGrey, UISprites::RoundedBox())
+            ->gameObject();
+    cell->timerText =
+        UIFactory::Label("Timer", &cell->timerButton->transform(), {0.5f, 0.5f}, {240, 120}, {}, "0:00", 44);
     cell->timerButton->SetActive(false);
     return go;
 }
@@ -410,7 +430,8 @@ GameObject* GiftCard(Transform* parent) {
 void BuildFreeGifts(Transform* canvas) {
     Shell s = MakeShell(canvas, "FreeGiftsPopup", "FREE GIFTS", {kWindowWidth, 1300}, nullptr);
     auto* popup = s.root->AddComponent<FreeGiftsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
     RectTransform* content = ScrollList(s.body, 20);
     popup->freeGiftsCellPrefab = UIFactory::Template(&content->transform(), &GiftCard);
@@ -445,7 +466,8 @@ std::function<GameObject*(Transform*)> DayCell(DailyLoginGiftsCell::State state,
 void BuildDailyLogin(Transform* canvas) {
     Shell s = MakeShell(canvas, "DailyLoginGiftsPopup", "DAILY GIFTS", {kWindowWidth, 1820}, nullptr);
     auto* popup = s.root->AddComponent<DailyLoginGiftsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
     RectTransform* days = UIFactory::Box("Days", s.body, {0.5f, 1}, {kListWidth, 1300}, {0, -650});
     auto* grid = days->gameObject()->AddComponent<engine::GridLayoutGroup>();
@@ -468,7 +490,8 @@ void BuildDailyLogin(Transform* canvas) {
 void BuildSettings(Transform* canvas) {
     Shell s = MakeShell(canvas, "SettingsPopup", "SETTINGS", {kWindowWidth, 1000}, nullptr);
     auto* popup = s.root->AddComponent<SettingsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe([popup] { popup->ClosePopupButton(); });
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
     popup->popup = s.window;
     const struct {
         GameSettings::SettingsType type;
@@ -479,16 +502,18 @@ void BuildSettings(Transform* canvas) {
                 {GameSettings::SettingsType::notification, "NOTIFICATIONS"}};
     float y = -90;
     for (const auto& row : rows) {
-        RectTransform* line = UIFactory::Box(std::string("Setting_") + row.caption, s.body, {0.5f, 1}, {kListWidth, 150}, {0, y});
+        RectTransform* line = UIFactory::Box(std::string("Setting_") + row.caption, s.body, {0.5f, 1},
+                                             {kListWidth, 150}, {0, y});
         UIFactory::AddImage(line, kCard, UISprites::RoundedBox());
-        UIFactory::Label("Caption", &line->transform(), {0, 0.5f}, {600, 100}, {340, 0}, row.caption, 48, Color::white(),
-                         TextAnchor::middleLeft);
+        UIFactory::Label("Caption", &line->transform(), {0, 0.5f}, {600, 100}, {340, 0}, row.caption, 48,
+                         Color::white(), TextAnchor::middleLeft);
         auto* cell = line->gameObject()->AddComponent<SettingsCell>();
         cell->settingsType = row.type;
-        engine::Button* toggle = UIFactory::Button("Toggle", &line->transform(), {1, 0.5f}, {110, 110}, {-100, 0},
-                                                   Color::white(), "", 10, [cell] { cell->SettingsButton(); });
-        cell->toggleCheck = UIFactory::Picture("Check", &toggle->transform(), {0.5f, 0.5f}, {90, 90}, {}, Color::white(),
-                                               UISprites::Tick())
+        engine::Button* toggle =
+            UIFactory::Button("Toggle", &line->transform(), {1, 0.5f}, {110, 110}, {-100, 0}, Color::white(),
+                              "", 10, [cell] { cell->SettingsButton(); });
+        cell->toggleCheck = UIFactory::Picture("Check", &toggle->transform(), {0.5f, 0.5f}, {90, 90}, {},
+                                               Color::white(), UISprites::Tick())
                                 ->gameObject();
         y -= 180;
     }
@@ -503,8 +528,8 @@ GameObject* FindOf() {
 }  // namespace
 
 const std::vector<std::string>& PopupsBuilder::ScreenNames() {
-    static const std::vector<std::string> names{"equippables", "objects", "randomBox", "missions",
-                                                "freeGifts",  "dailyLoginGifts", "settings"};
+    static const std::vector<std::string> names{"equippables", "objects",         "randomBox", "missions",
+                                                "freeGifts",   "dailyLoginGifts", "settings"};
     return names;
 }
 
@@ -537,11 +562,15 @@ void PopupsBuilder::WireButtons() {
     auto fill = [](GameObject*& slot, const char* name) {
         if (!slot) slot = Find(name);
     };
-    for (auto* b : engine::Scene::FindObjectsOfType<TabBar_EquippablesPopupButton>(true)) fill(b->popupToOpen, "equippables");
-    for (auto* b : engine::Scene::FindObjectsOfType<TabBar_ObjectsPopupButton>(true)) fill(b->popupToOpen, "objects");
-    for (auto* b : engine::Scene::FindObjectsOfType<TabBar_RandomBoxPopupButton>(true)) fill(b->popupToOpen, "randomBox");
+    for (auto* b : engine::Scene::FindObjectsOfType<TabBar_EquippablesPopupButton>(true))
+        fill(b->popupToOpen, "equippables");
+    for (auto* b : engine::Scene::FindObjectsOfType<TabBar_ObjectsPopupButton>(true))
+        fill(b->popupToOpen, "objects");
+    for (auto* b : engine::Scene::FindObjectsOfType<TabBar_RandomBoxPopupButton>(true))
+        fill(b->popupToOpen, "randomBox");
     for (auto* b : engine::Scene::FindObjectsOfType<MissionsButton>(true)) fill(b->missionPopup, "missions");
-    for (auto* b : engine::Scene::FindObjectsOfType<FreeGiftsButton>(true)) fill(b->freeGiftsPopup, "freeGifts");
+    for (auto* b : engine::Scene::FindObjectsOfType<FreeGiftsButton>(true))
+        fill(b->freeGiftsPopup, "freeGifts");
     for (auto* b : engine::Scene::FindObjectsOfType<DailyLoginGiftsButton>(true))
         fill(b->dailyLoginGiftsPopup, "dailyLoginGifts");
     for (auto* b : engine::Scene::FindObjectsOfType<SettingsButton>(true)) fill(b->settingsPopup, "settings");

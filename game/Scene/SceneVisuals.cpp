@@ -1,11 +1,11 @@
 #include "game/Scene/SceneVisuals.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -103,8 +103,9 @@ std::shared_ptr<Texture> PaintObject(int index) {
     return t;
 }
 
-engine::SpriteRenderer* SpriteChild(const char* name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
-                                    int order, Color color = Color::white()) {
+engine::SpriteRenderer* SpriteChild(const char* name, engine::Transform* parent,
+                                    std::shared_ptr<engine::Sprite> sprite, int order,
+                                    Color color = Color::white()) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     auto* r = go->AddComponent<engine::SpriteRenderer>();
     r->sprite = std::move(sprite);
@@ -131,7 +132,8 @@ engine::RectTransform* UiBox(const char* name, engine::Transform* parent, Vector
 
 engine::Image* UiImage(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 size, Color color,
                        Vector2 position = {}) {
-    engine::Image* image = UiBox(name, parent, anchor, size, position)->gameObject()->AddComponent<engine::Image>();
+    engine::Image* image =
+        UiBox(name, parent, anchor, size, position)->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     // Bars only show state; the play field under them still takes the press.
     image->raycastTarget = false;
@@ -140,7 +142,8 @@ engine::Image* UiImage(const char* name, engine::Transform* parent, Vector2 anch
 
 engine::Text* UiText(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 size, int fontSize,
                      Vector2 position = {}) {
-    engine::Text* text = UiBox(name, parent, anchor, size, position)->gameObject()->AddComponent<engine::Text>();
+    engine::Text* text =
+        UiBox(name, parent, anchor, size, position)->gameObject()->AddComponent<engine::Text>();
     text->fontSize = fontSize;
     text->bold = true;
     text->outline = true;
@@ -148,8 +151,8 @@ engine::Text* UiText(const char* name, engine::Transform* parent, Vector2 anchor
 }
 
 // A bar: dark frame, filled inner image; returns the fill.
-engine::Image* Bar(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 position,
-                   Color fill) {
+engine::Image* Bar(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 size,
+                   Vector2 position, Color fill) {
     engine::Image* frame = UiImage(name, parent, anchor, size, Color{0.05f, 0.05f, 0.1f, 0.85f}, position);
     engine::Image* image = UiImage("Fill", &frame->transform(), {0.5f, 0.5f}, {}, fill);
     image->rectTransform()->Stretch(8, 8, 8, 8);
@@ -175,7 +178,8 @@ void SceneVisuals::BuildWorld() {
     // Earth from the wizard's feet down, under a thin strip of grass.
     auto earth = Texture::Create(4, 4, Color::FromBytes(70, 52, 44));
     auto grass = Texture::Create(4, 4, Color::FromBytes(88, 150, 70));
-    for (auto [name, texture, height] : {std::tuple{"Ground", earth, 20.0f}, std::tuple{"Grass", grass, 0.3f}}) {
+    for (auto [name, texture, height] :
+         {std::tuple{"Ground", earth, 20.0f}, std::tuple{"Grass", grass, 0.3f}}) {
         engine::GameObject* strip = engine::GameObject::Create(name);
         strip->transform().localPosition = {0, -3.0f, 0};
         // 4 pixels at 4 per unit make one unit, scaled to the strip.
@@ -220,8 +224,8 @@ void SceneVisuals::BuildHud() {
     // The object: name, bar and percentage under the top bar.
     objectNameText = UiText("ObjectName", root, {0.5f, 1}, {1000, 90}, 60, {0, -300});
     hpBarFill = Bar("ObjectBar", root, {0.5f, 1}, {820, 70}, {0, -390}, Color::FromBytes(230, 70, 80));
-    hpText = UiText("ObjectPercent", &hpBarFill->transform().parent()->gameObject()->transform(), {0.5f, 0.5f},
-                    {800, 70}, 40);
+    hpText = UiText("ObjectPercent", &hpBarFill->transform().parent()->gameObject()->transform(),
+                    {0.5f, 0.5f}, {800, 70}, 40);
 
     // Stamina near the bottom, above where the tab bar goes.
     UiText("StaminaLabel", root, {0.5f, 0}, {820, 60}, 40, {0, 470})->text = "Stamina";
@@ -265,7 +269,8 @@ void SceneVisuals::Dress(Creature& creature) {
         SpriteChild("Silhouette", outline, full, -1, Color{0.1f, 0.1f, 0.2f, 0.45f});
         // Fragments cut from the picture rebuild it; without them the picture fills from the feet up.
         auto* recompose = creature.gameObject()->GetComponentInChildren<CreatureRecompose>(true);
-        if (!recompose || recompose->fragments.empty()) art->revealed = SpriteChild("Revealed", picture, nullptr, 1);
+        if (!recompose || recompose->fragments.empty())
+            art->revealed = SpriteChild("Revealed", picture, nullptr, 1);
     }
     if (engine::Transform* shadow = creature.graphics->Find("Shadow")) {
         auto disc = Texture::Create(120, 40);
@@ -287,8 +292,8 @@ void SceneVisuals::UpdateCreatures() {
         float h = static_cast<float>(art->texture->height()), w = static_cast<float>(art->texture->width());
         float shown = std::round(h * progress);
         art->revealed->sprite = shown < 1 ? nullptr
-                                          : engine::Sprite::Create(art->texture, {0, h - shown, w, shown}, {0.5f, 0},
-                                                                   art->pixelsPerUnit);
+                                          : engine::Sprite::Create(art->texture, {0, h - shown, w, shown},
+                                                                   {0.5f, 0}, art->pixelsPerUnit);
     }
 }
 
@@ -329,8 +334,10 @@ void SceneVisuals::UpdateHud() {
         float progress = creature->NormalizedSummoning();
         if (hpBarFill) hpBarFill->SetFillAmount(progress);
         if (objectNameText)
-            objectNameText->text = fmt::format("{}. {}", creature->enemyDataSO->Index() + 1, creature->enemyDataSO->enemyName);
-        if (hpText) hpText->text = fmt::format("{:.1f}%", (hpBarFill ? hpBarFill->fillAmount() : progress) * 100);
+            objectNameText->text =
+                fmt::format("{}. {}", creature->enemyDataSO->Index() + 1, creature->enemyDataSO->enemyName);
+        if (hpText)
+            hpText->text = fmt::format("{:.1f}%", (hpBarFill ? hpBarFill->fillAmount() : progress) * 100);
     }
     if (PlayerController* player = PlayerController::Instance()) {
         bool tired = player->summoningState == PlayerController::SummoningState::exhaust;
@@ -338,6 +345,7 @@ void SceneVisuals::UpdateHud() {
             staminaBarFill->SetFillAmount(player->StaminaNomalized());
             staminaBarFill->color = tired ? Color::FromBytes(150, 150, 160) : Color::FromBytes(70, 170, 255);
         }
-        if (staminaText) staminaText->text = player->stamina.ToString("F0") + "/" + player->StaminaMax().ToString("F0");
+        if (staminaText)
+            staminaText->text = player->stamina.ToString("F0") + "/" + player->StaminaMax().ToString("F0");
     }
 }

@@ -13,7 +13,8 @@
 const std::vector<std::string>& ScreenOpener::ScreenNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all = PopupsBuilder::ScreenNames();
-        for (const char* own : {"upgrades", "challengeGoal", "challengeRunning", "challengeWon", "challengeFailed"})
+        for (const char* own :
+             {"upgrades", "challengeGoal", "challengeRunning", "challengeWon", "challengeFailed"})
             all.push_back(own);
         return all;
     }();
@@ -22,7 +23,8 @@ const std::vector<std::string>& ScreenOpener::ScreenNames() {
 
 void ScreenOpener::Start() {
     if (screen == "upgrades") {
-        if (auto* popup = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true)) popup->gameObject()->SetActive(true);
+        if (auto* popup = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true))
+            popup->gameObject()->SetActive(true);
         return;
     }
     if (screen.rfind("challenge", 0) == 0) {

@@ -19,9 +19,12 @@
 namespace {
 const char* CategoryName(EquippableDataSO::EquippableCategory category) {
     switch (category) {
-        case EquippableDataSO::EquippableCategory::fishingRod: return "fishingRod";
-        case EquippableDataSO::EquippableCategory::costume: return "costume";
-        case EquippableDataSO::EquippableCategory::relic: return "relic";
+        case EquippableDataSO::EquippableCategory::fishingRod:
+            return "fishingRod";
+        case EquippableDataSO::EquippableCategory::costume:
+            return "costume";
+        case EquippableDataSO::EquippableCategory::relic:
+            return "relic";
     }
     return "unknown";
 }
@@ -30,8 +33,9 @@ const char* CategoryName(EquippableDataSO::EquippableCategory category) {
 void SessionCounters::Awake() {
     instance_ = this;
     subscriptions_.Add(Creature::OnCreatureSummoned, [this](Creature*) { ++summons; });
-    subscriptions_.Add(ChallengeManager::OnChallengeEnded,
-                       [this](ChallengeDataSO*, EnemyDataSO*, bool won) { ++(won ? challengesWon : challengesLost); });
+    subscriptions_.Add(ChallengeManager::OnChallengeEnded, [this](ChallengeDataSO*, EnemyDataSO*, bool won) {
+        ++(won ? challengesWon : challengesLost);
+    });
     subscriptions_.Add(BankModeManager::OnBankModeStarted, [this] { ++bankModes; });
     subscriptions_.Add(MissionsManager::OnMissionClaimed, [this] { ++missionsClaimed; });
     subscriptions_.Add(PlayerStatDataSO::OnStatUpgraded, [this] { ++statUpgrades; });

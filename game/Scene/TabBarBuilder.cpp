@@ -20,8 +20,10 @@ using engine::GameObject;
 
 namespace {
 template <class T>
-T* Tab(engine::Transform* parent, const char* name, float x, HudArt::Icon icon, const char* caption, Color color) {
-    engine::Button* b = UIFactory::Button(name, parent, {0.5f, 0.5f}, {255, 190}, {x, 0}, color, "", 30, nullptr);
+T* Tab(engine::Transform* parent, const char* name, float x, HudArt::Icon icon, const char* caption,
+       Color color) {
+    engine::Button* b =
+        UIFactory::Button(name, parent, {0.5f, 0.5f}, {255, 190}, {x, 0}, color, "", 30, nullptr);
     auto* pic = UIFactory::Picture("Icon", &b->transform(), {0.5f, 0.5f}, {100, 100}, {0, 22}, Color::white(),
                                    HudArt::IconSprite(icon));
     pic->raycastTarget = false;

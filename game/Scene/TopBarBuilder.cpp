@@ -22,17 +22,19 @@ using engine::Vector2;
 namespace {
 const Color kFrameColor{0.12f, 0.1f, 0.22f, 0.85f};
 
-bool IsExperience(const ResourceDataSO& r) { return r.resourceName == "Experience" || r.icon.name == "experience"; }
+bool IsExperience(const ResourceDataSO& r) {
+    return r.resourceName == "Experience" || r.icon.name == "experience";
+}
 
 // The floating "+" text rises and fades on its own once shown.
 GameObject* AddedText(engine::Transform* parent) {
-    engine::Text* label = UIFactory::Label("ResourcesAddedText", parent, {0.5f, 0}, {300, 60}, {40, -40}, "+0", 44,
-                                           Color::FromBytes(255, 240, 120));
+    engine::Text* label = UIFactory::Label("ResourcesAddedText", parent, {0.5f, 0}, {300, 60}, {40, -40},
+                                           "+0", 44, Color::FromBytes(255, 240, 120));
     GameObject* go = label->gameObject();
     go->SetActive(false);
     auto* rect = go->GetComponent<engine::RectTransform>();
-    engine::Tween::To([rect] { return rect->anchoredPosition; }, [rect](Vector2 v) { rect->anchoredPosition = v; },
-                      Vector2{40, -140}, 1.6f)
+    engine::Tween::To([rect] { return rect->anchoredPosition; },
+                      [rect](Vector2 v) { rect->anchoredPosition = v; }, Vector2{40, -140}, 1.6f)
         .SetEase(engine::Ease::outCubic)
         .SetLink(go);
     engine::Tween::Fade([label] { return label->color; }, [label](Color c) { label->color = c; }, 0, 1.6f)
@@ -42,15 +44,16 @@ GameObject* AddedText(engine::Transform* parent) {
 }
 
 template <class Frame>
-Frame* MakeFrame(engine::Transform* bar, engine::Transform* flyLayer, ResourceDataSO* resource, Vector2 position,
-                 float width) {
-    engine::RectTransform* box = UIFactory::Box(resource->resourceName + "Frame", bar, {0, 0.5f}, {width, 110},
-                                                position);
+Frame* MakeFrame(engine::Transform* bar, engine::Transform* flyLayer, ResourceDataSO* resource,
+                 Vector2 position, float width) {
+    engine::RectTransform* box =
+        UIFactory::Box(resource->resourceName + "Frame", bar, {0, 0.5f}, {width, 110}, position);
     box->pivot = {0, 0.5f};
     GameObject* go = box->gameObject();
     go->SetActive(false);
     UIFactory::AddImage(box, kFrameColor, UISprites::RoundedBox());
-    engine::Image* icon = UIFactory::Picture("Icon", &go->transform(), {0, 0.5f}, {96, 96}, {60, 0}, Color::white());
+    engine::Image* icon =
+        UIFactory::Picture("Icon", &go->transform(), {0, 0.5f}, {96, 96}, {60, 0}, Color::white());
     icon->transform().localScale = {0.8f, 0.8f, 1};
     engine::Text* text = UIFactory::Label("Amount", &go->transform(), {0, 0.5f}, {width - 130, 90},
                                           {120 + (width - 130) * 0.5f, 0}, "0", 48, Color::white(),
@@ -67,7 +70,8 @@ Frame* MakeFrame(engine::Transform* bar, engine::Transform* flyLayer, ResourceDa
 
 engine::Canvas* TopBarBuilder::Build(int sortingOrder) {
     engine::Canvas* canvas = engine::Canvas::Create("TopBarCanvas", sortingOrder);
-    engine::RectTransform* bar = UIFactory::Box("TopBar", &canvas->transform(), {0.5f, 1}, {1125, 150}, {0, -110});
+    engine::RectTransform* bar =
+        UIFactory::Box("TopBar", &canvas->transform(), {0.5f, 1}, {1125, 150}, {0, -110});
     // Flying icons live outside any box so their own transform places them.
     GameObject* flyLayer = GameObject::Create("FlyingIcons", &canvas->transform());
     bar->gameObject()->SetActive(false);
@@ -93,10 +97,10 @@ void TopBarBuilder::Awake() {
         ResourceFrame* frame = nullptr;
         if (IsExperience(*resource)) {
             expFrame = MakeFrame<ExpFrame>(bar, flyLayer, resource, {x, 0}, 330);
-            auto* barBack = UIFactory::Picture("ExpBarBack", &expFrame->transform(), {0.5f, 0}, {300, 22}, {15, 4},
-                                               Color{0, 0, 0, 0.6f}, UISprites::RoundedBox());
-            expFrame->fillBar = UIFactory::Picture("ExpBarFill", &barBack->transform(), {0.5f, 0.5f}, {296, 18}, {},
-                                                   Color::FromBytes(90, 220, 110));
+            auto* barBack = UIFactory::Picture("ExpBarBack", &expFrame->transform(), {0.5f, 0}, {300, 22},
+                                               {15, 4}, Color{0, 0, 0, 0.6f}, UISprites::RoundedBox());
+            expFrame->fillBar = UIFactory::Picture("ExpBarFill", &barBack->transform(), {0.5f, 0.5f},
+                                                   {296, 18}, {}, Color::FromBytes(90, 220, 110));
             expFrame->fillBar->type = engine::Image::Type::filled;
             frame = expFrame;
             x += 350;
@@ -105,7 +109,8 @@ void TopBarBuilder::Awake() {
             x += 350;
         }
         frame->gameObject()->SetActive(true);
-        if (manager && !manager->resourcesFrames.ContainsKey(resource)) manager->resourcesFrames.Add(resource, frame);
+        if (manager && !manager->resourcesFrames.ContainsKey(resource))
+            manager->resourcesFrames.Add(resource, frame);
     }
     ResourceFrame::PlayCoinsSound = [] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayCoinsSound();

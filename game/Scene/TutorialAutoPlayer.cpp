@@ -25,8 +25,9 @@
 using engine::GameObject;
 
 namespace {
-GameObject* Active(GameObject* go) { return go && go->activeInHierarchy() ? go : nullptr; }
-
+GameObject* Active(GameObject* go) {
+    return go && go->activeInHierarchy() ? go : nullptr;
+}
 
 // The overlay is there and has shown its contents (the target is lifted by then).
 bool OverlayReady(TutorialManager& manager) {
@@ -61,7 +62,9 @@ GameObject* TutorialAutoPlayer::ResultButton() const {
     if (!screen || !screen->gameObject()->activeInHierarchy()) return nullptr;
     for (GameObject* result : {screen->challengeCompletedPopup, screen->challengeFailedPopup})
         if (Active(result))
-            return FindActiveBelow(result->transform(), [](GameObject* go) { return go->GetComponent<engine::Button>() != nullptr; });
+            return FindActiveBelow(result->transform(), [](GameObject* go) {
+                return go->GetComponent<engine::Button>() != nullptr;
+            });
     return nullptr;
 }
 
@@ -82,7 +85,8 @@ GameObject* TutorialAutoPlayer::WantedTap() const {
     if (!OverlayReady(*manager)) return nullptr;
     engine::Transform* target = phase->GetTargetObject();
     if (!target) return nullptr;
-    if (dynamic_cast<TutorialPhase_UpgradeButton*>(phase) || dynamic_cast<TutorialPhase_StartChallengeButton*>(phase))
+    if (dynamic_cast<TutorialPhase_UpgradeButton*>(phase) ||
+        dynamic_cast<TutorialPhase_StartChallengeButton*>(phase))
         return Active(target->gameObject());
     if (dynamic_cast<TutorialPhase_UpgradeStat*>(phase)) {
         auto* button = target->gameObject()->GetComponentInChildren<UpgradeStatButton>();
@@ -95,7 +99,9 @@ GameObject* TutorialAutoPlayer::WantedTap() const {
     return nullptr;
 }
 
-void TutorialAutoPlayer::Press(engine::Vector2 position, bool down) { engine::Input::SetPointer(down, position); }
+void TutorialAutoPlayer::Press(engine::Vector2 position, bool down) {
+    engine::Input::SetPointer(down, position);
+}
 
 void TutorialAutoPlayer::Update() {
     switch (step_) {
@@ -110,7 +116,8 @@ void TutorialAutoPlayer::Update() {
             settle_ = settleFrames;
             Press(tapPosition_, false);
             return;
-        case TapStep::none: break;
+        case TapStep::none:
+            break;
     }
     // No holding on the field while a popup covers it: the press would land on the popup.
     const bool popupOpen = OpenPopup() != nullptr;

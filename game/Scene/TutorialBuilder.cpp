@@ -45,17 +45,19 @@ T* Overlay(const char* name, Transform* parent) {
 
     engine::RectTransform* container = UIFactory::Fill("Container", &root->transform());
 
-    engine::Image* box = UIFactory::Picture("TutorialText", &container->transform(), {0.5f, 0.5f}, {900, 260}, {},
-                                            textBoxColor, UISprites::RoundedBox());
+    engine::Image* box = UIFactory::Picture("TutorialText", &container->transform(), {0.5f, 0.5f}, {900, 260},
+                                            {}, textBoxColor, UISprites::RoundedBox());
     UIFactory::Label("Text", &box->transform(), {0.5f, 0.5f}, {840, 220}, {}, "", 52, textColor);
     NoHits(box->gameObject());
     NoHits(box->transform().GetChild(0)->gameObject());
 
-    engine::RectTransform* hand = UIFactory::Box("TutorialHand", &container->transform(), {0.5f, 0.5f}, {160, 160});
-    engine::Image* handPicture = UIFactory::Picture("HandContainer", &hand->transform(), {0.5f, 0.5f}, {140, 140},
-                                                    {-40, -60}, handColor, UISprites::Dot());
+    engine::RectTransform* hand =
+        UIFactory::Box("TutorialHand", &container->transform(), {0.5f, 0.5f}, {160, 160});
+    engine::Image* handPicture = UIFactory::Picture("HandContainer", &hand->transform(), {0.5f, 0.5f},
+                                                    {140, 140}, {-40, -60}, handColor, UISprites::Dot());
     NoHits(handPicture->gameObject());
-    hand->gameObject()->AddComponent<TutorialHand>()->handContainer = handPicture->GetComponent<engine::RectTransform>();
+    hand->gameObject()->AddComponent<TutorialHand>()->handContainer =
+        handPicture->GetComponent<engine::RectTransform>();
 
     T* ui = root->AddComponent<T>();
     ui->background = background->gameObject();
@@ -76,8 +78,8 @@ GameObject* BarOverlay(const char* name, Transform* parent) {
     button->onClick.Subscribe([ui] { ui->TapToContinueButton(); });
     // Mid-screen, between the energy bar's text below the top and the stamina bar's above the
     // bottom; lower down it would lie over the stamina bar and the ads clock.
-    engine::Text* caption = UIFactory::Label("Caption", &tap->transform(), {0.5f, 0.45f}, {900, 90}, {},
-                                             "Tap to continue", 56);
+    engine::Text* caption =
+        UIFactory::Label("Caption", &tap->transform(), {0.5f, 0.45f}, {900, 90}, {}, "Tap to continue", 56);
     caption->raycastTarget = false;
     ui->tapToContinue = tap->gameObject();
     tap->gameObject()->SetActive(false);
@@ -89,7 +91,9 @@ GameObject* TutorialBuilder::BuildBase(Transform* parent) {
     return Overlay<TutorialUI_Base>(baseOverlay, parent)->gameObject();
 }
 
-GameObject* TutorialBuilder::BuildEnergy(Transform* parent) { return BarOverlay<TutorialUI_Energy>(energyOverlay, parent); }
+GameObject* TutorialBuilder::BuildEnergy(Transform* parent) {
+    return BarOverlay<TutorialUI_Energy>(energyOverlay, parent);
+}
 
 GameObject* TutorialBuilder::BuildStamina(Transform* parent) {
     return BarOverlay<TutorialUI_Stamina>(staminaOverlay, parent);
@@ -99,7 +103,8 @@ void TutorialBuilder::RegisterTemplates() {
     PrefabRegistry* prefabs = PrefabRegistry::Instance();
     if (!prefabs) prefabs = engine::Scene::FindObjectOfType<PrefabRegistry>(true);
     if (!prefabs) {
-        engine::Log::Error("TutorialBuilder: the scene has no PrefabRegistry; tutorial phases run without overlays");
+        engine::Log::Error(
+            "TutorialBuilder: the scene has no PrefabRegistry; tutorial phases run without overlays");
         return;
     }
     prefabs->Register(baseOverlay, &BuildBase);

@@ -23,15 +23,16 @@ RectTransform* UIFactory::Box(const std::string& name, Transform* parent, Vector
     return r;
 }
 
-RectTransform* UIFactory::Fill(const std::string& name, Transform* parent, float left, float right, float bottom,
-                               float top) {
+RectTransform* UIFactory::Fill(const std::string& name, Transform* parent, float left, float right,
+                               float bottom, float top) {
     GameObject* go = GameObject::Create(name, parent);
     auto* r = go->AddComponent<RectTransform>();
     r->Stretch(left, right, bottom, top);
     return r;
 }
 
-engine::Image* UIFactory::AddImage(RectTransform* box, engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
+engine::Image* UIFactory::AddImage(RectTransform* box, engine::Color color,
+                                   std::shared_ptr<engine::Sprite> sprite) {
     auto* image = box->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     image->sprite = std::move(sprite);
@@ -41,7 +42,8 @@ engine::Image* UIFactory::AddImage(RectTransform* box, engine::Color color, std:
 }
 
 engine::Image* UIFactory::Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
-                                  Vector2 position, engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
+                                  Vector2 position, engine::Color color,
+                                  std::shared_ptr<engine::Sprite> sprite) {
     return AddImage(Box(name, parent, anchor, size, position), color, std::move(sprite));
 }
 
@@ -60,14 +62,13 @@ engine::Text* UIFactory::Label(const std::string& name, Transform* parent, Vecto
 }
 
 engine::Button* UIFactory::Button(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
-                                  Vector2 position, engine::Color color, const std::string& caption, int fontSize,
-                                  std::function<void()> onClick) {
+                                  Vector2 position, engine::Color color, const std::string& caption,
+                                  int fontSize, std::function<void()> onClick) {
     engine::Image* image = Picture(name, parent, anchor, size, position, color, UISprites::RoundedBox());
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
     if (onClick) button->onClick.Subscribe(std::move(onClick));
-    if (!caption.empty())
-        Label("Caption", &image->transform(), {0.5f, 0.5f}, size, {}, caption, fontSize);
+    if (!caption.empty()) Label("Caption", &image->transform(), {0.5f, 0.5f}, size, {}, caption, fontSize);
     return button;
 }
 

@@ -22,8 +22,9 @@ class Prefab;
 class UIFactory {
 public:
     // A box anchored on one point of the parent.
-    static engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                      engine::Vector2 size, engine::Vector2 position = {});
+    static engine::RectTransform* Box(const std::string& name, engine::Transform* parent,
+                                      engine::Vector2 anchor, engine::Vector2 size,
+                                      engine::Vector2 position = {});
     // A box over the whole parent, inset by the margins.
     static engine::RectTransform* Fill(const std::string& name, engine::Transform* parent, float left = 0,
                                        float right = 0, float bottom = 0, float top = 0);

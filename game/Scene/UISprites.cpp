@@ -18,8 +18,12 @@ std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>& Cache() {
     return cache;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 Color Hue(float h, float s = 0.6f, float v = 0.95f) {
     h = h - std::floor(h);
@@ -113,7 +117,9 @@ std::shared_ptr<engine::Sprite> Keep(const std::string& key, std::shared_ptr<Tex
 }
 }  // namespace
 
-std::shared_ptr<engine::Sprite> UISprites::Get(const engine::SpriteRef& ref) { return Get(ref.name); }
+std::shared_ptr<engine::Sprite> UISprites::Get(const engine::SpriteRef& ref) {
+    return Get(ref.name);
+}
 
 std::shared_ptr<engine::Sprite> UISprites::Get(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -155,7 +161,8 @@ std::shared_ptr<engine::Sprite> UISprites::Tick() {
     const std::string key = "#tick";
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     auto t = Texture::Create(kSize, kSize);
-    t->FillPolygon({{14, 66}, {34, 46}, {54, 70}, {104, 14}, {122, 34}, {54, 110}}, Color::FromBytes(70, 220, 90));
+    t->FillPolygon({{14, 66}, {34, 46}, {54, 70}, {104, 14}, {122, 34}, {54, 110}},
+                   Color::FromBytes(70, 220, 90));
     return Keep(key, t);
 }
 
@@ -167,4 +174,6 @@ std::shared_ptr<engine::Sprite> UISprites::Dot() {
     return Keep(key, t);
 }
 
-void UISprites::Clear() { Cache().clear(); }
+void UISprites::Clear() {
+    Cache().clear();
+}

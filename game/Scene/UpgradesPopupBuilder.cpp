@@ -50,15 +50,16 @@ GameObject* UpgradeCellTemplate(Transform* parent) {
                                    Color::FromBytes(62, 52, 100), UISprites::RoundedBox());
     auto* cell = box->gameObject()->AddComponent<UpgradeStatCell>();
     Transform* t = &box->transform();
-    auto* iconBack = UIFactory::Picture("IconBack", t, kLeft, {160, 160}, {100, 0}, Color::FromBytes(35, 28, 60),
-                                        UISprites::RoundedBox());
-    cell->statIconImage = UIFactory::Picture("StatIcon", &iconBack->transform(), kCentre, {130, 130}, {}, Color::white());
+    auto* iconBack = UIFactory::Picture("IconBack", t, kLeft, {160, 160}, {100, 0},
+                                        Color::FromBytes(35, 28, 60), UISprites::RoundedBox());
+    cell->statIconImage =
+        UIFactory::Picture("StatIcon", &iconBack->transform(), kCentre, {130, 130}, {}, Color::white());
     cell->statIconImage->preserveAspect = true;
-    cell->statLevelText = UIFactory::Label("StatLevel", &iconBack->transform(), {0.5f, 0}, {160, 44}, {0, -4}, "", 32,
-                                           Color{1, 0.9f, 0.4f, 1});
+    cell->statLevelText = UIFactory::Label("StatLevel", &iconBack->transform(), {0.5f, 0}, {160, 44}, {0, -4},
+                                           "", 32, Color{1, 0.9f, 0.4f, 1});
     // Name, description (up to three short lines) and values between the icon and the button.
-    cell->statNameText = UIFactory::Label("StatName", t, {0, 1}, {460, 50}, {420, -36}, "", 34, Color::white(),
-                                          engine::TextAnchor::middleLeft);
+    cell->statNameText = UIFactory::Label("StatName", t, {0, 1}, {460, 50}, {420, -36}, "", 34,
+                                          Color::white(), engine::TextAnchor::middleLeft);
     cell->statNameText->wrap = false;
     cell->statDescriptionText = UIFactory::Label("StatDescription", t, {0, 0.5f}, {460, 84}, {420, 4}, "", 24,
                                                  Color{0.8f, 0.8f, 0.9f, 1}, engine::TextAnchor::middleLeft);
@@ -70,11 +71,12 @@ GameObject* UpgradeCellTemplate(Transform* parent) {
     auto* arrow = UIFactory::Picture("Arrow", &button->transform(), kTop, {60, 60}, {0, -40}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::arrowUp));
     arrow->raycastTarget = false;
-    cell->statUpgradeResourceImage = UIFactory::Picture("CostIcon", &button->transform(), {0.5f, 0}, {46, 46},
-                                                        {-70, 40}, Color::white());
+    cell->statUpgradeResourceImage =
+        UIFactory::Picture("CostIcon", &button->transform(), {0.5f, 0}, {46, 46}, {-70, 40}, Color::white());
     cell->statUpgradeResourceImage->preserveAspect = true;
     cell->statUpgradeResourceImage->raycastTarget = false;
-    cell->statUpgradeCostText = UIFactory::Label("StatCost", &button->transform(), {0.5f, 0}, {150, 60}, {24, 40}, "", 38);
+    cell->statUpgradeCostText =
+        UIFactory::Label("StatCost", &button->transform(), {0.5f, 0}, {150, 60}, {24, 40}, "", 38);
     // A grey cover over the button while the stat is unaffordable; it does not take the press.
     auto* cover = UIFactory::Picture("UpgradeButtonDisabled", &button->transform(), kCentre, {220, 150}, {},
                                      Color{0.25f, 0.25f, 0.3f, 0.75f}, UISprites::RoundedBox());
@@ -91,8 +93,8 @@ GameObject* StatLineTemplate(Transform* parent) {
 }
 
 // A vertical list that scrolls, its content growing with its cells.
-engine::RectTransform* ScrollList(const std::string& name, Transform* parent, float left, float right, float bottom,
-                                  float top) {
+engine::RectTransform* ScrollList(const std::string& name, Transform* parent, float left, float right,
+                                  float bottom, float top) {
     engine::RectTransform* view = UIFactory::Fill(name, parent, left, right, bottom, top);
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* hit = UIFactory::AddImage(view, Color{0, 0, 0, 0.01f});
@@ -141,8 +143,8 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
     popup->sectionsButtonsParent = &buttons->transform();
     popup->sections.Add(UpgradeStatsPopup::Section::myInfo, myInfo);
     popup->sections.Add(UpgradeStatsPopup::Section::upgrades, upgrades);
-    UIFactory::Button("CloseButton", w, {1, 1}, {100, 100}, {-30, -30}, Color::FromBytes(190, 60, 60), "X", 56,
-                      [popup] { popup->ClosePopupButton(); });
+    UIFactory::Button("CloseButton", w, {1, 1}, {100, 100}, {-30, -30}, Color::FromBytes(190, 60, 60), "X",
+                      56, [popup] { popup->ClosePopupButton(); });
 
     const std::pair<UpgradeStatsPopup::Section, const char*> sectionButtons[] = {
         {UpgradeStatsPopup::Section::myInfo, "MY INFO"}, {UpgradeStatsPopup::Section::upgrades, "UPGRADES"}};
@@ -165,7 +167,8 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
 
     // My info: the worn equippables, then the stat lines.
     Transform* mi = &myInfo->transform();
-    UIFactory::Label("EquippedLabel", mi, kTop, {900, 60}, {0, -30}, "Equipped", 44, Color{1, 0.85f, 0.4f, 1});
+    UIFactory::Label("EquippedLabel", mi, kTop, {900, 60}, {0, -30}, "Equipped", 44,
+                     Color{1, 0.85f, 0.4f, 1});
     auto* info = myInfo->AddComponent<MyInfoSection>();
     const std::pair<EquippableDataSO::EquippableCategory, const char*> categories[] = {
         {EquippableDataSO::EquippableCategory::fishingRod, "Rod"},
@@ -173,16 +176,17 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
         {EquippableDataSO::EquippableCategory::relic, "Relic"}};
     x = -300;
     for (auto [category, caption] : categories) {
-        auto* frame = UIFactory::Picture(std::string(caption) + "Cell", mi, kTop, {260, 300}, {x, -230}, Color::white(),
-                                         UISprites::RoundedBox());
+        auto* frame = UIFactory::Picture(std::string(caption) + "Cell", mi, kTop, {260, 300}, {x, -230},
+                                         Color::white(), UISprites::RoundedBox());
         auto* cell = frame->gameObject()->AddComponent<EquippableInfoCell>();
         cell->frame = frame;
-        auto* inner = UIFactory::Picture("Inner", &frame->transform(), kCentre, {236, 276}, {}, Color::FromBytes(35, 28, 60),
-                                         UISprites::RoundedBox());
-        cell->equippableImage = UIFactory::Picture("Picture", &inner->transform(), kCentre, {180, 180}, {0, 20},
-                                                   Color::white());
+        auto* inner = UIFactory::Picture("Inner", &frame->transform(), kCentre, {236, 276}, {},
+                                         Color::FromBytes(35, 28, 60), UISprites::RoundedBox());
+        cell->equippableImage =
+            UIFactory::Picture("Picture", &inner->transform(), kCentre, {180, 180}, {0, 20}, Color::white());
         cell->equippableImage->preserveAspect = true;
-        cell->equippableGradeText = UIFactory::Label("Grade", &inner->transform(), {0.5f, 0}, {230, 50}, {0, 34}, "", 32);
+        cell->equippableGradeText =
+            UIFactory::Label("Grade", &inner->transform(), {0.5f, 0}, {230, 50}, {0, 34}, "", 32);
         UIFactory::Label("Category", &frame->transform(), {0.5f, 0}, {260, 44}, {0, -28}, caption, 30);
         info->equippablesCells.Add(category, cell);
         x += 300;
@@ -190,7 +194,8 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
     UIFactory::Label("StatsLabel", mi, kTop, {900, 60}, {0, -450}, "Stats", 44, Color{1, 0.85f, 0.4f, 1});
     engine::RectTransform* statList = ScrollList("StatList", mi, 20, 20, 20, 500);
     info->statsToShow = stats;
-    info->playerStatCellPrefab = UIFactory::Template(&statList->transform(), &StatLineTemplate)->GetComponent<PlayerStatCell>();
+    info->playerStatCellPrefab =
+        UIFactory::Template(&statList->transform(), &StatLineTemplate)->GetComponent<PlayerStatCell>();
     root->SetActive(true);  // wakes the popup, which closes itself
     return root;
 }
@@ -201,8 +206,8 @@ void UpgradesPopupBuilder::BuildHudButton(Transform* hudRoot, GameObject* popup)
     // A second way into the upgrades tab, so it follows the tab's rules: no opening during a
     // challenge, out of sight while a challenge or bank mode runs, the same badge.
     // At the foot of the right-hand side buttons, clear of the object's circle.
-    engine::Button* b = UIFactory::Button("UpgradesButton", &group->transform(), {1, 0}, {150, 150}, {-100, 880},
-                                          Color::FromBytes(70, 180, 90), "", 30, nullptr);
+    engine::Button* b = UIFactory::Button("UpgradesButton", &group->transform(), {1, 0}, {150, 150},
+                                          {-100, 880}, Color::FromBytes(70, 180, 90), "", 30, nullptr);
     b->gameObject()->SetActive(false);
     auto* arrow = UIFactory::Picture("Arrow", &b->transform(), kTop, {80, 80}, {0, -50}, Color::white(),
                                      HudArt::IconSprite(HudArt::Icon::arrowUp));

@@ -53,9 +53,11 @@ GameObject* Effect(const char* name, engine::Transform* parent, engine::Color co
     Particles(root, color, 30, 0.8f, 0.25f)->spreadAngle = 180;
     // A glow, sparks, and as the third child the particles that fly along the beam.
     for (int i = 0; i < children; ++i) {
-        GameObject* child = GameObject::Create(std::string(name) + "_" + std::to_string(i), &root->transform());
+        GameObject* child =
+            GameObject::Create(std::string(name) + "_" + std::to_string(i), &root->transform());
         const bool offshot = i == 2;
-        auto* ps = Particles(child, color, offshot ? 25.0f : 12.0f, offshot ? 6.0f : 1.2f, offshot ? 0.12f : 0.18f);
+        auto* ps =
+            Particles(child, color, offshot ? 25.0f : 12.0f, offshot ? 6.0f : 1.2f, offshot ? 0.12f : 0.18f);
         if (offshot) ps->spreadAngle = 3;
     }
     return root;
@@ -121,7 +123,8 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
     auto* skeleton = rig->AddComponent<engine::SkeletonAnimation>(WizardSkeleton::Build());
     auto* renderer = rig->AddComponent<engine::SkeletonRenderer>();
     renderer->material = engine::Material::Create("Wizard");
-    renderer->material->SetTexture(PlayerAnimations::mainTexture, engine::TextureLibrary::Find("wizard_skin_default"));
+    renderer->material->SetTexture(PlayerAnimations::mainTexture,
+                                   engine::TextureLibrary::Find("wizard_skin_default"));
     renderer->sortingOrder = 10;
     // Boxes fitted to the painted parts (256 px squares): the robe's hem on the ground, the
     // hat over the brow, the staff's orb above the hand. Robe and hat come from the costume
@@ -166,7 +169,8 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
     auto* vfx = wizard->AddComponent<PlayerVfx>();
     GameObject* zone = GameObject::Create("MagicZone", magicZoneParent);
     auto* circle = zone->AddComponent<engine::SpriteRenderer>();
-    circle->sprite = engine::Sprite::Create(engine::TextureLibrary::Find("magic_circle"), {}, {0.5f, 0.5f}, 100);
+    circle->sprite =
+        engine::Sprite::Create(engine::TextureLibrary::Find("magic_circle"), {}, {0.5f, 0.5f}, 100);
     circle->sortingOrder = -10;
     vfx->magicZone = &zone->transform();
 
@@ -176,10 +180,12 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
         auto it = config->equippables.find(EquippableDataSO::EquippableCategory::fishingRod);
         if (it != config->equippables.end())
             for (EquippableDataSO* rod : it->second) {
-                if (!rod || !rod->equippableGrade || vfx->summonParticles.contains(rod->equippableGrade)) continue;
+                if (!rod || !rod->equippableGrade || vfx->summonParticles.contains(rod->equippableGrade))
+                    continue;
                 GradeDataSO* grade = rod->equippableGrade;
                 GameObject* go = GameObject::Create("Summon_" + grade->gradeName, &particles->transform());
-                auto* ps = Particles(go, GradeColor(grade->gradeName), 25 + 10.0f * grade->gradeLevel, 1.5f, 0.2f);
+                auto* ps =
+                    Particles(go, GradeColor(grade->gradeName), 25 + 10.0f * grade->gradeLevel, 1.5f, 0.2f);
                 ps->shapeRadius = 0.9f;
                 ps->spreadAngle = 30;
                 ps->playOnAwake = false;
@@ -197,8 +203,10 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
         go->AddComponent<VfxLifetime>()->lifetime = 1.5f;
         return go;
     };
-    for (const char* word : {"compliment_great", "compliment_awesome", "compliment_amazing", "compliment_superb"})
-        vfx->complimentsPrefabs.push_back([word](engine::Transform*) { return SpritePopup(word, 1.0f, 200); });
+    for (const char* word :
+         {"compliment_great", "compliment_awesome", "compliment_amazing", "compliment_superb"})
+        vfx->complimentsPrefabs.push_back(
+            [word](engine::Transform*) { return SpritePopup(word, 1.0f, 200); });
     vfx->comboParticle = [](engine::Transform*) { return SpritePopup("combo", 1.2f, 200); };
     parts.vfx = vfx;
     return parts;

@@ -1,11 +1,11 @@
 #include "game/Simulator/GameSimulator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,13 +30,20 @@ using Category = EquippableDataSO::EquippableCategory;
 
 const char* StatTypeName(PlayerStatType type) {
     switch (type) {
-        case PlayerStatType::pullPower: return "pullPower";
-        case PlayerStatType::superPullPower: return "superPullPower";
-        case PlayerStatType::superPullProbability: return "superPullProbability";
-        case PlayerStatType::stamina: return "stamina";
-        case PlayerStatType::staminaRecovery: return "staminaRecovery";
-        case PlayerStatType::goldAcquisition: return "goldAcquisition";
-        case PlayerStatType::expAcquisition: return "expAcquisition";
+        case PlayerStatType::pullPower:
+            return "pullPower";
+        case PlayerStatType::superPullPower:
+            return "superPullPower";
+        case PlayerStatType::superPullProbability:
+            return "superPullProbability";
+        case PlayerStatType::stamina:
+            return "stamina";
+        case PlayerStatType::staminaRecovery:
+            return "staminaRecovery";
+        case PlayerStatType::goldAcquisition:
+            return "goldAcquisition";
+        case PlayerStatType::expAcquisition:
+            return "expAcquisition";
     }
     return "?";
 }
@@ -44,21 +51,30 @@ const char* StatTypeName(PlayerStatType type) {
 const char* MissionTypeName(MissionDataSO::MissionType type) {
     using T = MissionDataSO::MissionType;
     switch (type) {
-        case T::playerLevel: return "playerLevel";
-        case T::objectChallenge: return "objectChallenge";
-        case T::monsterEvolution: return "monsterEvolution";
-        case T::objectsDestroy: return "objectsDestroy";
-        case T::randomBoxOpen: return "randomBoxOpen";
-        case T::watchAds: return "watchAds";
-        case T::playtime: return "playtime";
+        case T::playerLevel:
+            return "playerLevel";
+        case T::objectChallenge:
+            return "objectChallenge";
+        case T::monsterEvolution:
+            return "monsterEvolution";
+        case T::objectsDestroy:
+            return "objectsDestroy";
+        case T::randomBoxOpen:
+            return "randomBoxOpen";
+        case T::watchAds:
+            return "watchAds";
+        case T::playtime:
+            return "playtime";
     }
     return "?";
 }
 
 // The greedy buyer leaves these alone: only power, stamina and its recovery are ever bought.
 bool NeverBought(const PlayerStatDataSO* stat) {
-    return dynamic_cast<const ExpAcquisitionStatSO*>(stat) || dynamic_cast<const GoldAcquisitionStatSO*>(stat) ||
-           dynamic_cast<const SuperSummonPowerStatSO*>(stat) || dynamic_cast<const SuperSummonProbabilityStatSO*>(stat);
+    return dynamic_cast<const ExpAcquisitionStatSO*>(stat) ||
+           dynamic_cast<const GoldAcquisitionStatSO*>(stat) ||
+           dynamic_cast<const SuperSummonPowerStatSO*>(stat) ||
+           dynamic_cast<const SuperSummonProbabilityStatSO*>(stat);
 }
 
 BossFightChallengeSO* FirstBossFight(const GameDesignSO& config) {
@@ -98,13 +114,23 @@ BigNumber GameSimulator::StatValue(PlayerStatType statType) {
     return stat && *stat ? (*stat)->GetStatValue(0, &playerData) : BigNumber(0);
 }
 
-BigNumber GameSimulator::SummonPower() { return StatValue(PlayerStatType::pullPower); }
-BigNumber GameSimulator::StaminaMax() { return StatValue(PlayerStatType::stamina); }
-BigNumber GameSimulator::StaminaRecoverySpeed() { return StatValue(PlayerStatType::staminaRecovery); }
+BigNumber GameSimulator::SummonPower() {
+    return StatValue(PlayerStatType::pullPower);
+}
+BigNumber GameSimulator::StaminaMax() {
+    return StatValue(PlayerStatType::stamina);
+}
+BigNumber GameSimulator::StaminaRecoverySpeed() {
+    return StatValue(PlayerStatType::staminaRecovery);
+}
 
-EnemyDataSO* GameSimulator::creatureData() const { return playerData.selectedObject.Value(); }
+EnemyDataSO* GameSimulator::creatureData() const {
+    return playerData.selectedObject.Value();
+}
 
-BigNumber& GameSimulator::Coins() { return playerData.resources[coinsData->GetSave()]; }
+BigNumber& GameSimulator::Coins() {
+    return playerData.resources[coinsData->GetSave()];
+}
 
 void GameSimulator::SimulateSteps() {
     // The design classes read the published configuration (object places, box prize lists).
@@ -191,12 +217,14 @@ void GameSimulator::UpgradeStats(bool firstUpgrade) {
     };
     std::vector<Candidate> buyable;
     for (auto& [key, level] : playerData.playerStatsLevel)
-        if (PlayerStatDataSO* stat = key.Value(); stat && !NeverBought(stat)) buyable.push_back({stat, &level});
+        if (PlayerStatDataSO* stat = key.Value(); stat && !NeverBought(stat))
+            buyable.push_back({stat, &level});
     std::vector<Candidate> order;
     for (bool bought = true; bought;) {
         bought = false;
         order = buyable;
-        std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) { return *a.level < *b.level; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Candidate& a, const Candidate& b) { return *a.level < *b.level; });
         for (const Candidate& c : order) {
             const BigNumber cost = c.stat->GetStatUpgradeCost(&playerData);
             BigNumber& coins = Coins();
@@ -223,12 +251,14 @@ void GameSimulator::Challenge() {
     playerData.selectedObject = next->GetSave();
     playerStat.creatureHp = 0;
     playerStat.playTime += bossFightTimeCost;
-    AddGraphEvent(GraphEventType::creatureUnlocked, playerStat.playTime, std::to_string(UnlockedObjectsCount()));
+    AddGraphEvent(GraphEventType::creatureUnlocked, playerStat.playTime,
+                  std::to_string(UnlockedObjectsCount()));
 
     // One payout per creature the boss fight would take.
-    const int creatures = next->attackCount == 0
-                              ? 0
-                              : static_cast<int>(static_cast<float>(challenge->bossHp) / static_cast<float>(next->attackCount));
+    const int creatures =
+        next->attackCount == 0
+            ? 0
+            : static_cast<int>(static_cast<float>(challenge->bossHp) / static_cast<float>(next->attackCount));
     for (int i = 0; i < creatures; ++i) GetRewards(next->Rewards());
     GetRewards(challenge->Rewards(next));
     RefreshMission(MissionDataSO::MissionType::objectChallenge);
@@ -256,8 +286,8 @@ void GameSimulator::RecoverStamina(float stepPlayTime) {
         playerStat.stamina = StaminaMax() * static_cast<double>(normalizedStaminaAfterExhaust);
         return;
     }
-    playerStat.stamina =
-        BigNumber::Min(playerStat.stamina + StaminaRecoverySpeed() * static_cast<double>(stepPlayTime), StaminaMax());
+    playerStat.stamina = BigNumber::Min(
+        playerStat.stamina + StaminaRecoverySpeed() * static_cast<double>(stepPlayTime), StaminaMax());
 }
 
 void GameSimulator::CreatureSummonStep(BigNumber summonPower) {
@@ -291,7 +321,8 @@ void GameSimulator::UpdatePlayerLevel(ResourceDataSO* expResourceData) {
         BigNumber& experience = playerData.resources[expResourceData->GetSave()];
         if (experience < tier) return;
         playerData.playerLevel += 1;
-        AddGraphEvent(GraphEventType::playerLevel, playerStat.playTime, std::to_string(playerData.playerLevel));
+        AddGraphEvent(GraphEventType::playerLevel, playerStat.playTime,
+                      std::to_string(playerData.playerLevel));
         experience -= tier;
         RefreshMission(MissionDataSO::MissionType::playerLevel);
     }
@@ -309,7 +340,8 @@ void GameSimulator::RefreshMission(MissionDataSO::MissionType missionType) {
     if (!mission->CanClaimMission(&playerData)) return;
 
     playerStat.playTime += claimMissionTimeCost;
-    if (mission->rewardCurrency) playerData.resources[mission->rewardCurrency->GetSave()] += BigNumber(mission->rewardAmount);
+    if (mission->rewardCurrency)
+        playerData.resources[mission->rewardCurrency->GetSave()] += BigNumber(mission->rewardAmount);
     // Worked out before the save entry is taken: ValueToReach reads the same map.
     const int target = mission->ValueToReach(&playerData);
     MissionDataSO::MissionSaveData& save = playerData.missions[mission->GetSave()];
@@ -406,9 +438,11 @@ std::vector<std::string> GameSimulator::CheckDesign(const GameDesignSO& config, 
     using M = MissionDataSO::MissionType;
     for (M type : {M::playerLevel, M::objectChallenge, M::objectsDestroy, M::randomBoxOpen, M::playtime}) {
         MissionDataSO* const* mission = config.missions.TryGet(type);
-        if (!mission || !*mission) fault("missions", std::string("has no mission for ") + MissionTypeName(type));
+        if (!mission || !*mission)
+            fault("missions", std::string("has no mission for ") + MissionTypeName(type));
     }
-    if (config.objects.empty() || !config.objects.front()) fault("objects", "needs a first object to start with");
+    if (config.objects.empty() || !config.objects.front())
+        fault("objects", "needs a first object to start with");
     if (!FirstBossFight(config)) fault("challengesData[bossFight]", "needs a boss fight challenge first");
     for (std::size_t i = 0; i < config.randomBoxes.size(); ++i) {
         const std::string field = "randomBoxes[" + std::to_string(i) + "]";
@@ -423,9 +457,11 @@ std::vector<std::string> GameSimulator::CheckDesign(const GameDesignSO& config, 
             if (box->sourceFile.empty())
                 fault(field, what);
             else
-                faults.push_back(box->sourceFile + ": randomBoxes: " + what + " (" + field + " of " + root + ")");
+                faults.push_back(box->sourceFile + ": randomBoxes: " + what + " (" + field + " of " + root +
+                                 ")");
         }
-        if (!config.equippables.contains(box->category)) fault(field, "draws a category that equippables does not list");
+        if (!config.equippables.contains(box->category))
+            fault(field, "draws a category that equippables does not list");
     }
     return faults;
 }

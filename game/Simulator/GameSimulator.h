@@ -23,7 +23,12 @@ class ResourceDataSO;
 class GameSimulator : public engine::Component {
 public:
     enum class PlayerState : std::int32_t { normal = 0, exhaust = 1 };
-    enum class GraphEventType : std::int32_t { creatureUnlocked = 0, beamUnlocked = 1, costumeUnlocked = 2, playerLevel = 3 };
+    enum class GraphEventType : std::int32_t {
+        creatureUnlocked = 0,
+        beamUnlocked = 1,
+        costumeUnlocked = 2,
+        playerLevel = 3
+    };
 
     struct PlayerStat {
         float playTime = 0;
@@ -109,7 +114,8 @@ public:
     void AddGraphEvent(GraphEventType eventType, float eventTime, const std::string& eventName);
 
     // Graphs are drawn by the design tool.
-    void DrawGraph(GraphEventType graphEventType, engine::Vector3 origin, float graphWidth, float graphHeight) {}
+    void DrawGraph(GraphEventType graphEventType, engine::Vector3 origin, float graphWidth,
+                   float graphHeight) {}
 
     // "m:ss" of whole minutes and whole seconds: 125.7 gives "2:05".
     static std::string FormatTime(float timeSeconds);

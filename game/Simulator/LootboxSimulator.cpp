@@ -92,7 +92,8 @@ std::vector<LootboxSimulator::WindowPoint> LootboxSimulator::Windows() const {
         p.end = std::min(p.first + width, drawn);
         if (p.end <= p.first) break;
         float sum = 0;
-        for (int d = p.first; d < p.end; ++d) sum += dropHistory[d] ? static_cast<float>(dropHistory[d]->gradeLevel) : 0;
+        for (int d = p.first; d < p.end; ++d)
+            sum += dropHistory[d] ? static_cast<float>(dropHistory[d]->gradeLevel) : 0;
         p.average = sum / static_cast<float>(p.end - p.first);
         const float f = engine::Mathf::Clamp01(p.average / top);
         p.color = {0.5f + 0.5f * f, 0.5f - 0.5f * f, 0.5f + 0.5f * f, 1};

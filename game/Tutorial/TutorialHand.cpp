@@ -17,4 +17,6 @@ void TutorialHand::OnEnable() {
         .SetLink(handContainer->gameObject());
 }
 
-void TutorialHand::OnDisable() { handAnim.Kill(false); }
+void TutorialHand::OnDisable() {
+    handAnim.Kill(false);
+}

@@ -53,7 +53,9 @@ TutorialPhaseSO* TutorialManager::CurrentPhase() const {
     return phases[static_cast<std::size_t>(currentTutorialPhase)];
 }
 
-bool TutorialManager::IsFinished() const { return currentTutorialPhase >= static_cast<int>(Phases().size()); }
+bool TutorialManager::IsFinished() const {
+    return currentTutorialPhase >= static_cast<int>(Phases().size());
+}
 
 engine::GameObject* TutorialManager::CurrentTutorialUI() const {
     return currentTutorialUI && !currentTutorialUI->IsDestroyed() ? currentTutorialUI : nullptr;

@@ -49,9 +49,13 @@ void TutorialPhaseSO::Read(engine::AssetReader& r) {
     if (uiShowDelay < 0) r.Error("uiShowDelay", "must not be negative");
 }
 
-engine::Transform* TutorialPhaseSO::GetTargetObject() { return nullptr; }
+engine::Transform* TutorialPhaseSO::GetTargetObject() {
+    return nullptr;
+}
 
-std::string TutorialPhaseSO::GetTutorialText() { return tutorialText; }
+std::string TutorialPhaseSO::GetTutorialText() {
+    return tutorialText;
+}
 
 void TutorialPhaseSO::EndPhase() {
     ResetHighlightObject();
@@ -74,7 +78,8 @@ engine::Transform* TutorialPhaseSO::CacheTarget(engine::Transform* found, const 
     } else if (!missingTargetLogged_) {
         // Once per miss, not once per look-up: the overlay asks several times.
         missingTargetLogged_ = true;
-        engine::Log::Warning("Tutorial phase " + name + ": no active " + what + ", running without highlight");
+        engine::Log::Warning("Tutorial phase " + name + ": no active " + what +
+                             ", running without highlight");
     }
     return found;
 }
@@ -100,7 +105,8 @@ void TutorialPhaseSO::ResetHighlightObject() {
     // The ray caster first: it works through the canvas.
     if (auto raycaster = addedRaycaster_.lock(); raycaster && !raycaster->IsDestroyed())
         engine::Component::Destroy(raycaster.get());
-    if (auto canvas = addedCanvas_.lock(); canvas && !canvas->IsDestroyed()) engine::Component::Destroy(canvas.get());
+    if (auto canvas = addedCanvas_.lock(); canvas && !canvas->IsDestroyed())
+        engine::Component::Destroy(canvas.get());
     addedRaycaster_.reset();
     addedCanvas_.reset();
 }

@@ -11,7 +11,8 @@
 
 namespace {
 void ScaleTo(engine::Transform* target, float scale, float duration) {
-    engine::Tween::Scale(*target, engine::Vector3{scale, scale, scale}, duration).SetEase(engine::Ease::outBack);
+    engine::Tween::Scale(*target, engine::Vector3{scale, scale, scale}, duration)
+        .SetEase(engine::Ease::outBack);
 }
 // The largest factor, at most `wanted`, by which the box can grow around `pivot` and stay
 // inside `area`; never below 1, so a bar already too large is not shrunk.
@@ -42,7 +43,8 @@ void TutorialUI_BarFocus::OnDisable() {
     // Never enlarged (a quick tap before the contents showed): there is no size to go back
     // to, and shrinking the bar to nothing would lose it.
     if (hpBarOriginalScale <= 0 || !tutorialPhase) return;
-    if (engine::Transform* target = tutorialPhase->GetTargetObject()) ScaleTo(target, hpBarOriginalScale, scaleDuration);
+    if (engine::Transform* target = tutorialPhase->GetTargetObject())
+        ScaleTo(target, hpBarOriginalScale, scaleDuration);
 }
 
 engine::Routine TutorialUI_BarFocus::ShowUI_CO() {

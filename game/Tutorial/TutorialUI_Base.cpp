@@ -19,7 +19,8 @@ namespace {
 void PlaceAt(engine::RectTransform* rect, engine::Vector3 world) {
     rect->Apply();
     engine::Transform* parent = rect->transform().parent();
-    engine::Vector2 local = parent ? engine::Vector2(parent->InverseTransformPoint(world)) : engine::Vector2(world);
+    engine::Vector2 local =
+        parent ? engine::Vector2(parent->InverseTransformPoint(world)) : engine::Vector2(world);
     engine::Vector2 anchorPoint = rect->LocalPositionInParent() - rect->anchoredPosition;
     rect->anchoredPosition = local - anchorPoint;
     rect->Apply();
@@ -33,7 +34,8 @@ engine::Rect Bounds(engine::RectTransform* rect) {
         if (child == rect) continue;
         const engine::Rect r = child->WorldRect();
         const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
-        const float x1 = std::max(box.x + box.width, r.x + r.width), y1 = std::max(box.y + box.height, r.y + r.height);
+        const float x1 = std::max(box.x + box.width, r.x + r.width),
+                    y1 = std::max(box.y + box.height, r.y + r.height);
         box = {x0, y0, x1 - x0, y1 - y0};
     }
     return box;
@@ -61,7 +63,8 @@ void Position(engine::RectTransform* rect, TutorialPhaseSO::PosType type, engine
               engine::Transform* target, const engine::Rect& area) {
     if (!rect) return;
     if (type == TutorialPhaseSO::PosType::relative && target) {
-        if (auto* targetRect = target->gameObject()->GetComponent<engine::RectTransform>()) targetRect->Apply();
+        if (auto* targetRect = target->gameObject()->GetComponent<engine::RectTransform>())
+            targetRect->Apply();
         PlaceAt(rect, target->position());
         rect->anchoredPosition = rect->anchoredPosition + pos;
     } else {
@@ -74,8 +77,10 @@ void Position(engine::RectTransform* rect, TutorialPhaseSO::PosType type, engine
 void TutorialUI_Base::Setup(TutorialPhaseSO* phase) {
     tutorialPhase = phase;
     if (container) container->SetActive(false);
-    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->sortingOrder = phase ? phase->canvasSortingOrder : 98;
-    if (auto* image = background ? background->GetComponent<engine::Image>() : nullptr) backgroundAlpha = image->color.a;
+    if (auto* canvas = GetComponent<engine::Canvas>())
+        canvas->sortingOrder = phase ? phase->canvasSortingOrder : 98;
+    if (auto* image = background ? background->GetComponent<engine::Image>() : nullptr)
+        backgroundAlpha = image->color.a;
     StartCoroutine(ShowUI_CO());
 }
 
@@ -112,8 +117,8 @@ engine::Routine TutorialUI_Base::ShowUI_CO() {
 
     if (phase->showBackground && backgroundImage) {
         engine::Tween::Fade([backgroundImage] { return backgroundImage->color; },
-                            [backgroundImage](engine::Color c) { backgroundImage->color = c; }, backgroundAlpha,
-                            backgroundFadeDuration)
+                            [backgroundImage](engine::Color c) { backgroundImage->color = c; },
+                            backgroundAlpha, backgroundFadeDuration)
             .SetLink(background);
     }
     if (tutorialHand) tutorialHand->gameObject()->SetActive(phase->showHand);

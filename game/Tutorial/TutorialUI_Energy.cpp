@@ -2,4 +2,6 @@
 
 #include "game/Tutorial/Phases/TutorialPhase_Energy.h"
 
-void TutorialUI_Energy::TapToContinueButton() { TutorialPhase_Energy::ButtonClicked.Invoke(); }
+void TutorialUI_Energy::TapToContinueButton() {
+    TutorialPhase_Energy::ButtonClicked.Invoke();
+}

@@ -2,4 +2,6 @@
 
 #include "game/Tutorial/Phases/TutorialPhase_Stamina.h"
 
-void TutorialUI_Stamina::TapToContinueButton() { TutorialPhase_Stamina::ButtonClicked.Invoke(); }
+void TutorialUI_Stamina::TapToContinueButton() {
+    TutorialPhase_Stamina::ButtonClicked.Invoke();
+}

@@ -126,7 +126,8 @@ void ChallengeUI::OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode
         UpdateObjectsDestroyedText(0, normal ? normal->targetToReach : 0);
     }
     UnsubscribeRunning();
-    timerId_ = ChallengeManager::OnChallengeTimerUpdated.Subscribe([this](float t) { UpdateChallengeBar(t); });
+    timerId_ =
+        ChallengeManager::OnChallengeTimerUpdated.Subscribe([this](float t) { UpdateChallengeBar(t); });
     endedId_ = ChallengeManager::OnChallengeEnded.Subscribe(
         [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
     destroyedId_ = ChallengeManager::OnChallengeObjectDestroyed.Subscribe([this](int amount, int target) {
@@ -139,13 +140,16 @@ void ChallengeUI::OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode
 
 void ChallengeUI::UpdateChallengeBar(float timer) {
     if (challengeBarTimerText) challengeBarTimerText->text = FormatNumber(timer, "F1") + " sec";
-    if (challengeBarFill) challengeBarFill->SetFillAmount(challengeDuration > 0 ? timer / challengeDuration : 0);
-    if (timer < runningOutThreshold && !timeIsRunningOutAnim.IsActive() && challengeBarFill && challengeTimerBar) {
+    if (challengeBarFill)
+        challengeBarFill->SetFillAmount(challengeDuration > 0 ? timer / challengeDuration : 0);
+    if (timer < runningOutThreshold && !timeIsRunningOutAnim.IsActive() && challengeBarFill &&
+        challengeTimerBar) {
         engine::Image* fill = challengeBarFill;
         timeIsRunningOutAnim = engine::Tween::Sequence();
         timeIsRunningOutAnim
-            .Append(engine::Tween::To([fill] { return fill->color; }, [fill](engine::Color c) { fill->color = c; },
-                                      engine::Color{1, 1, 1, 1}, 0.3f)
+            .Append(engine::Tween::To([fill] { return fill->color; },
+                                      [fill](engine::Color c) { fill->color = c; }, engine::Color{1, 1, 1, 1},
+                                      0.3f)
                         .SetLoops(2, engine::LoopType::yoyo)
                         .SetEase(engine::Ease::linear))
             .Join(engine::Tween::Scale(challengeTimerBar->transform(), 1.2f, 0.3f)
@@ -175,7 +179,8 @@ void ChallengeUI::ClearRewards() {
     Show(rewardCellPrefab, false);
 }
 
-void ChallengeUI::OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO, bool challengeCompleted) {
+void ChallengeUI::OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO,
+                                   bool challengeCompleted) {
     UnsubscribeRunning();
     if (challengeCompleted && challengeDataSO) {
         ClearRewards();
@@ -185,13 +190,15 @@ void ChallengeUI::OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO
                 engine::GameObject* cell = UIFactory::Clone(rewardCellPrefab, rewardsCellsParent);
                 if (!cell) continue;
                 if (auto* reward = cell->GetComponentInChildren<RewardCell>(true))
-                    reward->Setup(UISprites::Get(resource->icon), resource->MultipliedRewardValue(amount), "");
+                    reward->Setup(UISprites::Get(resource->icon), resource->MultipliedRewardValue(amount),
+                                  "");
                 cell->SetActive(true);
             }
         }
         EnemyDataSO* next = nullptr;
         if (challengeDataSO->unlockNewObject && GameDesign::Config() && ChallengeManager::Instance())
-            next = GameDesign::Config()->GetNextObjectToUnlock(ChallengeManager::Instance()->currentChallengeObject);
+            next = GameDesign::Config()->GetNextObjectToUnlock(
+                ChallengeManager::Instance()->currentChallengeObject);
         if (next) {
             if (rewardObjectImage) rewardObjectImage->sprite = UISprites::Get(next->enemyImage);
             if (rewardObjectText) rewardObjectText->text = Upper(next->enemyName);

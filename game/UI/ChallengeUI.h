@@ -64,7 +64,8 @@ public:
 
 private:
     void OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode);
-    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO, bool challengeCompleted);
+    void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO,
+                          bool challengeCompleted);
     void UnsubscribeRunning();
     void ClearRewards();
     engine::Routine ShowChallengeCompletedPopup(bool win);

@@ -34,7 +34,9 @@ void GenericPopup::OnEnable() {
         .SetLink(popup->gameObject());
 }
 
-void GenericPopup::CenterOnCell(engine::GameObject* cell) { StartCoroutine(CenterOnCell_CO(cell)); }
+void GenericPopup::CenterOnCell(engine::GameObject* cell) {
+    StartCoroutine(CenterOnCell_CO(cell));
+}
 
 engine::Routine GenericPopup::CenterOnCell_CO(engine::GameObject* cell) {
     std::weak_ptr<engine::GameObject> cellRef = cell ? cell->weak() : std::weak_ptr<engine::GameObject>{};

@@ -11,7 +11,9 @@ class ScrollRect;
 class ScrollViewFocusFunctions {
 public:
     static void FocusOnItem(engine::ScrollRect& scrollView, engine::RectTransform& item);
-    static engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView, engine::RectTransform& item);
+    static engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView,
+                                                          engine::RectTransform& item);
     // `focusPoint` is measured from the content's lower-left corner, in content units.
-    static engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView, engine::Vector2 focusPoint);
+    static engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect& scrollView,
+                                                          engine::Vector2 focusPoint);
 };

@@ -37,7 +37,8 @@ void ToastMessageUI::ShowMessage() {
 
     toastMessage->gameObject()->SetActive(true);
     if (auto* image = toastMessage->GetComponent<engine::Image>())
-        if (const engine::Color* color = toastMessageColorConfig.TryGet(toastMessageData.messageType)) image->color = *color;
+        if (const engine::Color* color = toastMessageColorConfig.TryGet(toastMessageData.messageType))
+            image->color = *color;
     if (toastMessageText) toastMessageText->text = toastMessageData.text;
 
     engine::RectTransform* box = toastMessage;

@@ -4,7 +4,9 @@
 
 #include "engine/ui/EventSystem.h"
 
-void UIHitTest::SetTest(Test test) { test_ = std::move(test); }
+void UIHitTest::SetTest(Test test) {
+    test_ = std::move(test);
+}
 
 bool UIHitTest::Hits(engine::Vector2 screenPos) {
     return test_ ? test_(screenPos) : engine::EventSystem::IsPointerOverGameObject(screenPos);

@@ -115,11 +115,19 @@ bool KeepBackup(const fs::path& source, const fs::path& backup, std::string& err
 
 DurableFile::DurableFile(fs::path path) : path_(std::move(path)) {}
 
-fs::path DurableFile::TempPath() const { return WithSuffix(path_, ".tmp"); }
-fs::path DurableFile::BackupPath() const { return WithSuffix(path_, ".bak"); }
+fs::path DurableFile::TempPath() const {
+    return WithSuffix(path_, ".tmp");
+}
+fs::path DurableFile::BackupPath() const {
+    return WithSuffix(path_, ".bak");
+}
 
-bool DurableFile::Exists() const { return IsFile(path_); }
-bool DurableFile::BackupExists() const { return IsFile(BackupPath()); }
+bool DurableFile::Exists() const {
+    return IsFile(path_);
+}
+bool DurableFile::BackupExists() const {
+    return IsFile(BackupPath());
+}
 
 bool DurableFile::Write(std::span<const std::uint8_t> bytes, std::string& error) const {
     fs::path folder = path_.parent_path();

@@ -21,51 +21,77 @@ const TypeName& Named(const char* name) {
     return *names.back();
 }
 
-template <class T> struct AssetName;
-template <> struct AssetName<PlayerStatDataSO> { static constexpr const char* value = "PlayerStatDataSO"; };
-template <> struct AssetName<ResourceDataSO> { static constexpr const char* value = "ResourceDataSO"; };
-template <> struct AssetName<EquippableDataSO> { static constexpr const char* value = "EquippableDataSO"; };
-template <> struct AssetName<EnemyDataSO> { static constexpr const char* value = "EnemyDataSO"; };
-template <> struct AssetName<RandomBoxSO> { static constexpr const char* value = "RandomBoxSO"; };
-template <> struct AssetName<MissionDataSO> { static constexpr const char* value = "MissionDataSO"; };
-template <> struct AssetName<FreeGiftsDataSO> { static constexpr const char* value = "FreeGiftsDataSO"; };
+template <class T>
+struct AssetName;
+template <>
+struct AssetName<PlayerStatDataSO> {
+    static constexpr const char* value = "PlayerStatDataSO";
+};
+template <>
+struct AssetName<ResourceDataSO> {
+    static constexpr const char* value = "ResourceDataSO";
+};
+template <>
+struct AssetName<EquippableDataSO> {
+    static constexpr const char* value = "EquippableDataSO";
+};
+template <>
+struct AssetName<EnemyDataSO> {
+    static constexpr const char* value = "EnemyDataSO";
+};
+template <>
+struct AssetName<RandomBoxSO> {
+    static constexpr const char* value = "RandomBoxSO";
+};
+template <>
+struct AssetName<MissionDataSO> {
+    static constexpr const char* value = "MissionDataSO";
+};
+template <>
+struct AssetName<FreeGiftsDataSO> {
+    static constexpr const char* value = "FreeGiftsDataSO";
+};
 
 }  // namespace
 
-#define BEAMCALLER_CLASS(Cpp, Name, Kind, ...)                                            \
-    template <>                                                                          \
-    struct engine::nrbf::Traits<Cpp> {                                                   \
-        static constexpr Shape shape = Shape::Kind;                                      \
-        static const TypeName& Type() {                                                  \
-            static const TypeName& t = Named(Name);                                      \
-            return t;                                                                    \
-        }                                                                                \
-        template <class V, class R>                                                      \
-        static void Members(V& v, R& r) { __VA_ARGS__; }                                 \
+#define BEAMCALLER_CLASS(Cpp, Name, Kind, ...)      \
+    template <>                                     \
+    struct engine::nrbf::Traits<Cpp> {              \
+        static constexpr Shape shape = Shape::Kind; \
+        static const TypeName& Type() {             \
+            static const TypeName& t = Named(Name); \
+            return t;                               \
+        }                                           \
+        template <class V, class R>                 \
+        static void Members(V& v, R& r) {           \
+            __VA_ARGS__;                            \
+        }                                           \
     };
 
-BEAMCALLER_CLASS(PlayerData, "PlayerData", Class,
-                 v("gameSettings", r.gameSettings); v("playerLevel", r.playerLevel);
-                 v("playerFeverModeCounter", r.playerFeverModeCounter);
-                 v("playerBankModeCounter", r.playerBankModeCounter); v("playerStatsLevel", r.playerStatsLevel);
-                 v("resources", r.resources); v("unlockedEquippables", r.unlockedEquippables);
+BEAMCALLER_CLASS(PlayerData, "PlayerData", Class, v("gameSettings", r.gameSettings);
+                 v("playerLevel", r.playerLevel); v("playerFeverModeCounter", r.playerFeverModeCounter);
+                 v("playerBankModeCounter", r.playerBankModeCounter);
+                 v("playerStatsLevel", r.playerStatsLevel); v("resources", r.resources);
+                 v("unlockedEquippables", r.unlockedEquippables);
                  v("equippedEquippables", r.equippedEquippables); v("unlockedObjects", r.unlockedObjects);
                  v("selectedObject", r.selectedObject); v("randomBoxes", r.randomBoxes);
                  v("equippablesDropHistory", r.equippablesDropHistory); v("missions", r.missions);
                  v("freeGifts", r.freeGifts); v("userTimeZone", r.userTimeZone);
                  v("loginGiftsSave", r.loginGiftsSave); v("currentTutorialPhase", r.currentTutorialPhase))
 BEAMCALLER_CLASS(GameSettings, "GameSettings", Class, v("settingsState", r.settingsState))
-BEAMCALLER_CLASS(DailyLoginGiftsSave, "DailyLoginGiftsSave", Class,
-                 v("lastClaimedDay", r.lastClaimedDay); v("currentStreak", r.currentStreak);
-                 v("claimed", r.claimed); v("claimed_RV", r.claimed_RV))
+BEAMCALLER_CLASS(DailyLoginGiftsSave, "DailyLoginGiftsSave", Class, v("lastClaimedDay", r.lastClaimedDay);
+                 v("currentStreak", r.currentStreak); v("claimed", r.claimed); v("claimed_RV", r.claimed_RV))
 BEAMCALLER_CLASS(BigNumber, "BigNumber", Struct, v("value", r.value))
-BEAMCALLER_CLASS(EnemyDataSO::EnemySaveData, "EnemyDataSO+EnemySaveData", Class, v("challengeLevel", r.challengeLevel))
-BEAMCALLER_CLASS(EquippableDataSO::EquippableSaveData, "EquippableDataSO+EquippableSaveData", Class, v("amount", r.amount))
-BEAMCALLER_CLASS(RandomBoxSO::SaveData, "RandomBoxSO+SaveData", Class,
-                 v("experience", r.experience); v("level", r.level); v("freeTimer_seconds", r.freeTimer_seconds);
+BEAMCALLER_CLASS(EnemyDataSO::EnemySaveData, "EnemyDataSO+EnemySaveData", Class,
+                 v("challengeLevel", r.challengeLevel))
+BEAMCALLER_CLASS(EquippableDataSO::EquippableSaveData, "EquippableDataSO+EquippableSaveData", Class,
+                 v("amount", r.amount))
+BEAMCALLER_CLASS(RandomBoxSO::SaveData, "RandomBoxSO+SaveData", Class, v("experience", r.experience);
+                 v("level", r.level); v("freeTimer_seconds", r.freeTimer_seconds);
                  v("firstFreeBoxOpened", r.firstFreeBoxOpened))
 BEAMCALLER_CLASS(MissionDataSO::MissionSaveData, "MissionDataSO+MissionSaveData", Class,
-                 v("currentValue", r.currentValue); v("claimedValue", r.claimedValue))
+                 v("currentValue", r.currentValue);
+                 v("claimedValue", r.claimedValue))
 BEAMCALLER_CLASS(FreeGiftsDataSO::FreeGiftSaveData, "FreeGiftsDataSO+FreeGiftSaveData", Class,
                  v("timer_seconds", r.timer_seconds))
 #undef BEAMCALLER_CLASS
@@ -112,12 +138,16 @@ struct engine::nrbf::Traits<SaveScriptable<T>> {
 template <class K, class V, class H, class E>
 struct engine::nrbf::Traits<SDictionary<K, V, H, E>> : nrbf::MapTraits<SDictionary<K, V, H, E>> {
     static const TypeName& Type() {
-        static const TypeName t{nrbf::GenericName("SDictionary", {&nrbf::detail::TypeOf<K>(), &nrbf::detail::TypeOf<V>()}), kLibrary};
+        static const TypeName t{
+            nrbf::GenericName("SDictionary", {&nrbf::detail::TypeOf<K>(), &nrbf::detail::TypeOf<V>()}),
+            kLibrary};
         return t;
     }
 };
 
-std::vector<std::uint8_t> SerializePlayerData(const PlayerData& record) { return nrbf::Serialize(record); }
+std::vector<std::uint8_t> SerializePlayerData(const PlayerData& record) {
+    return nrbf::Serialize(record);
+}
 
 PlayerData DeserializePlayerData(std::span<const std::uint8_t> bytes) {
     PlayerData record;

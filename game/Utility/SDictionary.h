@@ -20,7 +20,9 @@ template <class K>
 bool IsNullKey(const K& key) {
     if constexpr (std::is_pointer_v<K>) {
         return key == nullptr;
-    } else if constexpr (requires { { key.IsNull() } -> std::convertible_to<bool>; }) {
+    } else if constexpr (requires {
+                             { key.IsNull() } -> std::convertible_to<bool>;
+                         }) {
         return key.IsNull();
     } else {
         return false;
@@ -82,11 +84,28 @@ private:
 
         reference operator*() const { return **it_; }
         pointer operator->() const { return it_->get(); }
-        Iter& operator++() { ++it_; return *this; }
-        Iter operator++(int) { Iter t = *this; ++it_; return t; }
-        Iter& operator--() { --it_; return *this; }
-        Iter operator--(int) { Iter t = *this; --it_; return t; }
-        Iter& operator+=(difference_type n) { it_ += n; return *this; }
+        Iter& operator++() {
+            ++it_;
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter t = *this;
+            ++it_;
+            return t;
+        }
+        Iter& operator--() {
+            --it_;
+            return *this;
+        }
+        Iter operator--(int) {
+            Iter t = *this;
+            --it_;
+            return t;
+        }
+        Iter& operator+=(difference_type n) {
+            it_ += n;
+            return *this;
+        }
         Iter operator+(difference_type n) const { return Iter(it_ + n); }
         Iter operator-(difference_type n) const { return Iter(it_ - n); }
         difference_type operator-(const Iter& o) const { return it_ - o.it_; }
@@ -118,19 +137,27 @@ public:
     }
     // Copies the entries of any map-like range of pairs, in its order; a repeated key throws.
     template <class Range>
-        requires requires(const Range& r) { r.begin()->first; r.begin()->second; }
+    requires requires(const Range& r) {
+        r.begin()->first;
+        r.begin()->second;
+    }
     explicit SDictionary(const Range& other) {
         for (const auto& kv : other) Add(kv.first, kv.second);
     }
     template <class Range>
-        requires requires(const Range& r) { r.begin()->first; r.begin()->second; }
+    requires requires(const Range& r) {
+        r.begin()->first;
+        r.begin()->second;
+    }
     SDictionary(const Range& other, const Hash& hash, const KeyEqual& equal = KeyEqual())
         : index_(0, hash, equal) {
         for (const auto& kv : other) Add(kv.first, kv.second);
     }
 
     SDictionary(const SDictionary& other)
-        : _list(other._list), _error(other._error), _failure(other._failure),
+        : _list(other._list),
+          _error(other._error),
+          _failure(other._failure),
           index_(other.index_.bucket_count(), other.index_.hash_function(), other.index_.key_eq()) {
         CopyEntries(other);
     }
@@ -215,8 +242,12 @@ public:
         if (it != index_.end()) return {begin() + static_cast<std::ptrdiff_t>(it->second), false};
         return {Append(key, TValue(std::forward<Args>(args)...)), true};
     }
-    std::pair<iterator, bool> insert(const std::pair<TKey, TValue>& kv) { return try_emplace(kv.first, kv.second); }
-    std::pair<iterator, bool> emplace(const TKey& key, TValue value) { return try_emplace(key, std::move(value)); }
+    std::pair<iterator, bool> insert(const std::pair<TKey, TValue>& kv) {
+        return try_emplace(kv.first, kv.second);
+    }
+    std::pair<iterator, bool> emplace(const TKey& key, TValue value) {
+        return try_emplace(key, std::move(value));
+    }
     template <class V>
     std::pair<iterator, bool> insert_or_assign(const TKey& key, V&& value) {
         auto [it, added] = try_emplace(key);
@@ -225,7 +256,8 @@ public:
     }
     // Throws std::invalid_argument when the key is already present.
     void Add(const TKey& key, TValue value) {
-        if (contains(key)) throw std::invalid_argument("SDictionary: an entry with the same key already exists");
+        if (contains(key))
+            throw std::invalid_argument("SDictionary: an entry with the same key already exists");
         Append(key, std::move(value));
     }
     bool TryAdd(const TKey& key, TValue value) { return try_emplace(key, std::move(value)).second; }

@@ -70,7 +70,8 @@ void SaveLoadManager::Awake() {
     LoadGame();
     writerPath_ = FilePath();
     writer_ = std::make_unique<SaveWriter>(
-        [path = writerPath_, write = fileWriter()](std::uint64_t, std::span<const std::uint8_t> bytes, std::string& error) {
+        [path = writerPath_, write = fileWriter()](std::uint64_t, std::span<const std::uint8_t> bytes,
+                                                   std::string& error) {
             if (!write) {
                 error = "no file writer";
                 return false;
@@ -149,17 +150,20 @@ void SaveLoadManager::GiveStartResources() {
 
     record.unlockedObjects = {};
     if (config->allUnlocked) {
-        for (const auto* object : config->objects) record.unlockedObjects.TryAdd(KeyOf(object), EnemyDataSO::EnemySaveData(1));
+        for (const auto* object : config->objects)
+            record.unlockedObjects.TryAdd(KeyOf(object), EnemyDataSO::EnemySaveData(1));
     } else if (!config->objects.empty()) {
         record.unlockedObjects.Add(KeyOf(config->objects.front()), EnemyDataSO::EnemySaveData(0));
     }
-    record.selectedObject = config->objects.empty() ? SaveScriptable<EnemyDataSO>() : KeyOf(config->objects.front());
+    record.selectedObject =
+        config->objects.empty() ? SaveScriptable<EnemyDataSO>() : KeyOf(config->objects.front());
 
     record.playerStatsLevel = {};
     for (const auto& [type, stat] : config->playerStats) record.playerStatsLevel.TryAdd(KeyOf(stat), 0);
 
     record.randomBoxes = {};
-    for (const auto* box : config->randomBoxes) record.randomBoxes.TryAdd(KeyOf(box), RandomBoxSO::SaveData{});
+    for (const auto* box : config->randomBoxes)
+        record.randomBoxes.TryAdd(KeyOf(box), RandomBoxSO::SaveData{});
 
     record.missions = {};
     for (const auto& [type, mission] : config->missions)
@@ -178,7 +182,8 @@ void SaveLoadManager::AddDefaultEquippables() {
         // failing the whole first start.
         PlayerData::EquippableMap& owned = playerData.unlockedEquippables[category];
         if (config->allUnlocked) {
-            for (const auto* equippable : *equippables) owned[KeyOf(equippable)] = EquippableDataSO::EquippableSaveData{1};
+            for (const auto* equippable : *equippables)
+                owned[KeyOf(equippable)] = EquippableDataSO::EquippableSaveData{1};
         } else {
             owned[KeyOf(equippables->front())] = EquippableDataSO::EquippableSaveData{1};
         }
@@ -258,13 +263,15 @@ std::vector<std::string> SaveLoadManager::AddMissingEntries(PlayerData& record, 
         added.push_back(std::string(field) + ": added \"" + asset->guid + "\" (" + asset->name + ")");
     };
     for (const auto& [resource, amount] : config.resources)
-        if (resource && record.resources.TryAdd(KeyOf(resource), BigNumber(amount))) note("resources", resource);
+        if (resource && record.resources.TryAdd(KeyOf(resource), BigNumber(amount)))
+            note("resources", resource);
     for (const auto& [type, stat] : config.playerStats)
         if (stat && record.playerStatsLevel.TryAdd(KeyOf(stat), 0)) note("playerStatsLevel", stat);
     for (const auto* box : config.randomBoxes)
         if (box && record.randomBoxes.TryAdd(KeyOf(box), RandomBoxSO::SaveData{})) note("randomBoxes", box);
     for (const auto& [type, mission] : config.missions)
-        if (mission && record.missions.TryAdd(KeyOf(mission), MissionDataSO::MissionSaveData{})) note("missions", mission);
+        if (mission && record.missions.TryAdd(KeyOf(mission), MissionDataSO::MissionSaveData{}))
+            note("missions", mission);
 
     if (record.unlockedObjects.empty() && !config.objects.empty() && config.objects.front()) {
         record.unlockedObjects.Add(KeyOf(config.objects.front()), EnemyDataSO::EnemySaveData(0));
@@ -333,7 +340,8 @@ std::vector<std::string> SaveLoadManager::DropUnknownAssets(PlayerData& record, 
                                                                : record.unlockedObjects.begin()->first;
     }
     pruneKeys(record.randomBoxes, "randomBoxes");
-    std::erase_if(record.equippablesDropHistory, [&](const auto& ref) { return !known(ref, "equippablesDropHistory"); });
+    std::erase_if(record.equippablesDropHistory,
+                  [&](const auto& ref) { return !known(ref, "equippablesDropHistory"); });
     pruneKeys(record.missions, "missions");
     pruneKeys(record.freeGifts, "freeGifts");
     return dropped;

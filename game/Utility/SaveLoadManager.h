@@ -46,7 +46,8 @@ public:
 
     // How bytes reach the file, run on the writer thread; a durable replace by default.
     // Read when a manager starts, so a replacement applies to managers started after it.
-    using FileWriter = std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string& error)>;
+    using FileWriter =
+        std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string& error)>;
     static FileWriter& fileWriter();
 
     // `templateRecord` supplies every field that the first-start steps do not replace.

@@ -62,8 +62,10 @@ void SaveWriter::Run() {
         }
 
         lock.lock();
-        if (ok) committed_ = number;
-        else failures_.push_back({number, std::move(error)});
+        if (ok)
+            committed_ = number;
+        else
+            failures_.push_back({number, std::move(error)});
         // Snapshots replaced while this one was written are done too, unless a newer one waits.
         done_ = pending_ ? pendingNumber_ - 1 : submitted_;
         if (done_ >= submitted_) idle_.notify_all();

@@ -17,7 +17,8 @@ class SaveWriter {
 public:
     // Puts one snapshot on disk; false with `error` when the files were left as they were.
     // `number` is the snapshot's number as returned by Submit.
-    using WriteFn = std::function<bool(std::uint64_t number, std::span<const std::uint8_t> bytes, std::string& error)>;
+    using WriteFn =
+        std::function<bool(std::uint64_t number, std::span<const std::uint8_t> bytes, std::string& error)>;
 
     struct Failure {
         std::uint64_t number = 0;

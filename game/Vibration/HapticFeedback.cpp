@@ -14,9 +14,15 @@ bool HapticFeedback::Enabled() {
 void HapticFeedback::Impact(ImpactFeedback impactFeedbackType) {
     if (!Enabled()) return;
     switch (impactFeedbackType) {
-        case ImpactFeedback::Light: engine::Vibrator::Vibrate(engine::HapticEffect::tick); break;
-        case ImpactFeedback::Medium: engine::Vibrator::Vibrate(engine::HapticEffect::click); break;
-        case ImpactFeedback::Heavy: engine::Vibrator::Vibrate(engine::HapticEffect::heavyClick); break;
+        case ImpactFeedback::Light:
+            engine::Vibrator::Vibrate(engine::HapticEffect::tick);
+            break;
+        case ImpactFeedback::Medium:
+            engine::Vibrator::Vibrate(engine::HapticEffect::click);
+            break;
+        case ImpactFeedback::Heavy:
+            engine::Vibrator::Vibrate(engine::HapticEffect::heavyClick);
+            break;
     }
 }
 

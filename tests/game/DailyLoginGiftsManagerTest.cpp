@@ -1,11 +1,10 @@
-#include "game/DailyLoginGiftsManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "game/DailyLoginGiftsManager.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DailyLoginGiftsSO.h"
 #include "game/Utility/Time/TimeKeeper.h"
@@ -100,7 +99,8 @@ TEST_F(DailyLoginTest, NextPrizeOnAnyOtherDayOfTheMonth) {
         EXPECT_EQ(save().currentStreak, c.streak) << c.name;
         EXPECT_EQ(save().claimed, c.claimed) << c.name;
         ReturnAt(c.returnDay + 23h);
-        EXPECT_EQ(save().currentStreak, c.streak) << c.name << ": a second check the same day changes nothing";
+        EXPECT_EQ(save().currentStreak, c.streak)
+            << c.name << ": a second check the same day changes nothing";
     }
 }
 

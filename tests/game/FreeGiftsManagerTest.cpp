@@ -1,5 +1,3 @@
-#include "game/FreeGiftsManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +8,7 @@
 #include "game/Data/FreeGifts/AttackBuffGiftDataSO.h"
 #include "game/Data/FreeGifts/ExpGoldGiftDataSO.h"
 #include "game/Data/FreeGifts/RandomGemGiftDataSO.h"
+#include "game/FreeGiftsManager.h"
 #include "game/Utility/EndOfFrameSave.h"
 #include "tests/game/GameServicesFixture.h"
 
@@ -152,7 +151,8 @@ TEST_F(FreeGiftsTest, ReadsItsFieldsAndRejectsAnEmptyGemRange) {
     EXPECT_EQ(a->staminaRecoveryMultiplier, 3.5f);
     EXPECT_EQ(a->Subtitle(), "5 min summon power,\nstamina, recovery x2");
     ASSERT_EQ(db->errors().size(), 1u);
-    EXPECT_NE(db->errors()[0].ToString().find("r.json: gemsGiftAmount"), std::string::npos) << db->errors()[0].ToString();
+    EXPECT_NE(db->errors()[0].ToString().find("r.json: gemsGiftAmount"), std::string::npos)
+        << db->errors()[0].ToString();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/assets/EnumNames.h"
+#include "engine/core/Engine.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
 #include "game/Data/EnemyDataSO.h"
@@ -170,8 +170,8 @@ TEST_F(MissionsTest, ObjectChallengeClaimsOncePerObjectInListOrder) {
 
 TEST_F(MissionsTest, PlayTimeTargetsFollowTheStepsThenTheRegularStep) {
     Save(*playTime).currentValue = 1000;
-    EXPECT_EQ(ClaimAll(*playTime), (std::vector<int>{5, 15, 30, 90, 150, 210, 270, 330, 390, 450, 510, 570, 630,
-                                                    690, 750, 810, 870, 930, 990}));
+    EXPECT_EQ(ClaimAll(*playTime), (std::vector<int>{5, 15, 30, 90, 150, 210, 270, 330, 390, 450, 510, 570,
+                                                     630, 690, 750, 810, 870, 930, 990}));
 }
 
 TEST_F(MissionsTest, PlayTimeSubtitleShowsHoursAndMinutes) {
@@ -182,12 +182,10 @@ TEST_F(MissionsTest, PlayTimeSubtitleShowsHoursAndMinutes) {
         const char* expected;
     };
     const Case cases[] = {
-        {75, {120}, 0, "1h15m/2h"},
-        {30, {45}, 0, "30m/45m"},
-        {0, {5}, 0, "0m/5m"},
-        {60, {}, 30, "1h0m/1h"},          // target 90 shows only its hours
-        {1500, {1530}, 0, "1h0m/1h"},     // the day is not shown
-        {59, {1440}, 0, "59m/0m"},        // nor in the target
+        {75, {120}, 0, "1h15m/2h"},   {30, {45}, 0, "30m/45m"},
+        {0, {5}, 0, "0m/5m"},         {60, {}, 30, "1h0m/1h"},  // target 90 shows only its hours
+        {1500, {1530}, 0, "1h0m/1h"},                           // the day is not shown
+        {59, {1440}, 0, "59m/0m"},                              // nor in the target
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -64,7 +64,8 @@ private:
         std::filesystem::path folder = SaveLoadManager::FilePath().parent_path();
         std::error_code ec;
         for (auto& e : std::filesystem::directory_iterator(folder, ec))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
+            if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
+                std::filesystem::remove(e.path(), ec);
     }
 
     std::vector<std::unique_ptr<engine::Asset>> owned;

@@ -1,9 +1,8 @@
-#include "game/SettingsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "game/Audio/AudioManager.h"
+#include "game/SettingsManager.h"
 #include "tests/game/GameServicesFixture.h"
 
 namespace {

@@ -45,11 +45,17 @@ std::string Num(double d) {
     return buf;
 }
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
+const char* Bool(bool b) {
+    return b ? "true" : "false";
+}
 template <class T>
-std::string Key(const SaveScriptable<T>& k) { return Str(k.Guid()); }
+std::string Key(const SaveScriptable<T>& k) {
+    return Str(k.Guid());
+}
 template <class E>
-std::string EnumKey(E e) { return std::to_string(static_cast<int>(e)); }
+std::string EnumKey(E e) {
+    return std::to_string(static_cast<int>(e));
+}
 
 // The same canonical text as the peer's Print.
 std::string Print(const PlayerData& p) {
@@ -64,34 +70,43 @@ std::string Print(const PlayerData& p) {
     line("playerLevel", std::to_string(p.playerLevel));
     line("playerFeverModeCounter", std::to_string(p.playerFeverModeCounter));
     line("playerBankModeCounter", std::to_string(p.playerBankModeCounter));
-    map("playerStatsLevel", p.playerStatsLevel, Key<PlayerStatDataSO>, [&](const std::string& n, int v) { line(n, std::to_string(v)); });
-    map("resources", p.resources, Key<ResourceDataSO>, [&](const std::string& n, BigNumber v) { line(n, Num(v.value)); });
+    map("playerStatsLevel", p.playerStatsLevel, Key<PlayerStatDataSO>,
+        [&](const std::string& n, int v) { line(n, std::to_string(v)); });
+    map("resources", p.resources, Key<ResourceDataSO>,
+        [&](const std::string& n, BigNumber v) { line(n, Num(v.value)); });
     map("unlockedEquippables", p.unlockedEquippables, EnumKey<EquippableDataSO::EquippableCategory>,
         [&](const std::string& n, const PlayerData::EquippableMap& inner) {
-            map(n, inner, Key<EquippableDataSO>, [&](const std::string& n2, const EquippableDataSO::EquippableSaveData& v) {
-                line(n2 + ".amount", std::to_string(v.amount));
-            });
+            map(n, inner, Key<EquippableDataSO>,
+                [&](const std::string& n2, const EquippableDataSO::EquippableSaveData& v) {
+                    line(n2 + ".amount", std::to_string(v.amount));
+                });
         });
     map("equippedEquippables", p.equippedEquippables, EnumKey<EquippableDataSO::EquippableCategory>,
         [&](const std::string& n, const SaveScriptable<EquippableDataSO>& v) { line(n, Key(v)); });
     map("unlockedObjects", p.unlockedObjects, Key<EnemyDataSO>,
-        [&](const std::string& n, const EnemyDataSO::EnemySaveData& v) { line(n + ".challengeLevel", std::to_string(v.challengeLevel)); });
+        [&](const std::string& n, const EnemyDataSO::EnemySaveData& v) {
+            line(n + ".challengeLevel", std::to_string(v.challengeLevel));
+        });
     line("selectedObject", Key(p.selectedObject));
-    map("randomBoxes", p.randomBoxes, Key<RandomBoxSO>, [&](const std::string& n, const RandomBoxSO::SaveData& v) {
-        line(n + ".experience", std::to_string(v.experience));
-        line(n + ".level", std::to_string(v.level));
-        line(n + ".freeTimer_seconds", std::to_string(v.freeTimer_seconds));
-        line(n + ".firstFreeBoxOpened", Bool(v.firstFreeBoxOpened));
-    });
+    map("randomBoxes", p.randomBoxes, Key<RandomBoxSO>,
+        [&](const std::string& n, const RandomBoxSO::SaveData& v) {
+            line(n + ".experience", std::to_string(v.experience));
+            line(n + ".level", std::to_string(v.level));
+            line(n + ".freeTimer_seconds", std::to_string(v.freeTimer_seconds));
+            line(n + ".firstFreeBoxOpened", Bool(v.firstFreeBoxOpened));
+        });
     line("equippablesDropHistory.count", std::to_string(p.equippablesDropHistory.size()));
     for (size_t i = 0; i < p.equippablesDropHistory.size(); ++i)
         line("equippablesDropHistory[" + std::to_string(i) + "]", Key(p.equippablesDropHistory[i]));
-    map("missions", p.missions, Key<MissionDataSO>, [&](const std::string& n, const MissionDataSO::MissionSaveData& v) {
-        line(n + ".currentValue", std::to_string(v.currentValue));
-        line(n + ".claimedValue", std::to_string(v.claimedValue));
-    });
+    map("missions", p.missions, Key<MissionDataSO>,
+        [&](const std::string& n, const MissionDataSO::MissionSaveData& v) {
+            line(n + ".currentValue", std::to_string(v.currentValue));
+            line(n + ".claimedValue", std::to_string(v.claimedValue));
+        });
     map("freeGifts", p.freeGifts, Key<FreeGiftsDataSO>,
-        [&](const std::string& n, const FreeGiftsDataSO::FreeGiftSaveData& v) { line(n + ".timer_seconds", std::to_string(v.timer_seconds)); });
+        [&](const std::string& n, const FreeGiftsDataSO::FreeGiftSaveData& v) {
+            line(n + ".timer_seconds", std::to_string(v.timer_seconds));
+        });
     line("userTimeZone", Str(p.userTimeZone));
     if (!p.loginGiftsSave) {
         line("loginGiftsSave", "null");
@@ -106,7 +121,9 @@ std::string Print(const PlayerData& p) {
 }
 
 template <class T>
-SaveScriptable<T> G(const std::string& guid) { return SaveScriptable<T>(guid); }
+SaveScriptable<T> G(const std::string& guid) {
+    return SaveScriptable<T>(guid);
+}
 
 using Category = EquippableDataSO::EquippableCategory;
 
@@ -116,22 +133,40 @@ PlayerData LateGame() {
     p.playerLevel = 342;
     p.playerFeverModeCounter = 17;
     p.playerBankModeCounter = std::numeric_limits<int32_t>::min();
-    for (int i = 0; i < 9; ++i) p.playerStatsLevel.Add(G<PlayerStatDataSO>("3f2a9c1e-stat-" + std::to_string(i)), i * 997);
-    const double amounts[] = {9.99e307, -1e-310, std::nan(""), -std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::infinity(), -0.0, 4503599627370497.0, 1.0};
-    for (size_t i = 0; i < std::size(amounts); ++i) p.resources.Add(G<ResourceDataSO>("res/" + std::to_string(i)), BigNumber(amounts[i]));
+    for (int i = 0; i < 9; ++i)
+        p.playerStatsLevel.Add(G<PlayerStatDataSO>("3f2a9c1e-stat-" + std::to_string(i)), i * 997);
+    const double amounts[] = {9.99e307,
+                              -1e-310,
+                              std::nan(""),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::infinity(),
+                              -0.0,
+                              4503599627370497.0,
+                              1.0};
+    for (size_t i = 0; i < std::size(amounts); ++i)
+        p.resources.Add(G<ResourceDataSO>("res/" + std::to_string(i)), BigNumber(amounts[i]));
     const char* names[] = {"rod", "costume", "relic"};
     for (int c = 0; c < 3; ++c) {
         auto& inner = p.unlockedEquippables[static_cast<Category>(c)];
         int count = c == 1 ? 0 : 40 + c * 33;  // one category owns nothing
-        for (int i = 0; i < count; ++i) inner.Add(G<EquippableDataSO>(std::string(names[c]) + "#" + std::to_string(i)), {i % 6 + 1});
-        if (count) p.equippedEquippables.Add(static_cast<Category>(c), G<EquippableDataSO>(std::string(names[c]) + "#" + std::to_string(count - 1)));
+        for (int i = 0; i < count; ++i)
+            inner.Add(G<EquippableDataSO>(std::string(names[c]) + "#" + std::to_string(i)), {i % 6 + 1});
+        if (count)
+            p.equippedEquippables.Add(
+                static_cast<Category>(c),
+                G<EquippableDataSO>(std::string(names[c]) + "#" + std::to_string(count - 1)));
     }
-    for (int i = 0; i < 500; ++i) p.unlockedObjects.Add(G<EnemyDataSO>("enemy-" + std::to_string(i)), EnemyDataSO::EnemySaveData(i % 11));
+    for (int i = 0; i < 500; ++i)
+        p.unlockedObjects.Add(G<EnemyDataSO>("enemy-" + std::to_string(i)),
+                              EnemyDataSO::EnemySaveData(i % 11));
     p.selectedObject = G<EnemyDataSO>("enemy-499");
-    for (int i = 0; i < 4; ++i) p.randomBoxes.Add(G<RandomBoxSO>("box " + std::to_string(i)), {i, 100 + i, i * 37, i % 2 == 0});
-    for (int i = 0; i < 10; ++i) p.equippablesDropHistory.push_back(G<EquippableDataSO>(std::string(names[i % 3 == 1 ? 0 : i % 3]) + "#" + std::to_string(i * 3)));
-    for (int i = 0; i < 48; ++i) p.missions.Add(G<MissionDataSO>("mission-" + std::to_string(i)), {i * 12345, i * 12000});
+    for (int i = 0; i < 4; ++i)
+        p.randomBoxes.Add(G<RandomBoxSO>("box " + std::to_string(i)), {i, 100 + i, i * 37, i % 2 == 0});
+    for (int i = 0; i < 10; ++i)
+        p.equippablesDropHistory.push_back(
+            G<EquippableDataSO>(std::string(names[i % 3 == 1 ? 0 : i % 3]) + "#" + std::to_string(i * 3)));
+    for (int i = 0; i < 48; ++i)
+        p.missions.Add(G<MissionDataSO>("mission-" + std::to_string(i)), {i * 12345, i * 12000});
     p.freeGifts.Add(G<FreeGiftsDataSO>("gift-ÄÖÜ"), {300});
     p.userTimeZone = "Asia/Tōkyō \"quoted\" \\ back\tslash 🐟";
     p.loginGiftsSave = DailyLoginGiftsSave{17, 6, true, true};
@@ -148,8 +183,11 @@ PlayerData Fresh() {
 class PlayerDataInterop : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::string(BEAMCALLER_MONO).empty()) GTEST_SKIP() << "mono is not installed; the save file interop checks need mono-runtime and mono-mcs";
-        dir_ = fs::path(BEAMCALLER_BINARY_DIR) / "test-data" / "tests_mono" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (std::string(BEAMCALLER_MONO).empty())
+            GTEST_SKIP()
+                << "mono is not installed; the save file interop checks need mono-runtime and mono-mcs";
+        dir_ = fs::path(BEAMCALLER_BINARY_DIR) / "test-data" / "tests_mono" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -185,10 +223,13 @@ TEST_F(PlayerDataInterop, PeerReadsWhatWeWriteAndWritesTheSameBytes) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> ours = SerializePlayerData(c.record);
         WriteBytes(Path(std::string(c.name) + ".dat"), ours);
-        Peer("print " + Path(std::string(c.name) + ".dat").string() + " " + Path(std::string(c.name) + ".txt").string());
+        Peer("print " + Path(std::string(c.name) + ".dat").string() + " " +
+             Path(std::string(c.name) + ".txt").string());
         EXPECT_EQ(ReadText(Path(std::string(c.name) + ".txt")), Print(c.record));
-        Peer("rewrite " + Path(std::string(c.name) + ".dat").string() + " " + Path(std::string(c.name) + ".back").string());
-        EXPECT_TRUE(ReadBytes(Path(std::string(c.name) + ".back")) == ours) << "the platform writes this graph differently";
+        Peer("rewrite " + Path(std::string(c.name) + ".dat").string() + " " +
+             Path(std::string(c.name) + ".back").string());
+        EXPECT_TRUE(ReadBytes(Path(std::string(c.name) + ".back")) == ours)
+            << "the platform writes this graph differently";
     }
 }
 
@@ -197,7 +238,8 @@ TEST_F(PlayerDataInterop, WeReadWhatThePeerWritesAndWriteTheSameBytes) {
     std::vector<uint8_t> theirs = ReadBytes(Path("late.dat"));
     PlayerData back = DeserializePlayerData(theirs);
     EXPECT_EQ(Print(back), ReadText(Path("late.txt")));
-    EXPECT_TRUE(SerializePlayerData(back) == theirs) << "our writer differs from the platform's for the same graph";
+    EXPECT_TRUE(SerializePlayerData(back) == theirs)
+        << "our writer differs from the platform's for the same graph";
 }
 
 }  // namespace

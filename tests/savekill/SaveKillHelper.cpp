@@ -29,9 +29,8 @@ void Report(const char* what, long value) {
 int main() {
     DurableFile file(SaveLoadManager::FilePath());
     PlayerData record;
-    auto loaded = file.Load([&](const std::vector<std::uint8_t>& bytes) {
-        return SaveLoadManager::Decode(bytes, record);
-    });
+    auto loaded = file.Load(
+        [&](const std::vector<std::uint8_t>& bytes) { return SaveLoadManager::Decode(bytes, record); });
     for (const auto& problem : loaded.problems) std::fprintf(stderr, "%s\n", problem.c_str());
     const long start = record.playerLevel;
     Report("loaded", start);
@@ -45,7 +44,8 @@ int main() {
     });
     for (;;) {
         ++record.playerLevel;
-        record.resources[SaveScriptable<ResourceDataSO>("kill-test-gold")] = BigNumber(record.playerLevel * 10.0);
+        record.resources[SaveScriptable<ResourceDataSO>("kill-test-gold")] =
+            BigNumber(record.playerLevel * 10.0);
         Report("attempt", record.playerLevel);
         const std::uint64_t number = writer.Submit(SaveLoadManager::codec().serialize(record));
         for (const SaveWriter::Failure& failure : writer.TakeFailures()) {

@@ -11,9 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 namespace fs = std::filesystem;
@@ -45,9 +44,9 @@ void Play(Session& run, int seconds) {
     run.dir = base / ("beamcaller-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(seconds));
     fs::remove_all(run.dir);
     fs::create_directories(run.dir);
-    const std::string out = Capture("BEAMCALLER_DATA_DIR='" + run.dir.string() + "' '" BEAMCALLER_GAME
-                                    "' --headless --autoplay --seed 3 --seconds " + std::to_string(seconds) +
-                                    " 2>/dev/null");
+    const std::string out = Capture("BEAMCALLER_DATA_DIR='" + run.dir.string() +
+                                    "' '" BEAMCALLER_GAME "' --headless --autoplay --seed 3 --seconds " +
+                                    std::to_string(seconds) + " 2>/dev/null");
     const auto end = out.find_last_not_of('\n');
     ASSERT_NE(end, std::string::npos) << out;
     const auto lineStart = out.rfind('\n', end);
@@ -64,14 +63,15 @@ TEST(AutoplayRunTest, TenMinutesGainLevelsAndUpgradesAndSaveAValidRecord) {
     EXPECT_GE(s["playerLevel"].get<int>(), 3) << s.dump();
     EXPECT_GE(s["statUpgrades"].get<int>(), 5) << s.dump();
     EXPECT_GT(s["summons"].get<int>(), 0) << s.dump();
-    for (const char* field : {"challengesWon", "challengesLost", "feverModes", "bankModes", "boxesOpened",
-                              "missionsClaimed", "selectedObjectIndex", "tutorialPhase", "equippedGrade", "resources"})
+    for (const char* field :
+         {"challengesWon", "challengesLost", "feverModes", "bankModes", "boxesOpened", "missionsClaimed",
+          "selectedObjectIndex", "tutorialPhase", "equippedGrade", "resources"})
         EXPECT_TRUE(s.contains(field)) << field;
 
     int exitCode = -1;
-    const std::string report = Capture("'" BEAMCALLER_DESIGN_TOOL "' save check '" +
-                                           (run.dir / "playerDataV2.dat").string() + "' 2>&1",
-                                       &exitCode);
+    const std::string report = Capture(
+        "'" BEAMCALLER_DESIGN_TOOL "' save check '" + (run.dir / "playerDataV2.dat").string() + "' 2>&1",
+        &exitCode);
     EXPECT_EQ(exitCode, 0) << report;
 }
 
@@ -84,13 +84,15 @@ TEST(AutoplayRunTest, HalfAnHourUnlocksObjectsOpensBoxesEquipsAndClaims) {
     EXPECT_GE(s["boxesOpened"].get<int>(), 1) << s.dump();
     EXPECT_GE(s["missionsClaimed"].get<int>(), 1) << s.dump();
     int bestGrade = -1;
-    for (const auto& [category, grade] : s["equippedGrade"].items()) bestGrade = std::max(bestGrade, grade.get<int>());
+    for (const auto& [category, grade] : s["equippedGrade"].items())
+        bestGrade = std::max(bestGrade, grade.get<int>());
     EXPECT_GE(bestGrade, 1) << "nothing better than the first grade worn: " << s.dump();
 
     std::ifstream events(run.dir / "analytics.jsonl");
     ASSERT_TRUE(events) << "no analytics file";
     std::string all((std::istreambuf_iterator<char>(events)), {});
-    for (const char* id : {"\"Creature_Summoned:", "\"ChallengeStarted:", "\"OnStatUpgraded:", "\"RandomBoxOpen:"})
+    for (const char* id :
+         {"\"Creature_Summoned:", "\"ChallengeStarted:", "\"OnStatUpgraded:", "\"RandomBoxOpen:"})
         EXPECT_NE(all.find(id), std::string::npos) << id;
 }
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #ifdef BEAMCALLER_HAVE_SDL
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/render/TextureLibrary.h"

@@ -49,7 +49,7 @@ pid_t ReadPid(const fs::path& file) {
 }
 
 class LiveWindowTest : public ::testing::Test {
- protected:
+protected:
     void SetUp() override {
 #ifndef BEAMCALLER_HAVE_SDL
         GTEST_SKIP() << "the window backend is not built";
@@ -60,8 +60,9 @@ class LiveWindowTest : public ::testing::Test {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         // The server picks a free display itself and writes its number once it accepts clients.
-        ASSERT_EQ(Shell("Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp >'" + (dir_ / "display").string() +
-                        "' 2>'" + (dir_ / "xvfb.log").string() + "' & echo $! >'" + (dir_ / "xvfb.pid").string() + "'"),
+        ASSERT_EQ(Shell("Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp >'" +
+                        (dir_ / "display").string() + "' 2>'" + (dir_ / "xvfb.log").string() +
+                        "' & echo $! >'" + (dir_ / "xvfb.pid").string() + "'"),
                   0);
         xvfb_ = ReadPid(dir_ / "xvfb.pid");
         ASSERT_TRUE(WaitFor([&] { return Slurp(dir_ / "display").find('\n') != std::string::npos; }, 20s))
@@ -85,21 +86,23 @@ class LiveWindowTest : public ::testing::Test {
                                 data_.string() + "' '" BEAMCALLER_GAME "' >'" + (data_ / "out.txt").string() +
                                 "' 2>'" + (data_ / "err.txt").string() + "'";
         // A shell waits for the game to keep its exit code.
-        ASSERT_EQ(Shell("sh -c \"" + run + " & echo \\$! >'" + (data_ / "pid").string() + "'; wait \\$!; echo \\$? >'" +
-                        (data_ / "rc").string() + "'\" &"),
+        ASSERT_EQ(Shell("sh -c \"" + run + " & echo \\$! >'" + (data_ / "pid").string() +
+                        "'; wait \\$!; echo \\$? >'" + (data_ / "rc").string() + "'\" &"),
                   0);
         ASSERT_TRUE(WaitFor([&] { return ReadPid(data_ / "pid") > 0; }, 10s));
         game_ = ReadPid(data_ / "pid");
         ASSERT_EQ(Xdo("search --sync --name '^Beamcaller$' >'" + (data_ / "window").string() + "'", 60), 0)
             << Slurp(data_ / "err.txt");
         window_ = Slurp(data_ / "window").substr(0, Slurp(data_ / "window").find('\n'));
-        ASSERT_TRUE(WaitFor([&] { return fs::exists(data_ / "playerDataV2.dat"); }, 60s)) << Slurp(data_ / "err.txt");
+        ASSERT_TRUE(WaitFor([&] { return fs::exists(data_ / "playerDataV2.dat"); }, 60s))
+            << Slurp(data_ / "err.txt");
         // Wider than the game: bars left and right of the portrait picture.
         ASSERT_EQ(Xdo("windowsize " + window_ + " 1000 1000 sleep 1"), 0);
     }
 
     int Xdo(const std::string& args, int timeoutSeconds = 30) {
-        return Shell("DISPLAY=" + display_ + " timeout " + std::to_string(timeoutSeconds) + " xdotool " + args);
+        return Shell("DISPLAY=" + display_ + " timeout " + std::to_string(timeoutSeconds) + " xdotool " +
+                     args);
     }
 
     // Holds the left button at a point of the window (pixels from its top-left corner).
@@ -119,8 +122,8 @@ class LiveWindowTest : public ::testing::Test {
 
     nlohmann::json Saved() {
         const std::string dump = (data_ / "dump.json").string();
-        if (Shell("'" BEAMCALLER_DESIGN_TOOL "' save dump '" + (data_ / "playerDataV2.dat").string() + "' >'" + dump +
-                  "' 2>/dev/null") != 0)
+        if (Shell("'" BEAMCALLER_DESIGN_TOOL "' save dump '" + (data_ / "playerDataV2.dat").string() +
+                  "' >'" + dump + "' 2>/dev/null") != 0)
             return {};
         return nlohmann::json::parse(Slurp(dump), nullptr, false);
     }

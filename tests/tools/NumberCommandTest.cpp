@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
-
-#include <sys/wait.h>
 
 namespace {
 

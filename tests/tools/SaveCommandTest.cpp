@@ -21,7 +21,8 @@ struct ToolRun {
 
 // Runs the design tool with `args`; captures stdout (and stderr unless told not to) and the exit code.
 ToolRun Tool(const std::string& args, bool withErrors = true) {
-    const std::string command = "'" BEAMCALLER_DESIGN_TOOL "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command =
+        "'" BEAMCALLER_DESIGN_TOOL "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {"", -1};
     ToolRun run;
@@ -45,7 +46,8 @@ protected:
         fs::create_directories(folder);
         PlayerData record;
         record.playerLevel = 12;
-        record.resources.Add(SaveScriptable<ResourceDataSO>(ShippedGuid("ResourceDataSO/gold.json")), BigNumber(250));
+        record.resources.Add(SaveScriptable<ResourceDataSO>(ShippedGuid("ResourceDataSO/gold.json")),
+                             BigNumber(250));
         record.resources.Add(SaveScriptable<ResourceDataSO>("guid-of-another-version"), BigNumber(1));
         bytes = SerializePlayerData(record);
         Write(folder / "good.dat", bytes.size());
@@ -53,8 +55,8 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     std::string Write(const fs::path& path, std::size_t length) const {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(length));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
         return path.string();
     }
 

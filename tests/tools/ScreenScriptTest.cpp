@@ -1,15 +1,14 @@
 // Scripted offscreen runs: pointer actions reach the real scene, pictures and interface dumps
 // come out along the way, and a bad script is refused with its file and line.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,9 +28,10 @@ protected:
     // Runs the game on `script` in the test's folder; returns the exit code.
     int Run(const std::string& script, const std::string& extra = "") {
         std::ofstream(dir / "play.txt") << script;
-        const std::string line = "cd '" + dir.string() + "' && DISPLAY= SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" +
-                                 (dir / "data").string() + "' '" BEAMCALLER_GAME "' --headless --script play.txt " +
-                                 extra + " 2>err.txt";
+        const std::string line =
+            "cd '" + dir.string() + "' && DISPLAY= SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" +
+            (dir / "data").string() + "' '" BEAMCALLER_GAME "' --headless --script play.txt " + extra +
+            " 2>err.txt";
         const int status = std::system(line.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -76,7 +76,8 @@ TEST_F(ScreenScriptTest, HoldingTheFieldSummonsAndLiftingStops) {
     ASSERT_EQ(Run("hold field 2\ndump-ui held.json\nwait 1\ndump-ui lifted.json\n"), 0) << Err();
     nlohmann::json held = Dump("held.json")["state"], lifted = Dump("lifted.json")["state"];
     ASSERT_TRUE(held["object"].is_object()) << held.dump();
-    const bool progressed = held["object"]["progress"].get<double>() > 0 || held["creaturesSummoned"].get<int>() > 0;
+    const bool progressed =
+        held["object"]["progress"].get<double>() > 0 || held["creaturesSummoned"].get<int>() > 0;
     EXPECT_TRUE(progressed) << held.dump();
     EXPECT_FALSE(lifted["player"]["isSummoning"].get<bool>()) << lifted.dump();
 }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
-
-#include <sys/wait.h>
 
 #ifdef BEAMCALLER_HAVE_SDL
 #include <SDL.h>
@@ -62,8 +61,9 @@ TEST(ScreenshotTest, OffscreenRunSavesAPictureOfTheSummon) {
     fs::create_directories(dir);
     const fs::path out = dir / "out.png";
     // No display: the offscreen surface must not need one.
-    const std::string line = "cd '" + dir.string() + "' && DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" +
-                             (dir / "data").string() + "' '" BEAMCALLER_GAME "' --screenshot out.png --seconds 2 2>err.txt";
+    const std::string line =
+        "cd '" + dir.string() + "' && DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" +
+        (dir / "data").string() + "' '" BEAMCALLER_GAME "' --screenshot out.png --seconds 2 2>err.txt";
     ASSERT_EQ(RunShell(line), 0);
     ASSERT_TRUE(fs::exists(out));
 
@@ -82,8 +82,9 @@ TEST(ScreenshotTest, UnwritablePathIsAnErrorNotACrash) {
 #else
     const fs::path dir = fs::path(BEAMCALLER_BINARY_DIR) / "test-data" / "screenshot-bad";
     fs::create_directories(dir);
-    const std::string line = "SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" + (dir / "data").string() + "' '" BEAMCALLER_GAME
-                             "' --screenshot '" + (dir / "missing" / "out.png").string() + "' --seconds 0.1 2>/dev/null";
+    const std::string line = "SDL_VIDEODRIVER=dummy BEAMCALLER_DATA_DIR='" + (dir / "data").string() +
+                             "' '" BEAMCALLER_GAME "' --screenshot '" +
+                             (dir / "missing" / "out.png").string() + "' --seconds 0.1 2>/dev/null";
     EXPECT_EQ(RunShell(line), 1);
 #endif
 }

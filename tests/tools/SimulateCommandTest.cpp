@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -38,14 +37,19 @@ std::string Read(const fs::path& path) {
     return s.str();
 }
 
-bool IsPng(const fs::path& path) { return Read(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
-bool IsSvg(const fs::path& path) { return Read(path).find("<svg") != std::string::npos; }
+bool IsPng(const fs::path& path) {
+    return Read(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+bool IsSvg(const fs::path& path) {
+    return Read(path).find("<svg") != std::string::npos;
+}
 
 class SimulatorCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(::testing::TempDir()) / ("simulator-commands-" + std::string(
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::path(::testing::TempDir()) /
+              ("simulator-commands-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -60,7 +64,8 @@ TEST_F(SimulatorCommands, OneRunPrintsTheLogLineAndWritesItsPointsAndPlots) {
     EXPECT_NE(r.out.find("\nUnlocked creatures: "), std::string::npos) << r.out;
     const std::string csv = Read(dir / "one" / "runs.csv");
     EXPECT_EQ(csv.rfind("run,event,time,label\n0,creatureUnlocked,0,1\n", 0), 0u) << csv.substr(0, 200);
-    for (const char* point : {"0,beamUnlocked,0,Common\n", "0,costumeUnlocked,0,Common\n", "0,playerLevel,0,0\n"})
+    for (const char* point :
+         {"0,beamUnlocked,0,Common\n", "0,costumeUnlocked,0,Common\n", "0,playerLevel,0,0\n"})
         EXPECT_NE(csv.find(point), std::string::npos) << point;
     EXPECT_TRUE(IsPng(dir / "one" / "timelines.png"));
     EXPECT_TRUE(IsSvg(dir / "one" / "timelines.svg"));
@@ -74,11 +79,13 @@ TEST_F(SimulatorCommands, ManyRunsGiveTheSameFileWhateverTheThreadsAndPrintPerce
     const std::string csv = Read(dir / "t1" / "runs.csv");
     EXPECT_EQ(csv, Read(dir / "t6" / "runs.csv"));
     EXPECT_NE(csv.find("\n29,creatureUnlocked,0,1\n"), std::string::npos);
-    const auto table = [](const std::string& out) { return out.substr(std::min(out.find("Objects unlocked"), out.size())); };
+    const auto table = [](const std::string& out) {
+        return out.substr(std::min(out.find("Objects unlocked"), out.size()));
+    };
     EXPECT_EQ(table(single.out), table(pool.out));
 
-    for (const char* text : {"Objects unlocked", "Beam grades won", "Costume grades won", "Player levels", "median",
-                             "p10", "p90", "Pebble", "30/30"})
+    for (const char* text : {"Objects unlocked", "Beam grades won", "Costume grades won", "Player levels",
+                             "median", "p10", "p90", "Pebble", "30/30"})
         EXPECT_NE(single.out.find(text), std::string::npos) << text << "\n" << single.out;
     EXPECT_EQ(single.out.find("Simulation result"), std::string::npos);
     EXPECT_TRUE(IsPng(dir / "t6" / "timelines.png"));
@@ -94,7 +101,8 @@ TEST_F(SimulatorCommands, NoGemsOpensNoBoxAndNoLevelsKeepsLevelZero) {
     std::istringstream lines(csv);
     int boxes = 0, levels = 0;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find(",beamUnlocked,") != std::string::npos || line.find(",costumeUnlocked,") != std::string::npos)
+        if (line.find(",beamUnlocked,") != std::string::npos ||
+            line.find(",costumeUnlocked,") != std::string::npos)
             boxes += line.find(",0,Common") == std::string::npos;
         if (line.find(",playerLevel,") != std::string::npos) ++levels;
     }
@@ -132,7 +140,8 @@ TEST_F(SimulatorCommands, BadArgumentsExitTwoNamingTheOption) {
         EXPECT_NE(r.out.find(option), std::string::npos) << args << "\n" << r.out;
     }
     for (const char* command : {"simulate", "lootbox"}) {
-        const ToolRun missing = Tool(std::string(command) + " --content \"" + (dir / "nowhere").string() + "\" " + Out("bad"));
+        const ToolRun missing =
+            Tool(std::string(command) + " --content \"" + (dir / "nowhere").string() + "\" " + Out("bad"));
         EXPECT_EQ(missing.code, 2) << command << "\n" << missing.out;
         EXPECT_NE(missing.out.find("nowhere: content folder not found"), std::string::npos) << missing.out;
     }
@@ -160,7 +169,10 @@ TEST_F(SimulatorCommands, DesignLackingWhatARunNeedsExitsTwoNamingIt) {
         const char* named;
     };
     const Case cases[] = {
-        {"no boss fight ladder", [&](const fs::path& c) { edit(c / "GameDesign.json", [&](json& d) { dropKey(d["challengesData"], "bossFight"); }); },
+        {"no boss fight ladder",
+         [&](const fs::path& c) {
+             edit(c / "GameDesign.json", [&](json& d) { dropKey(d["challengesData"], "bossFight"); });
+         },
          "bossFight"},
         {"an empty boss fight ladder",
          [&](const fs::path& c) {
@@ -172,12 +184,19 @@ TEST_F(SimulatorCommands, DesignLackingWhatARunNeedsExitsTwoNamingIt) {
          "bossFight"},
         {"one purchase option",
          [&](const fs::path& c) {
-             edit(c / "MyResources" / "EquippableRandomBoxSO" / "0_rodBox.json", [](json& d) { d["randomBoxes"] = json::array({d["randomBoxes"][0]}); });
+             edit(c / "MyResources" / "EquippableRandomBoxSO" / "0_rodBox.json",
+                  [](json& d) { d["randomBoxes"] = json::array({d["randomBoxes"][0]}); });
          },
          "randomBoxes[0]"},
-        {"no stamina stat", [&](const fs::path& c) { edit(c / "GameDesign.json", [&](json& d) { dropKey(d["playerStats"], "stamina"); }); },
+        {"no stamina stat",
+         [&](const fs::path& c) {
+             edit(c / "GameDesign.json", [&](json& d) { dropKey(d["playerStats"], "stamina"); });
+         },
          "stamina"},
-        {"no play-time mission", [&](const fs::path& c) { edit(c / "GameDesign.json", [&](json& d) { dropKey(d["missions"], "playtime"); }); },
+        {"no play-time mission",
+         [&](const fs::path& c) {
+             edit(c / "GameDesign.json", [&](json& d) { dropKey(d["missions"], "playtime"); });
+         },
          "playtime"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(ValidateCommand, BrokenCopyNamesFileAndField) {
     fs::remove_all(dir.parent_path());
     fs::create_directories(dir.parent_path());
     fs::copy(BEAMCALLER_SOURCE_DIR "/content", dir, fs::copy_options::recursive);
-    std::ofstream(dir / "MyResources" / "ResourceDataSO" / "gems.json") << "{\n  \"kind\": \"ResourceDataSO\",\n  oops\n}\n";
+    std::ofstream(dir / "MyResources" / "ResourceDataSO" / "gems.json")
+        << "{\n  \"kind\": \"ResourceDataSO\",\n  oops\n}\n";
 
     ToolRun r = Validate("--content \"" + dir.string() + "\"");
     EXPECT_EQ(r.exitCode, 1) << r.out;

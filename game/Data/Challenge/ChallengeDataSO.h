@@ -11,8 +11,8 @@ class ChallengeDataSO : public engine::Asset {
 public:
     static constexpr int unlockRewardFactor = 30;
 
-    bool unlockNewObject = false;  // winning opens the next object of the sequence
-    float duration = 0;            // seconds the player has to win
+    bool unlockNewObject = false;                     // winning opens the next object of the sequence
+    float duration = 0;                               // seconds the player has to win
     SDictionary<ResourceDataSO*, BigNumber> rewards;  // paid when no object is unlocked
 
     void Read(engine::AssetReader& r) override;

@@ -22,7 +22,9 @@ public:
 
     // The reward after the acquisition stat; `playerData` null means the live record.
     BigNumber MultipliedRewardValue(BigNumber value, PlayerData* playerData = nullptr) const;
-    SaveScriptable<ResourceDataSO> GetSave() const { return SavableScriptableObject::GetSave<ResourceDataSO>(); }
+    SaveScriptable<ResourceDataSO> GetSave() const {
+        return SavableScriptableObject::GetSave<ResourceDataSO>();
+    }
     // The sprite of the last entry whose threshold is at most `amount`, or the first entry's
     // when `amount` is below them all; none when the map is empty.
     engine::SpriteRef MultipleIcon(int amount) const;

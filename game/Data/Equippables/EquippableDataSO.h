@@ -26,7 +26,7 @@ public:
     };
 
     EquippableCategory equippableCategory = EquippableCategory::fishingRod;
-    std::string equippablePrefab;     // beam template shown while a fishing rod is worn
+    std::string equippablePrefab;       // beam template shown while a fishing rod is worn
     engine::SpriteRef spineSkinSprite;  // replaces the wizard's skin texture while a costume is worn
     std::string equippableName;
     GradeDataSO* equippableGrade = nullptr;
@@ -35,7 +35,9 @@ public:
 
     void Read(engine::AssetReader& r) override;
 
-    SaveScriptable<EquippableDataSO> GetSave() const { return SavableScriptableObject::GetSave<EquippableDataSO>(); }
+    SaveScriptable<EquippableDataSO> GetSave() const {
+        return SavableScriptableObject::GetSave<EquippableDataSO>();
+    }
 
     // `playerData` null means the live record.
     // Copies owned, 0 when not owned.

@@ -33,7 +33,9 @@ public:
 
     // The entry of this gift in `record` (the live one when null); null when never taken.
     const FreeGiftSaveData* SaveData(const PlayerData* record = nullptr) const;
-    SaveScriptable<FreeGiftsDataSO> GetSave() const { return SavableScriptableObject::GetSave<FreeGiftsDataSO>(); }
+    SaveScriptable<FreeGiftsDataSO> GetSave() const {
+        return SavableScriptableObject::GetSave<FreeGiftsDataSO>();
+    }
 
 protected:
     // Read by the kinds after the base fields.

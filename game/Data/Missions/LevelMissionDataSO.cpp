@@ -3,7 +3,9 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
-std::string LevelMissionDataSO::Subtitle() const { return "Reach level: " + std::to_string(ValueToReach() + 1); }
+std::string LevelMissionDataSO::Subtitle() const {
+    return "Reach level: " + std::to_string(ValueToReach() + 1);
+}
 
 void LevelMissionDataSO::RefreshMissionSavaData(PlayerData* playerData) {
     if (!playerData) {

@@ -44,7 +44,9 @@ int MissionDataSO::ClaimedValue(const PlayerData* playerData) const {
     return save ? save->claimedValue : 0;
 }
 
-int MissionDataSO::ValueToReach(const PlayerData* playerData) const { return ClaimedValue(playerData) + nextMissionStep; }
+int MissionDataSO::ValueToReach(const PlayerData* playerData) const {
+    return ClaimedValue(playerData) + nextMissionStep;
+}
 
 bool MissionDataSO::CanClaimMission(const PlayerData* playerData) const {
     return CurrentValue(playerData) >= ValueToReach(playerData);

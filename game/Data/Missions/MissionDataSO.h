@@ -37,7 +37,9 @@ public:
 
     void Read(engine::AssetReader& r) override;
 
-    SaveScriptable<MissionDataSO> GetSave() const { return SavableScriptableObject::GetSave<MissionDataSO>(); }
+    SaveScriptable<MissionDataSO> GetSave() const {
+        return SavableScriptableObject::GetSave<MissionDataSO>();
+    }
 
     // `playerData` null means the live record.
     int CurrentValue(const PlayerData* playerData = nullptr) const;

@@ -11,7 +11,8 @@
 std::string ObjectChallengeMissionDataSO::Subtitle() const {
     const GameDesignSO* config = GameDesign::Config();
     const int index = ValueToReach();
-    if (!config || index < 0 || index >= static_cast<int>(config->objects.size()) || !config->objects[index]) return "";
+    if (!config || index < 0 || index >= static_cast<int>(config->objects.size()) || !config->objects[index])
+        return "";
     return "Succeed in the creature challenge: " + config->objects[index]->enemyName;
 }
 

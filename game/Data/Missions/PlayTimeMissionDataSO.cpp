@@ -5,12 +5,18 @@
 namespace {
 
 // The hours of a time span within its day, and its minutes within the hour.
-int HoursPart(int minutes) { return minutes / 60 % 24; }
-int MinutesPart(int minutes) { return minutes % 60; }
+int HoursPart(int minutes) {
+    return minutes / 60 % 24;
+}
+int MinutesPart(int minutes) {
+    return minutes % 60;
+}
 
 }  // namespace
 
-void PlayTimeMissionDataSO::ReadOwn(engine::AssetReader& r) { r.Field("missionStep", missionStep); }
+void PlayTimeMissionDataSO::ReadOwn(engine::AssetReader& r) {
+    r.Field("missionStep", missionStep);
+}
 
 std::string PlayTimeMissionDataSO::Subtitle() const {
     const int current = CurrentValue();
@@ -18,7 +24,8 @@ std::string PlayTimeMissionDataSO::Subtitle() const {
     std::string text;
     if (HoursPart(current) > 0) text += std::to_string(HoursPart(current)) + "h";
     text += std::to_string(MinutesPart(current)) + "m/";
-    text += HoursPart(target) > 0 ? std::to_string(HoursPart(target)) + "h" : std::to_string(MinutesPart(target)) + "m";
+    text += HoursPart(target) > 0 ? std::to_string(HoursPart(target)) + "h"
+                                  : std::to_string(MinutesPart(target)) + "m";
     return text;
 }
 

@@ -45,8 +45,8 @@ int PlayerStatDataSO::GetStatLevel(PlayerData* playerData) const {
     // A stat added to the design after the record was made: it has never been upgraded.
     if (!missingLevelReported_) {
         missingLevelReported_ = true;
-        engine::Log::Error("PlayerData.playerStatsLevel holds no level for the stat \"" + statName + "\" (" + guid +
-                           "); taken as 0");
+        engine::Log::Error("PlayerData.playerStatsLevel holds no level for the stat \"" + statName + "\" (" +
+                           guid + "); taken as 0");
     }
     return 0;
 }
@@ -57,7 +57,8 @@ BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, PlayerData* player
     StatMultiplierWithBuff(multiplier);
     StatMultiplierWithPlayerLevel(multiplier, playerData);
     // Single precision, as the stored designs were balanced with it.
-    volatile float step = statUpgradeIncrement * static_cast<float>(GetStatLevel(playerData) + statLevelOffset);
+    volatile float step =
+        statUpgradeIncrement * static_cast<float>(GetStatLevel(playerData) + statLevelOffset);
     float value = statValueBase + step;
     return BigNumber(static_cast<double>(value)) * multiplier;
 }
@@ -73,7 +74,9 @@ BigNumber PlayerStatDataSO::GetStatUpgradeCost(PlayerData* playerData) const {
     return BigNumber::Round(price);
 }
 
-std::string PlayerStatDataSO::GetStatUpgradeCostText() const { return GetStatUpgradeCost().ToString("F0"); }
+std::string PlayerStatDataSO::GetStatUpgradeCostText() const {
+    return GetStatUpgradeCost().ToString("F0");
+}
 
 bool PlayerStatDataSO::CanUpgradeStat() const {
     PlayerData* record = RecordOrLive(nullptr);
@@ -119,7 +122,8 @@ void PlayerStatDataSO::StatMultiplierWithBuff(BigNumber& multiplier) const {
     if (!gifts) return;
     if (dynamic_cast<const SummonPowerStatSO*>(this)) {
         multiplier = multiplier * static_cast<double>(gifts->PullPowerBuffedMultiplier());
-    } else if (dynamic_cast<const GoldAcquisitionStatSO*>(this) || dynamic_cast<const ExpAcquisitionStatSO*>(this)) {
+    } else if (dynamic_cast<const GoldAcquisitionStatSO*>(this) ||
+               dynamic_cast<const ExpAcquisitionStatSO*>(this)) {
         multiplier = multiplier * static_cast<double>(gifts->ExpGoldAcquistionBuffedMultiplier());
     }
 }

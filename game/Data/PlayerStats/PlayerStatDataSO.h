@@ -18,7 +18,7 @@ public:
     std::string statName;  // also names the analytics event of an upgrade
     std::string statDescription;
     engine::SpriteRef statIcon;
-    float statValueBase = 0;        // the value at level 0 before multipliers
+    float statValueBase = 0;         // the value at level 0 before multipliers
     float statUpgradeIncrement = 0;  // added per level
     ResourceDataSO* statUpgradeResource = nullptr;
     std::int32_t costBase = 0;  // price of the first upgrade
@@ -29,7 +29,9 @@ public:
 
     void Read(engine::AssetReader& r) override;
 
-    SaveScriptable<PlayerStatDataSO> GetSave() const { return SavableScriptableObject::GetSave<PlayerStatDataSO>(); }
+    SaveScriptable<PlayerStatDataSO> GetSave() const {
+        return SavableScriptableObject::GetSave<PlayerStatDataSO>();
+    }
 
     // `playerData` null means the live record.
     int GetStatLevel(PlayerData* playerData = nullptr) const;

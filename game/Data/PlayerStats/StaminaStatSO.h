@@ -2,5 +2,4 @@
 // The stamina maximum.
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 
-class StaminaStatSO : public PlayerStatDataSO {
-};
+class StaminaStatSO : public PlayerStatDataSO {};

@@ -1,2 +1,1 @@
 #include "game/Data/PlayerStats/SummonPowerStatSO.h"
-

@@ -2,5 +2,4 @@
 // Summoning power: the power handed to the object each damage cycle.
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 
-class SummonPowerStatSO : public PlayerStatDataSO {
-};
+class SummonPowerStatSO : public PlayerStatDataSO {};

@@ -9,9 +9,12 @@ std::string SuperSummonPowerStatSO::GetStatValueText(int statLevelOffset) const 
 
 BigNumber SuperSummonPowerStatSO::GetSuperPullPower() const {
     const GameDesignSO* config = GameDesign::Config();
-    PlayerStatDataSO* const* pullPower = config ? config->playerStats.TryGet(PlayerStatType::pullPower) : nullptr;
+    PlayerStatDataSO* const* pullPower =
+        config ? config->playerStats.TryGet(PlayerStatType::pullPower) : nullptr;
     if (!pullPower || !*pullPower) return GetStatValue(0);
     return (*pullPower)->GetStatValue(0) * GetStatValue(0);
 }
 
-std::string SuperSummonPowerStatSO::GetSuperPullPowerText() const { return GetSuperPullPower().ToString("F0"); }
+std::string SuperSummonPowerStatSO::GetSuperPullPowerText() const {
+    return GetSuperPullPower().ToString("F0");
+}

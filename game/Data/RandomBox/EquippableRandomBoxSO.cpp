@@ -41,7 +41,8 @@ std::vector<EquippableDataSO*> EquippableRandomBoxSO::OpenBox(const Config& conf
         if (ResourcesManager* resources = ResourcesManager::Instance()) {
             resources->AddNewEquippable(prize, 1);
         } else {
-            saves->GetPlayerData().unlockedEquippables[prize->equippableCategory][prize->GetSave()].amount += 1;
+            saves->GetPlayerData().unlockedEquippables[prize->equippableCategory][prize->GetSave()].amount +=
+                1;
             saves->SetDirty();
         }
         prizes.push_back(prize);
@@ -49,7 +50,9 @@ std::vector<EquippableDataSO*> EquippableRandomBoxSO::OpenBox(const Config& conf
     return prizes;
 }
 
-EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData) { return DrawRandomPrize(playerData, {}); }
+EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData) {
+    return DrawRandomPrize(playerData, {});
+}
 
 EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData,
                                                          const std::function<float()>& randomValue) {
@@ -59,7 +62,8 @@ EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData,
         playerData = &saves->GetPlayerData();
     }
     const GameDesignSO* config = GameDesign::Config();
-    const std::vector<EquippableDataSO*>* equippables = config ? config->equippables.TryGet(category) : nullptr;
+    const std::vector<EquippableDataSO*>* equippables =
+        config ? config->equippables.TryGet(category) : nullptr;
     if (!equippables) {
         engine::Log::Error(sourceFile + ": the configuration lists no equippables of this box's category");
         return nullptr;
@@ -81,19 +85,20 @@ EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData,
 }
 
 GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
-                                             const std::vector<EquippableDataSO*>& equippables) const {
+                                              const std::vector<EquippableDataSO*>& equippables) const {
     return RollGrade(playerData, equippables, {});
 }
 
 GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
-                                             const std::vector<EquippableDataSO*>& equippables,
-                                             const std::function<float()>& randomValue) const {
+                                              const std::vector<EquippableDataSO*>& equippables,
+                                              const std::function<float()>& randomValue) const {
     const int boxesOpened = BoxesOpened(playerData);
     std::vector<GradeDataSO*> candidates;
     for (const EquippableDataSO* e : equippables) {
         GradeDataSO* grade = e ? e->equippableGrade : nullptr;
         if (!grade) continue;
-        if (grade->minBoxesOpenedToUnlock <= boxesOpened && grade->minPlayerLevelToUnlock <= playerData.playerLevel)
+        if (grade->minBoxesOpenedToUnlock <= boxesOpened &&
+            grade->minPlayerLevelToUnlock <= playerData.playerLevel)
             candidates.push_back(grade);
     }
     if (candidates.empty()) return nullptr;
@@ -109,20 +114,31 @@ GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
     return candidates.front();
 }
 
-SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities(const std::vector<GradeDataSO*>& grades,
-                                                                                 const PlayerData& playerData) const {
+SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities(
+    const std::vector<GradeDataSO*>& grades, const PlayerData& playerData) const {
     float low = 0;
     float high = 0;
     for (const SaveScriptable<EquippableDataSO>& key : playerData.equippablesDropHistory) {
         const EquippableDataSO* dropped = key.Value();
         if (!dropped || !dropped->equippableGrade) continue;
         switch (dropped->equippableGrade->gradeLevel) {
-            case 0: low += 2; break;
-            case 1: low += 1; break;
-            case 3: high += 1; break;
-            case 4: high += 2; break;
-            case 5: high += 3; break;
-            default: break;
+            case 0:
+                low += 2;
+                break;
+            case 1:
+                low += 1;
+                break;
+            case 3:
+                high += 1;
+                break;
+            case 4:
+                high += 2;
+                break;
+            case 5:
+                high += 3;
+                break;
+            default:
+                break;
         }
     }
     const float n = static_cast<float>(dropHistorySize);
@@ -146,11 +162,13 @@ SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities
     return weights;
 }
 
-void EquippableRandomBoxSO::UpdateRecentDropsHistory(const EquippableDataSO* equippable, PlayerData& playerData) const {
+void EquippableRandomBoxSO::UpdateRecentDropsHistory(const EquippableDataSO* equippable,
+                                                     PlayerData& playerData) const {
     if (!equippable) return;
     auto& history = playerData.equippablesDropHistory;
     history.push_back(equippable->GetSave());
     // A loop, not a single removal: a record saved under a larger size shrinks to the bound.
     const std::size_t bound = dropHistorySize > 0 ? static_cast<std::size_t>(dropHistorySize) : 0;
-    if (history.size() > bound) history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(bound));
+    if (history.size() > bound)
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(bound));
 }

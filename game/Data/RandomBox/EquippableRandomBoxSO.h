@@ -25,7 +25,8 @@ public:
     // simulator replay whatever thread they run on; the engine's source when empty.
     EquippableDataSO* DrawRandomPrize(PlayerData* playerData, const std::function<float()>& randomValue);
     // Null when no equippable of the list is eligible yet.
-    GradeDataSO* RollGrade(const PlayerData& playerData, const std::vector<EquippableDataSO*>& equippables) const;
+    GradeDataSO* RollGrade(const PlayerData& playerData,
+                           const std::vector<EquippableDataSO*>& equippables) const;
     GradeDataSO* RollGrade(const PlayerData& playerData, const std::vector<EquippableDataSO*>& equippables,
                            const std::function<float()>& randomValue) const;
     // Normalised weights in single precision, one entry per distinct grade in first-seen order.

@@ -14,7 +14,8 @@ engine::Transform* TutorialPhase_ChallengeButton::GetTargetObject() {
 
 void TutorialPhase_ChallengeButton::StartPhase() {
     Dispose();
-    preStartedId_ = ChallengeManager::OnPreChallengeStarted.Subscribe([this](EnemyDataSO*, ChallengeDataSO*) { EndPhase(); });
+    preStartedId_ = ChallengeManager::OnPreChallengeStarted.Subscribe(
+        [this](EnemyDataSO*, ChallengeDataSO*) { EndPhase(); });
 }
 
 void TutorialPhase_ChallengeButton::EndPhase() {

@@ -8,7 +8,8 @@ engine::Transform* TutorialPhase_Energy::GetTargetObject() {
     if (engine::Transform* cached = CachedTarget()) return cached;
     Hud* hud = engine::Scene::FindObjectOfType<Hud>();
     engine::GameObject* bar = hud ? hud->enemyHpBarContainer : nullptr;
-    return CacheTarget(bar && bar->activeInHierarchy() ? &bar->transform() : nullptr, "object bar in the HUD");
+    return CacheTarget(bar && bar->activeInHierarchy() ? &bar->transform() : nullptr,
+                       "object bar in the HUD");
 }
 
 void TutorialPhase_Energy::StartPhase() {

@@ -9,7 +9,8 @@ engine::Transform* TutorialPhase_Stamina::GetTargetObject() {
     if (engine::Transform* cached = CachedTarget()) return cached;
     Hud* hud = engine::Scene::FindObjectOfType<Hud>();
     engine::GameObject* bar = hud ? hud->staminaBar : nullptr;
-    return CacheTarget(bar && bar->activeInHierarchy() ? &bar->transform() : nullptr, "stamina bar in the HUD");
+    return CacheTarget(bar && bar->activeInHierarchy() ? &bar->transform() : nullptr,
+                       "stamina bar in the HUD");
 }
 
 void TutorialPhase_Stamina::StartPhase() {

@@ -9,7 +9,8 @@ engine::Transform* TutorialPhase_StartChallengeButton::GetTargetObject() {
     if (engine::Transform* cached = CachedTarget()) return cached;
     auto* screen = engine::Scene::FindObjectOfType<ChallengeUI>();
     engine::GameObject* start = screen ? screen->startChallengeButton : nullptr;
-    if (!start || !start->activeInHierarchy()) return CacheTarget(nullptr, "start button of the challenge goal popup");
+    if (!start || !start->activeInHierarchy())
+        return CacheTarget(nullptr, "start button of the challenge goal popup");
     // Only on the look-up that finds it; the screen shows it again the next time it opens.
     if (screen->closePopupButton) screen->closePopupButton->SetActive(false);
     return CacheTarget(&start->transform(), "start button of the challenge goal popup");
@@ -19,7 +20,8 @@ void TutorialPhase_StartChallengeButton::StartPhase() {
     // The goal popup is built anew for every challenge: never point at an old one.
     targetObject = nullptr;
     Dispose();
-    startedId_ = ChallengeManager::OnChallengeStarted.Subscribe([this](ChallengeDataSO*, MatchMode) { EndPhase(); });
+    startedId_ =
+        ChallengeManager::OnChallengeStarted.Subscribe([this](ChallengeDataSO*, MatchMode) { EndPhase(); });
 }
 
 void TutorialPhase_StartChallengeButton::EndPhase() {

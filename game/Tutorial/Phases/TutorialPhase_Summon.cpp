@@ -10,7 +10,8 @@ void TutorialPhase_Summon::StartPhase() {
     timer = 0;
     totalSummonTime = 0;
     Unsubscribe();
-    if (TutorialManager* manager = TutorialManager::Instance()) summonCo = manager->StartCoroutine(UpdatePhase());
+    if (TutorialManager* manager = TutorialManager::Instance())
+        summonCo = manager->StartCoroutine(UpdatePhase());
     summonedId_ = Creature::OnCreatureSummoned.Subscribe([this](Creature*) { EndPhase(); });
 }
 
@@ -26,7 +27,8 @@ engine::Routine TutorialPhase_Summon::UpdatePhase() {
                 timer = 0;
                 totalSummonTime += dt;
                 if (totalSummonTime >= summonTimeToEnd) {
-                    dpsTimerId_ = PlayerController::OnSummonDpsTimer.Subscribe([this] { OnSummonDpsTimer(); });
+                    dpsTimerId_ =
+                        PlayerController::OnSummonDpsTimer.Subscribe([this] { OnSummonDpsTimer(); });
                     co_return;
                 }
             } else if (timer >= hintDelay) {

@@ -19,7 +19,8 @@ void TutorialPhase_WaitForChallengeAvailable::Read(engine::AssetReader& r) {
 
 bool TutorialPhase_WaitForChallengeAvailable::IsChallengeAvailable() const {
     if (engine::Scene::FindObjectOfType<UpgradeStatsPopup>()) return false;
-    if (ChallengeManager* challenges = ChallengeManager::Instance(); challenges && challenges->cooldownTimer > 0)
+    if (ChallengeManager* challenges = ChallengeManager::Instance();
+        challenges && challenges->cooldownTimer > 0)
         return false;
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!saves) return false;
@@ -52,7 +53,8 @@ void TutorialPhase_WaitForChallengeAvailable::OnChallengeEnded(ChallengeDataSO*,
     if (manager && config && !config->tutorialPhases.empty()) {
         // The phases skipped still count as started, so the funnel has no hole.
         const auto& phases = config->tutorialPhases;
-        for (std::size_t i = static_cast<std::size_t>(manager->currentTutorialPhase) + 1; i < phases.size(); ++i)
+        for (std::size_t i = static_cast<std::size_t>(manager->currentTutorialPhase) + 1; i < phases.size();
+             ++i)
             if (phases[i]) AnalyticsManager::NewDesignEvent("TutorialPhaseStarted:" + phases[i]->name, 0);
         manager->currentTutorialPhase = static_cast<int>(phases.size()) - 1;
     }

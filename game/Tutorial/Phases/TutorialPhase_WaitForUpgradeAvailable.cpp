@@ -21,7 +21,8 @@ bool TutorialPhase_WaitForUpgradeAvailable::IsUpgradeAvailable() const {
     if (!saves || !coinResourceData || !pullPowerUpgradeData) return false;
     const BigNumber* coins = saves->GetPlayerData().resources.TryGet(coinResourceData->GetSave());
     if (!coins || !(*coins >= pullPowerUpgradeData->GetStatUpgradeCost())) return false;
-    if (ChallengeManager* challenges = ChallengeManager::Instance(); challenges && challenges->challengeStarted)
+    if (ChallengeManager* challenges = ChallengeManager::Instance();
+        challenges && challenges->challengeStarted)
         return false;
     if (!engine::Scene::FindObjectOfType<TabBar_UpgradePopupButton>()) return false;
     return engine::Scene::FindObjectOfType<GenericPopup>() == nullptr;

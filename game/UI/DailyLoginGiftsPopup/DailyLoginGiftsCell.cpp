@@ -17,8 +17,9 @@
 
 void DailyLoginGiftsCell::Setup(int dayIndex, int todayIndex, State state) {
     const GameDesignSO* config = GameDesign::Config();
-    const DailyLoginGiftsSO* table = DailyLoginGiftsManager::Instance() ? DailyLoginGiftsManager::Instance()->Prizes()
-                                                                        : (config ? config->dailyLoginGiftsSO : nullptr);
+    const DailyLoginGiftsSO* table = DailyLoginGiftsManager::Instance()
+                                         ? DailyLoginGiftsManager::Instance()->Prizes()
+                                         : (config ? config->dailyLoginGiftsSO : nullptr);
     if (dayText) dayText->text = dayIndex == todayIndex ? "TODAY" : "DAY " + std::to_string(dayIndex + 1);
     if (table && dayIndex >= 0 && dayIndex < static_cast<int>(table->prizes.size())) {
         const DailyLoginGiftsSO::DailyGift& prize = table->prizes[dayIndex];

@@ -40,20 +40,24 @@ void DailyLoginGiftsPopup::Awake() {
 void DailyLoginGiftsPopup::OnEnable() {
     // The calendar stays where it is: only its resting place is recorded again.
     GenericPopup::Awake();
-    if (DailyLoginGiftsManager* manager = DailyLoginGiftsManager::Instance()) manager->CheckForNewPrizeToClaim();
+    if (DailyLoginGiftsManager* manager = DailyLoginGiftsManager::Instance())
+        manager->CheckForNewPrizeToClaim();
     SetupPopup();
     subscriptions_.Add(DailyLoginGiftsManager::OnChanged, [this] { SetupPopup(); });
 }
 
-void DailyLoginGiftsPopup::OnDisable() { subscriptions_.Clear(); }
+void DailyLoginGiftsPopup::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void DailyLoginGiftsPopup::SetupPopup() {
     ClearNonTemplates(cellsPrefabs);
     ClearNonTemplates(lastCellPrefabs);
     SaveLoadManager* saves = SaveLoadManager::Instance();
     const GameDesignSO* config = GameDesign::Config();
-    const DailyLoginGiftsSO* table = DailyLoginGiftsManager::Instance() ? DailyLoginGiftsManager::Instance()->Prizes()
-                                                                        : (config ? config->dailyLoginGiftsSO : nullptr);
+    const DailyLoginGiftsSO* table = DailyLoginGiftsManager::Instance()
+                                         ? DailyLoginGiftsManager::Instance()->Prizes()
+                                         : (config ? config->dailyLoginGiftsSO : nullptr);
     if (!saves || !table) return;
     const auto& login = saves->GetPlayerData().loginGiftsSave;
     const int streak = login ? login->currentStreak : 0;
@@ -61,7 +65,7 @@ void DailyLoginGiftsPopup::SetupPopup() {
     const int days = static_cast<int>(table->prizes.size());
     for (int d = 0; d < days; ++d) {
         using State = DailyLoginGiftsCell::State;
-        const State state = d < streak ? State::claimed
+        const State state = d < streak    ? State::claimed
                             : d == streak ? (todayClaimed ? State::claimed : State::toClaim)
                                           : State::locked;
         const Templates& templates = d == days - 1 ? lastCellPrefabs : cellsPrefabs;
@@ -74,9 +78,13 @@ void DailyLoginGiftsPopup::SetupPopup() {
     }
 }
 
-void DailyLoginGiftsPopup::OpenPopup() { gameObject()->SetActive(true); }
+void DailyLoginGiftsPopup::OpenPopup() {
+    gameObject()->SetActive(true);
+}
 
-void DailyLoginGiftsPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void DailyLoginGiftsPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}
 
 bool DailyLoginGiftsPopup::ShouldShowNotificationBadge() {
     SaveLoadManager* saves = SaveLoadManager::Instance();

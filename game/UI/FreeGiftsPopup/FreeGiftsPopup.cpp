@@ -23,11 +23,14 @@ void FreeGiftsPopup::Setup() {
     const GameDesignSO* config = GameDesign::Config();
     if (!freeGiftsCellPrefab || !config) return;
     for (FreeGiftsDataSO* gift : config->freeGifts) {
-        engine::GameObject* card = UIFactory::Clone(freeGiftsCellPrefab, freeGiftsCellPrefab->transform().parent());
+        engine::GameObject* card =
+            UIFactory::Clone(freeGiftsCellPrefab, freeGiftsCellPrefab->transform().parent());
         if (!card) continue;
         card->SetActive(true);
         if (auto* cell = card->GetComponent<FreeGiftsCell>()) cell->Setup(gift);
     }
 }
 
-void FreeGiftsPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void FreeGiftsPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}

@@ -7,11 +7,14 @@
 #include "game/Utility/BigNumber/NumberFormat.h"
 
 void BankModeButton::Awake() {
-    subscriptions_.Add(BankModeManager::OnBankModeCounterUpdated, [this](float value) { RefreshCharge(value); });
+    subscriptions_.Add(BankModeManager::OnBankModeCounterUpdated,
+                       [this](float value) { RefreshCharge(value); });
     SideButtonVisibility::HideDuringChallenge(subscriptions_, gameObject());
 }
 
-void BankModeButton::OnDestroy() { subscriptions_.Clear(); }
+void BankModeButton::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void BankModeButton::ActivateBankMode() {
     BankModeManager* manager = BankModeManager::Instance();

@@ -34,7 +34,8 @@ void ChallengeButton::Awake() {
     Show(giveUpButton, false);
     Show(cooldownTimerText, false);
     permanent_.Add(MatchManager::OnObjectChanged, [this](EnemyDataSO* e) { Setup(e); });
-    permanent_.Add(ChallengeManager::OnChallengeStarted, [this](ChallengeDataSO*, MatchMode) { OnChallengeStarted(); });
+    permanent_.Add(ChallengeManager::OnChallengeStarted,
+                   [this](ChallengeDataSO*, MatchMode) { OnChallengeStarted(); });
     SideButtonVisibility::HideDuringBankMode(permanent_, gameObject());
 }
 
@@ -50,7 +51,8 @@ void ChallengeButton::Setup(EnemyDataSO* enemyDataSO) {
     SaveLoadManager* save = SaveLoadManager::Instance();
     GameDesignSO* config = GameDesign::Config();
     if (!enemyDataSO || !save || !config) return;
-    const EnemyDataSO::EnemySaveData* entry = save->GetPlayerData().unlockedObjects.TryGet(enemyDataSO->GetSave());
+    const EnemyDataSO::EnemySaveData* entry =
+        save->GetPlayerData().unlockedObjects.TryGet(enemyDataSO->GetSave());
     if (!entry) return;
 
     const int level = entry->challengeLevel;
@@ -65,12 +67,14 @@ void ChallengeButton::Setup(EnemyDataSO* enemyDataSO) {
     }
     gameObject()->SetActive(true);
     if (enemyDataSO->isDynamic) {
-        if (buttonIcon && enemyDataSO->bossData) buttonIcon->sprite = UISprites::Get(enemyDataSO->bossData->bossImage);
+        if (buttonIcon && enemyDataSO->bossData)
+            buttonIcon->sprite = UISprites::Get(enemyDataSO->bossData->bossImage);
         if (buttonText) buttonText->text = "Challenge\nBoss";
     } else {
         if (buttonIcon) buttonIcon->sprite = UISprites::Get(enemyDataSO->enemyImage);
         auto* normal = dynamic_cast<NormalChallengeDataSO*>((*list)[level]);
-        if (buttonText) buttonText->text = "x" + std::to_string(normal ? normal->targetToReach : 0) + "\nChallenge";
+        if (buttonText)
+            buttonText->text = "x" + std::to_string(normal ? normal->targetToReach : 0) + "\nChallenge";
     }
 }
 
@@ -94,7 +98,8 @@ void ChallengeButton::OnChallengeEnded() {
     ChallengeManager::OnChallengeEnded.Unsubscribe(endedId_);
     endedId_ = 0;
     if (!continueId_)
-        continueId_ = ChallengeManager::OnContinueAfterChallengeEnded.Subscribe([this] { OnContinueAfterChallengeEnded(); });
+        continueId_ = ChallengeManager::OnContinueAfterChallengeEnded.Subscribe(
+            [this] { OnContinueAfterChallengeEnded(); });
 }
 
 void ChallengeButton::OnContinueAfterChallengeEnded() {

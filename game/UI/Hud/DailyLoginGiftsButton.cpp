@@ -15,7 +15,9 @@ void DailyLoginGiftsButton::Awake() {
     subscriptions_.Add(DailyLoginGiftsManager::OnChanged, [this] { RefreshNotificationBadge(); });
 }
 
-void DailyLoginGiftsButton::OnDestroy() { subscriptions_.Clear(); }
+void DailyLoginGiftsButton::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void DailyLoginGiftsButton::OpenPopupButton() {
     DailyLoginGiftsManager* manager = DailyLoginGiftsManager::Instance();

@@ -9,7 +9,9 @@ void FreeGiftsButton::Awake() {
     SideButtonVisibility::HideDuringBankMode(subscriptions_, gameObject());
 }
 
-void FreeGiftsButton::OnDestroy() { subscriptions_.Clear(); }
+void FreeGiftsButton::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void FreeGiftsButton::OpenPopupButton() {
     if (ChallengeManager::Instance() && ChallengeManager::Instance()->challengeStarted) return;

@@ -29,11 +29,14 @@ void Hud::Awake() {
     subscriptions_.Add(FeverModeManager::OnFeverModeCounterUpdated, [this](float value) {
         if (feverBarFill) feverBarFill->SetFillAmount(value);
     });
-    subscriptions_.Add(ChallengeManager::OnChallengeStarted, [this](ChallengeDataSO*, MatchMode) { SetHpBarAlpha(0); });
+    subscriptions_.Add(ChallengeManager::OnChallengeStarted,
+                       [this](ChallengeDataSO*, MatchMode) { SetHpBarAlpha(0); });
     subscriptions_.Add(ChallengeManager::OnContinueAfterChallengeEnded, [this] { SetHpBarAlpha(1); });
 }
 
-void Hud::OnDestroy() { subscriptions_.Clear(); }
+void Hud::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void Hud::SetHpBarAlpha(float alpha) {
     if (!enemyHpBarContainer) return;
@@ -76,7 +79,8 @@ void Hud::UpdateStaminaBar(BigNumber fillValue, BigNumber maxValue, float stamin
         staminaBarFill->SetFillAmount(staminaNomalized);
         staminaBarFill->color = isExhaust ? staminaBarExhaustColor : staminaBarNormalColor;
     }
-    if (staminaBarFillText) staminaBarFillText->text = fillValue.ToString("F0") + "/" + maxValue.ToString("F0");
+    if (staminaBarFillText)
+        staminaBarFillText->text = fillValue.ToString("F0") + "/" + maxValue.ToString("F0");
 
     if (FeverModeManager::Active()) {
         if (!hudFeverModeAnimation_CO.running()) {

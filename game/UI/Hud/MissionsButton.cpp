@@ -15,7 +15,9 @@ void MissionsButton::Awake() {
     subscriptions_.Add(MissionsManager::OnMissionClaimed, [this] { RefreshNotificationBadge(); });
 }
 
-void MissionsButton::OnDestroy() { subscriptions_.Clear(); }
+void MissionsButton::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void MissionsButton::OpenPopupButton() {
     if (ChallengeManager::Instance() && ChallengeManager::Instance()->challengeStarted) return;

@@ -4,13 +4,16 @@
 #include "game/BankModeManager.h"
 #include "game/ChallengeManager.h"
 
-void SideButtonVisibility::HideDuringChallenge(engine::Subscriptions& subscriptions, engine::GameObject* self) {
-    subscriptions.Add(ChallengeManager::OnChallengeStarted, [self](ChallengeDataSO*, MatchMode) { self->SetActive(false); });
+void SideButtonVisibility::HideDuringChallenge(engine::Subscriptions& subscriptions,
+                                               engine::GameObject* self) {
+    subscriptions.Add(ChallengeManager::OnChallengeStarted,
+                      [self](ChallengeDataSO*, MatchMode) { self->SetActive(false); });
     subscriptions.Add(ChallengeManager::OnChallengeEnded,
                       [self](ChallengeDataSO*, EnemyDataSO*, bool) { self->SetActive(true); });
 }
 
-void SideButtonVisibility::HideDuringBankMode(engine::Subscriptions& subscriptions, engine::GameObject* self) {
+void SideButtonVisibility::HideDuringBankMode(engine::Subscriptions& subscriptions,
+                                              engine::GameObject* self) {
     subscriptions.Add(BankModeManager::OnBankModeStarted, [self] { self->SetActive(false); });
     subscriptions.Add(BankModeManager::OnBankModeEnded, [self] { self->SetActive(true); });
 }

@@ -19,7 +19,9 @@ void MissionCell::OnEnable() {
     subscriptions_.Add(MissionsManager::OnMissionClaimed, [this] { RefreshGraphics(); });
 }
 
-void MissionCell::OnDisable() { subscriptions_.Clear(); }
+void MissionCell::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void MissionCell::Setup(MissionDataSO* mission) {
     missionDataSO = mission;
@@ -31,7 +33,8 @@ void MissionCell::RefreshGraphics() {
     if (titleText) titleText->text = missionDataSO->title;
     if (subtitleText) subtitleText->text = missionDataSO->Subtitle();
     if (rewardCell) {
-        const auto icon = missionDataSO->rewardCurrency ? UISprites::Get(missionDataSO->rewardCurrency->icon) : nullptr;
+        const auto icon =
+            missionDataSO->rewardCurrency ? UISprites::Get(missionDataSO->rewardCurrency->icon) : nullptr;
         rewardCell->Setup(icon, missionDataSO->rewardAmount, "");
     }
     const bool canClaim = missionDataSO->CanClaimMission();

@@ -22,14 +22,17 @@ void MissionsPopup::Setup() {
     const GameDesignSO* config = GameDesign::Config();
     if (!missionCellPrefab || !config) return;
     for (const auto& [type, mission] : config->missions) {
-        engine::GameObject* card = UIFactory::Clone(missionCellPrefab, missionCellPrefab->transform().parent());
+        engine::GameObject* card =
+            UIFactory::Clone(missionCellPrefab, missionCellPrefab->transform().parent());
         if (!card) continue;
         card->SetActive(true);
         if (auto* cell = card->GetComponent<MissionCell>()) cell->Setup(mission);
     }
 }
 
-void MissionsPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void MissionsPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}
 
 bool MissionsPopup::ShouldShowNotificationBadge() {
     const GameDesignSO* config = GameDesign::Config();

@@ -18,10 +18,13 @@ void ObjectCell::Awake() {
 }
 
 void ObjectCell::OnEnable() {
-    subscriptions_.Add(MatchManager::OnObjectChanged, [this](EnemyDataSO* changed) { SetupGraphics(changed); });
+    subscriptions_.Add(MatchManager::OnObjectChanged,
+                       [this](EnemyDataSO* changed) { SetupGraphics(changed); });
 }
 
-void ObjectCell::OnDisable() { subscriptions_.Clear(); }
+void ObjectCell::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void ObjectCell::Setup(EnemyDataSO* enemyDataSO) {
     objectData = enemyDataSO;
@@ -60,13 +63,15 @@ void ObjectCell::SetupGraphics(EnemyDataSO*) {
 }
 
 void ObjectCell::ClearRewardsCells() {
-    UIFactory::ClearClones(rewardCellPrefab,
-                           [](engine::GameObject* child) { return child->GetComponent<RewardCell>() == nullptr; });
+    UIFactory::ClearClones(rewardCellPrefab, [](engine::GameObject* child) {
+        return child->GetComponent<RewardCell>() == nullptr;
+    });
 }
 
 void ObjectCell::SelectButton() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     // A locked object shows no select button; a stray press cannot select it either.
-    if (!objectData || !saves || !saves->GetPlayerData().unlockedObjects.ContainsKey(objectData->GetSave())) return;
+    if (!objectData || !saves || !saves->GetPlayerData().unlockedObjects.ContainsKey(objectData->GetSave()))
+        return;
     if (MatchManager* match = MatchManager::Instance()) match->SelectNewObject(objectData);
 }

@@ -16,7 +16,9 @@ void ObjectsPopup::OnEnable() {
     if (!sections.empty() && sections[0]) sections[0]->SetupSection();
 }
 
-void ObjectsPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void ObjectsPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}
 
 bool ObjectsPopup::ShouldShowNotificationBadge() {
     SaveLoadManager* saves = SaveLoadManager::Instance();

@@ -25,7 +25,9 @@ void PlayerStatCell::OnEnable() {
     if (stat) RefreshDynamicContents();
 }
 
-void PlayerStatCell::OnDisable() { subscriptions_.Clear(); }
+void PlayerStatCell::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void PlayerStatCell::Setup(PlayerStatDataSO* newStat) {
     stat = newStat;
@@ -35,7 +37,8 @@ void PlayerStatCell::Setup(PlayerStatDataSO* newStat) {
 void PlayerStatCell::RefreshDynamicContents() {
     if (!stat || !statNameAndValueText) return;
     std::string value = stat->GetStatValueText(0);
-    if (auto* super = dynamic_cast<SuperSummonPowerStatSO*>(stat)) value = super->GetSuperPullPowerText() + "(" + value + ")";
+    if (auto* super = dynamic_cast<SuperSummonPowerStatSO*>(stat))
+        value = super->GetSuperPullPowerText() + "(" + value + ")";
     statNameAndValueText->text = stat->statName + ": " + value;
 }
 

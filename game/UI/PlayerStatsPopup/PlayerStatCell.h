@@ -1,10 +1,10 @@
 #pragma once
 // One line "name: value" of a stat; the super summoning power line also shows the absolute
 // power before the stat's own percentage.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-
-#include <vector>
 
 namespace engine {
 class Text;

@@ -12,4 +12,6 @@ void PlayerStatsPopup::SetupUpgradeCells() {
     PlayerStatCell::CloneForEach(playerStatCellPrefab, statsToShow);
 }
 
-void PlayerStatsPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void PlayerStatsPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}

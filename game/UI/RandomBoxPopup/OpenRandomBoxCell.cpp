@@ -24,7 +24,9 @@ void OpenRandomBoxCell::OnEnable() {
     subscriptions_.Add(ResourcesManager::OnResourcesUpdated, [this] { OnResourcesUpdated(); });
 }
 
-void OpenRandomBoxCell::OnDisable() { subscriptions_.Clear(); }
+void OpenRandomBoxCell::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void OpenRandomBoxCell::Update() {
     if (randomBoxSO && config.cost <= 0) RefreshRvTimer();

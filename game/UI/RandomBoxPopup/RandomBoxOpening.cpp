@@ -30,9 +30,10 @@ void RandomBoxOpening::OpenBox(RandomBoxSO* box, const RandomBoxSO::Config& conf
 
     const RandomBoxSO::SaveData& save = saves->GetPlayerData().randomBoxes[box->GetSave()];
     if (randomBoxLevelFill)
-        randomBoxLevelFill->SetFillAmount(box->amountToLevelUp > 0 ? static_cast<float>(save.experience) /
-                                                                         static_cast<float>(box->amountToLevelUp)
-                                                                   : 0.0f);
+        randomBoxLevelFill->SetFillAmount(box->amountToLevelUp > 0
+                                              ? static_cast<float>(save.experience) /
+                                                    static_cast<float>(box->amountToLevelUp)
+                                              : 0.0f);
     if (randomBoxCurrentLevel) randomBoxCurrentLevel->text = "Lv." + std::to_string(save.level);
     if (randomBoxNextLevel) randomBoxNextLevel->text = "Lv." + std::to_string(save.level + 1);
 
@@ -43,9 +44,11 @@ void RandomBoxOpening::OpenBox(RandomBoxSO* box, const RandomBoxSO::Config& conf
     const float scaleFactor = cardSize / fullCardSize;
     for (EquippableDataSO* prize : prizes) {
         if (prizeCellPrefab) {
-            if (engine::GameObject* card = UIFactory::Clone(prizeCellPrefab, prizeCellPrefab->transform().parent())) {
+            if (engine::GameObject* card =
+                    UIFactory::Clone(prizeCellPrefab, prizeCellPrefab->transform().parent())) {
                 card->SetActive(true);
-                if (auto* cell = card->GetComponent<RandomBoxPrizeCell>()) cell->Setup(prize, animDuration, scaleFactor);
+                if (auto* cell = card->GetComponent<RandomBoxPrizeCell>())
+                    cell->Setup(prize, animDuration, scaleFactor);
             }
         }
         if (MissionsManager* missions = MissionsManager::Instance())
@@ -60,4 +63,6 @@ void RandomBoxOpening::ShowOkButton() {
     if (okButton) okButton->SetActive(true);
 }
 
-void RandomBoxOpening::OkButton() { gameObject()->SetActive(false); }
+void RandomBoxOpening::OkButton() {
+    gameObject()->SetActive(false);
+}

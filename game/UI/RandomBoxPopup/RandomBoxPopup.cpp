@@ -22,7 +22,8 @@ void RandomBoxPopup::OnEnable() {
     const GameDesignSO* config = GameDesign::Config();
     if (!boxSectionPrefab || !config) return;
     for (RandomBoxSO* box : config->randomBoxes) {
-        engine::GameObject* section = UIFactory::Clone(boxSectionPrefab, boxSectionPrefab->transform().parent());
+        engine::GameObject* section =
+            UIFactory::Clone(boxSectionPrefab, boxSectionPrefab->transform().parent());
         if (!section) continue;
         if (auto* s = section->GetComponent<RandomBoxSection>()) s->Setup(box);
         section->SetActive(true);
@@ -35,7 +36,9 @@ void RandomBoxPopup::OpenRandomBox(RandomBoxSO* randomBoxSO, const RandomBoxSO::
     if (randomBoxOpening) randomBoxOpening->OpenBox(randomBoxSO, config);
 }
 
-void RandomBoxPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void RandomBoxPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}
 
 bool RandomBoxPopup::ShouldShowNotificationBadge() {
     const GameDesignSO* config = GameDesign::Config();

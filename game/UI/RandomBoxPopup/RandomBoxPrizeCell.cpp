@@ -23,7 +23,8 @@ void RandomBoxPrizeCell::Setup(EquippableDataSO* prize, float animDuration, floa
         questionMark->gameObject()->SetActive(true);
         questionMark->localScale = {1, 1, 1};
         questionMark->localPosition = {0, 0, 0};
-        if (auto* rect = questionMark->gameObject()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {};
+        if (auto* rect = questionMark->gameObject()->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition = {};
     }
     if (objectImage) objectImage->gameObject()->SetActive(false);
     if (gradeText) gradeText->gameObject()->SetActive(false);
@@ -39,9 +40,14 @@ void RandomBoxPrizeCell::AnimatePrize(float animDuration) {
     engine::TweenHandle shake;
     if (auto* rect = questionMark->gameObject()->GetComponent<engine::RectTransform>()) {
         // A laid-out box is placed by its anchored position, so that is what shakes.
-        shake = engine::Tween::Shake([rect] { return engine::Vector3{rect->anchoredPosition.x, rect->anchoredPosition.y, 0}; },
-                                     [rect](engine::Vector3 v) { rect->anchoredPosition = {v.x, v.y}; }, animDuration,
-                                     {20, 20, 0}, 10, 0.0f, true, false);
+        shake = engine::Tween::Shake(
+            [rect] {
+                return engine::Vector3{rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+            },
+            [rect](engine::Vector3 v) {
+                rect->anchoredPosition = {v.x, v.y};
+            },
+            animDuration, {20, 20, 0}, 10, 0.0f, true, false);
     } else {
         shake = engine::Tween::ShakePosition(*questionMark, animDuration, 20.0f, 10, 0.0f, true, false);
     }

@@ -33,5 +33,6 @@ void RandomBoxSection::Setup(RandomBoxSO* box) {
 }
 
 void RandomBoxSection::OpenBox(const RandomBoxSO::Config& boxConfig) {
-    if (auto* popup = gameObject()->GetComponentInParent<RandomBoxPopup>()) popup->OpenRandomBox(randomBoxSO, boxConfig);
+    if (auto* popup = gameObject()->GetComponentInParent<RandomBoxPopup>())
+        popup->OpenRandomBox(randomBoxSO, boxConfig);
 }

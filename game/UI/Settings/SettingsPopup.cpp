@@ -7,4 +7,6 @@ void SettingsPopup::Awake() {
     gameObject()->SetActive(false);
 }
 
-void SettingsPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void SettingsPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}

@@ -7,16 +7,20 @@
 #include "game/UI/GenericPopup.h"
 
 void TabBarButton::Awake() {
-    if (auto* button = GetComponent<engine::Button>()) subscriptions.Add(button->onClick, [this] { OpenPopupButton(); });
+    if (auto* button = GetComponent<engine::Button>())
+        subscriptions.Add(button->onClick, [this] { OpenPopupButton(); });
     auto hide = [this] { gameObject()->SetActive(false); };
     auto show = [this] { gameObject()->SetActive(true); };
     subscriptions.Add(ChallengeManager::OnChallengeStarted, [hide](ChallengeDataSO*, MatchMode) { hide(); });
-    subscriptions.Add(ChallengeManager::OnChallengeEnded, [show](ChallengeDataSO*, EnemyDataSO*, bool) { show(); });
+    subscriptions.Add(ChallengeManager::OnChallengeEnded,
+                      [show](ChallengeDataSO*, EnemyDataSO*, bool) { show(); });
     subscriptions.Add(BankModeManager::OnBankModeStarted, hide);
     subscriptions.Add(BankModeManager::OnBankModeEnded, show);
 }
 
-void TabBarButton::OnDestroy() { subscriptions.Clear(); }
+void TabBarButton::OnDestroy() {
+    subscriptions.Clear();
+}
 
 void TabBarButton::OpenPopupButton() {
     if (ChallengeManager::Instance() && ChallengeManager::Instance()->challengeStarted) return;

@@ -10,4 +10,6 @@ void TabBar_EquippablesPopupButton::Awake() {
     subscriptions.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshNoticationBadge(); });
 }
 
-void TabBar_EquippablesPopupButton::OnDestroy() { TabBarButton::OnDestroy(); }
+void TabBar_EquippablesPopupButton::OnDestroy() {
+    TabBarButton::OnDestroy();
+}

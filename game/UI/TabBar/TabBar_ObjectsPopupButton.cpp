@@ -10,4 +10,6 @@ void TabBar_ObjectsPopupButton::Awake() {
     subscriptions.Add(MatchManager::OnObjectChanged, [this](EnemyDataSO*) { RefreshNoticationBadge(); });
 }
 
-void TabBar_ObjectsPopupButton::OnDestroy() { TabBarButton::OnDestroy(); }
+void TabBar_ObjectsPopupButton::OnDestroy() {
+    TabBarButton::OnDestroy();
+}

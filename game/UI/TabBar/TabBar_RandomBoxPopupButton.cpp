@@ -8,4 +8,6 @@ void TabBar_RandomBoxPopupButton::Awake() {
     subscriptions.Add(ResourcesManager::OnResourcesUpdated, [this] { RefreshNoticationBadge(); });
 }
 
-void TabBar_RandomBoxPopupButton::OnDestroy() { TabBarButton::OnDestroy(); }
+void TabBar_RandomBoxPopupButton::OnDestroy() {
+    TabBarButton::OnDestroy();
+}

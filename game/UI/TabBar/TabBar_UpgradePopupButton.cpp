@@ -8,4 +8,6 @@ void TabBar_UpgradePopupButton::Awake() {
     subscriptions.Add(ResourcesManager::OnResourcesUpdated, [this] { RefreshNoticationBadge(); });
 }
 
-void TabBar_UpgradePopupButton::OnDestroy() { TabBarButton::OnDestroy(); }
+void TabBar_UpgradePopupButton::OnDestroy() {
+    TabBarButton::OnDestroy();
+}

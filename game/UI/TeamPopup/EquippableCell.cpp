@@ -1,9 +1,9 @@
 #include "game/UI/TeamPopup/EquippableCell.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,7 +20,8 @@
 
 namespace {
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -39,7 +40,9 @@ void EquippableCell::OnEnable() {
     subscriptions_.Add(ResourcesManager::OnResourcesUpdated, [this] { SetupGraphics(); });
 }
 
-void EquippableCell::OnDisable() { subscriptions_.Clear(); }
+void EquippableCell::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void EquippableCell::Setup(EquippableDataSO* data) {
     if (equipButton) buttonEquipColor = equipButton->color;
@@ -99,7 +102,8 @@ void EquippableCell::SetupGraphics() {
 void EquippableCell::EquipButton() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!equippableData || !saves || !equippableData->Unlocked() || equippableData->Equipped()) return;
-    saves->GetPlayerData().equippedEquippables[equippableData->equippableCategory] = equippableData->GetSave();
+    saves->GetPlayerData().equippedEquippables[equippableData->equippableCategory] =
+        equippableData->GetSave();
     saves->SetDirty();
     EquippablesPopup::OnEquippableChanged.Invoke();
 }
@@ -110,7 +114,8 @@ void EquippableCell::CombineButton() {
     EquippableDataSO* next = equippableData->GetNextGradeEquippable();
     if (!next) return;
     PlayerData& record = saves->GetPlayerData();
-    record.unlockedEquippables[equippableData->equippableCategory][equippableData->GetSave()].amount -= copiesToCombine;
+    record.unlockedEquippables[equippableData->equippableCategory][equippableData->GetSave()].amount -=
+        copiesToCombine;
     record.equippedEquippables[equippableData->equippableCategory] = next->GetSave();
     saves->SetDirty();
     if (ResourcesManager* resources = ResourcesManager::Instance()) resources->AddNewEquippable(next, 1);

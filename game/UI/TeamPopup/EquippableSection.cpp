@@ -13,16 +13,21 @@ void EquippableSection::Awake() {
     if (cellPrefab) cellPrefab->SetActive(false);
 }
 
-void EquippableSection::OnEnable() { Refresh(); }
+void EquippableSection::OnEnable() {
+    Refresh();
+}
 
 void EquippableSection::Refresh() {
     ClearSection();
     SetupSection();
-    engine::ScrollRect* scroll = scrollRect ? scrollRect : gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
+    engine::ScrollRect* scroll =
+        scrollRect ? scrollRect : gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
     if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
-void EquippableSection::ClearSection() { UIFactory::ClearClones(cellPrefab); }
+void EquippableSection::ClearSection() {
+    UIFactory::ClearClones(cellPrefab);
+}
 
 void EquippableSection::SetupSection() {
     const GameDesignSO* config = GameDesign::Config();

@@ -10,7 +10,8 @@
 
 void EquippableSectionButton::Awake() {
     if (auto* image = GetComponent<engine::Image>()) buttonUnselectedColor = image->color;
-    if (auto* button = GetComponent<engine::Button>()) button->onClick.Subscribe([this] { OpenSectionButton(); });
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick.Subscribe([this] { OpenSectionButton(); });
 }
 
 void EquippableSectionButton::OnEnable() {
@@ -19,14 +20,18 @@ void EquippableSectionButton::OnEnable() {
     subscriptions_.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshNotificationBadge(); });
 }
 
-void EquippableSectionButton::OnDisable() { subscriptions_.Clear(); }
+void EquippableSectionButton::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void EquippableSectionButton::OpenSectionButton() {
-    if (auto* popup = gameObject()->GetComponentInParent<EquippablesPopup>()) popup->OpenSection(equippableCategory);
+    if (auto* popup = gameObject()->GetComponentInParent<EquippablesPopup>())
+        popup->OpenSection(equippableCategory);
 }
 
 void EquippableSectionButton::SetSelectStatus(bool selected) {
-    if (auto* image = GetComponent<engine::Image>()) image->color = selected ? buttonSelectedColor : buttonUnselectedColor;
+    if (auto* image = GetComponent<engine::Image>())
+        image->color = selected ? buttonSelectedColor : buttonUnselectedColor;
 }
 
 void EquippableSectionButton::RefreshNotificationBadge() {

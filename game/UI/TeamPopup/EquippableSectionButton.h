@@ -12,7 +12,8 @@ class GameObject;
 
 class EquippableSectionButton : public engine::Component {
 public:
-    EquippableDataSO::EquippableCategory equippableCategory = EquippableDataSO::EquippableCategory::fishingRod;
+    EquippableDataSO::EquippableCategory equippableCategory =
+        EquippableDataSO::EquippableCategory::fishingRod;
     engine::Color buttonSelectedColor = engine::Color::white();
     engine::GameObject* badge = nullptr;
     // Taken from the image at creation.

@@ -27,7 +27,9 @@ void EquippablesPopup::OpenSection(EquippableDataSO::EquippableCategory category
         button->SetSelectStatus(button->equippableCategory == category);
 }
 
-void EquippablesPopup::ClosePopupButton() { gameObject()->SetActive(false); }
+void EquippablesPopup::ClosePopupButton() {
+    gameObject()->SetActive(false);
+}
 
 bool EquippablesPopup::ShouldShowNotificationBadge() {
     SaveLoadManager* saves = SaveLoadManager::Instance();

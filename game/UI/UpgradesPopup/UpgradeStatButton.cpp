@@ -17,7 +17,9 @@ void UpgradeStatButton::Awake() {
     }
 }
 
-void UpgradeStatButton::OnDestroy() { subscriptions_.Clear(); }
+void UpgradeStatButton::OnDestroy() {
+    subscriptions_.Clear();
+}
 
 void UpgradeStatButton::UpgradeButtonPointerDown() {
     StopCoroutine(routine_);

@@ -15,7 +15,9 @@ void UpgradeStatCell::OnEnable() {
     if (stat) RefreshDynamicContents();
 }
 
-void UpgradeStatCell::OnDisable() { subscriptions_.Clear(); }
+void UpgradeStatCell::OnDisable() {
+    subscriptions_.Clear();
+}
 
 void UpgradeStatCell::Setup(PlayerStatDataSO* newStat) {
     stat = newStat;
@@ -37,7 +39,9 @@ void UpgradeStatCell::RefreshDynamicContents() {
     if (upgradeButtonDisabled) upgradeButtonDisabled->SetActive(!stat->CanUpgradeStat());
 }
 
-bool UpgradeStatCell::CanUpgradeStat() const { return stat && stat->CanUpgradeStat(); }
+bool UpgradeStatCell::CanUpgradeStat() const {
+    return stat && stat->CanUpgradeStat();
+}
 
 void UpgradeStatCell::UpgradeStat() {
     if (stat) stat->UpgradeStat();

@@ -26,7 +26,8 @@ void UpgradeStatsPopup::OpenSection(Section section) {
     for (auto& [key, object] : sections)
         if (object) object->SetActive(key == section);
     if (!sectionsButtonsParent) return;
-    for (auto* button : sectionsButtonsParent->gameObject()->GetComponentsInChildren<UpgradesPopupSectionButton>(true))
+    for (auto* button :
+         sectionsButtonsParent->gameObject()->GetComponentsInChildren<UpgradesPopupSectionButton>(true))
         button->SetSelectStatus(button->section == section);
 }
 

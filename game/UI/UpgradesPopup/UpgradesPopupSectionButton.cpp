@@ -8,7 +8,8 @@
 
 void UpgradesPopupSectionButton::Awake() {
     if (auto* image = GetComponent<engine::Image>()) buttonUnselectedColor = image->color;
-    if (auto* button = GetComponent<engine::Button>()) clickSubscription_.Add(button->onClick, [this] { OpenSectionButton(); });
+    if (auto* button = GetComponent<engine::Button>())
+        clickSubscription_.Add(button->onClick, [this] { OpenSectionButton(); });
 }
 
 void UpgradesPopupSectionButton::OnEnable() {
@@ -16,7 +17,9 @@ void UpgradesPopupSectionButton::OnEnable() {
     enabledSubscriptions_.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshNotificationBadge(); });
 }
 
-void UpgradesPopupSectionButton::OnDisable() { enabledSubscriptions_.Clear(); }
+void UpgradesPopupSectionButton::OnDisable() {
+    enabledSubscriptions_.Clear();
+}
 
 void UpgradesPopupSectionButton::OnDestroy() {
     enabledSubscriptions_.Clear();
@@ -32,5 +35,6 @@ void UpgradesPopupSectionButton::OpenSectionButton() {
 }
 
 void UpgradesPopupSectionButton::SetSelectStatus(bool selected) {
-    if (auto* image = GetComponent<engine::Image>()) image->color = selected ? buttonSelectedColor : buttonUnselectedColor;
+    if (auto* image = GetComponent<engine::Image>())
+        image->color = selected ? buttonSelectedColor : buttonUnselectedColor;
 }

@@ -10,8 +10,12 @@
 
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A number part under the invariant rules: surrounding white space, an optional sign, digits
 // with ',' group separators (only after a digit and before the point), an optional point
@@ -188,8 +192,13 @@ int BigNumber::NameToMultiplier(std::string_view name) {
         if (v < -kCap) v = -kCap;
     }
     const long long multiplier = v - 27 + static_cast<long long>(suffixes.size());
-    return static_cast<int>(std::clamp(multiplier, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(multiplier, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
-std::size_t BigNumber::FirstLetter(std::string_view str) { return FirstWhere(str, UnicodeCategory::IsLetter); }
-std::size_t BigNumber::FirstDigit(std::string_view str) { return FirstWhere(str, UnicodeCategory::IsDecimalDigit); }
+std::size_t BigNumber::FirstLetter(std::string_view str) {
+    return FirstWhere(str, UnicodeCategory::IsLetter);
+}
+std::size_t BigNumber::FirstDigit(std::string_view str) {
+    return FirstWhere(str, UnicodeCategory::IsDecimalDigit);
+}

@@ -54,16 +54,30 @@ struct BigNumber {
     constexpr BigNumber operator+() const { return *this; }
     constexpr BigNumber operator-() const { return BigNumber(-value); }
 
-    constexpr BigNumber& operator+=(BigNumber o) { value += o.value; return *this; }
-    constexpr BigNumber& operator-=(BigNumber o) { value -= o.value; return *this; }
-    constexpr BigNumber& operator*=(double o) { value *= o; return *this; }
-    constexpr BigNumber& operator/=(double o) { value /= o; return *this; }
+    constexpr BigNumber& operator+=(BigNumber o) {
+        value += o.value;
+        return *this;
+    }
+    constexpr BigNumber& operator-=(BigNumber o) {
+        value -= o.value;
+        return *this;
+    }
+    constexpr BigNumber& operator*=(double o) {
+        value *= o;
+        return *this;
+    }
+    constexpr BigNumber& operator/=(double o) {
+        value /= o;
+        return *this;
+    }
 
     // True only for another BigNumber with an equal value (by ==, so NaN never equals).
     constexpr bool Equals(const BigNumber& other) const { return value == other.value; }
     // Anything that is not a BigNumber (a plain double included) is never equal.
     template <class T>
-    constexpr bool Equals(const T&) const { return false; }
+    constexpr bool Equals(const T&) const {
+        return false;
+    }
 
     // Hash of the value alone; 0 and -0 hash alike because they compare equal.
     constexpr std::size_t GetHashCode() const {
@@ -120,12 +134,18 @@ struct BigNumber {
 // Binary arithmetic and comparison. Templates for the plain number types keep mixed
 // expressions such as `n * 2` or `3 < n` from being ambiguous with the built-in operators.
 
-#define BIGNUMBER_BINARY_OP(OP, R)                                                              \
-    constexpr R operator OP(BigNumber a, BigNumber b) { return R(a.value OP b.value); }         \
-    template <BigNumberArithmetic T>                                                            \
-    constexpr R operator OP(BigNumber a, T b) { return R(a.value OP static_cast<double>(b)); }  \
-    template <BigNumberArithmetic T>                                                            \
-    constexpr R operator OP(T a, BigNumber b) { return R(static_cast<double>(a) OP b.value); }
+#define BIGNUMBER_BINARY_OP(OP, R)                      \
+    constexpr R operator OP(BigNumber a, BigNumber b) { \
+        return R(a.value OP b.value);                   \
+    }                                                   \
+    template <BigNumberArithmetic T>                    \
+    constexpr R operator OP(BigNumber a, T b) {         \
+        return R(a.value OP static_cast<double>(b));    \
+    }                                                   \
+    template <BigNumberArithmetic T>                    \
+    constexpr R operator OP(T a, BigNumber b) {         \
+        return R(static_cast<double>(a) OP b.value);    \
+    }
 
 BIGNUMBER_BINARY_OP(+, BigNumber)
 BIGNUMBER_BINARY_OP(-, BigNumber)

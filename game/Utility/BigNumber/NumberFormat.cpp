@@ -50,7 +50,9 @@ bool Increment(std::string& digits) {
     return false;
 }
 
-bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+bool AllZero(const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
 
 std::string FormatFixed(double value, int decimals) {
     const Decimal15 d = ToDecimal15(value);
@@ -121,8 +123,12 @@ std::string FormatExponential(double value, int decimals, char letter) {
 
 }  // namespace
 
-void NumberFormat::SetDecimalSeparator(std::string separator) { Separator() = std::move(separator); }
-const std::string& NumberFormat::DecimalSeparator() { return Separator(); }
+void NumberFormat::SetDecimalSeparator(std::string separator) {
+    Separator() = std::move(separator);
+}
+const std::string& NumberFormat::DecimalSeparator() {
+    return Separator();
+}
 
 std::string FormatNumber(double value, std::string_view format) {
     if (format.empty()) UnknownFormat(format);

@@ -11,7 +11,8 @@ namespace scriptable_save_detail {
 // The registry's asset for a guid, or null (logged once per guid) when it holds none.
 SavableScriptableObject* Resolve(const std::string& guid);
 // Logs, once per guid, that the asset under it is not of the expected class.
-void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found, const std::type_info& expected);
+void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found,
+                     const std::type_info& expected);
 }  // namespace scriptable_save_detail
 
 // A saved reference to a design asset: only the guid is stored; Value() finds the asset in
@@ -44,5 +45,7 @@ private:
 
 template <class T>
 struct std::hash<SaveScriptable<T>> {
-    std::size_t operator()(const SaveScriptable<T>& s) const noexcept { return std::hash<std::string>()(s.Guid()); }
+    std::size_t operator()(const SaveScriptable<T>& s) const noexcept {
+        return std::hash<std::string>()(s.Guid());
+    }
 };

@@ -31,7 +31,9 @@ bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
     }
     auto [it, added] = guidToScriptable.emplace(asset->guid, asset);
     if (!added && it->second != asset) {
-        auto where = [](const SavableScriptableObject* a) { return a->sourceFile.empty() ? a->name : a->sourceFile; };
+        auto where = [](const SavableScriptableObject* a) {
+            return a->sourceFile.empty() ? a->name : a->sourceFile;
+        };
         engine::Log::Error("ScriptableSaveManager: guid \"" + asset->guid + "\" of " + where(asset) +
                            " is already taken by " + where(it->second));
         return false;
@@ -45,7 +47,8 @@ SavableScriptableObject* Resolve(const std::string& guid) {
     ScriptableSaveManager* registry = ScriptableSaveManager::instance;
     if (!registry) {
         static bool reported = false;
-        if (!reported) engine::Log::Error("SaveScriptable: no asset registry exists yet to resolve \"" + guid + "\"");
+        if (!reported)
+            engine::Log::Error("SaveScriptable: no asset registry exists yet to resolve \"" + guid + "\"");
         reported = true;
         return nullptr;
     }
@@ -57,11 +60,13 @@ SavableScriptableObject* Resolve(const std::string& guid) {
     return nullptr;
 }
 
-void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found, const std::type_info& expected) {
+void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found,
+                     const std::type_info& expected) {
     ScriptableSaveManager* registry = ScriptableSaveManager::instance;
     if (registry && !registry->reported_.insert("kind:" + guid).second) return;
     std::string want = engine::AssetKinds::NameOf(std::type_index(expected));
-    engine::Log::Error("SaveScriptable: \"" + guid + "\" names " + (found.kind.empty() ? "an asset" : "a " + found.kind) +
+    engine::Log::Error("SaveScriptable: \"" + guid + "\" names " +
+                       (found.kind.empty() ? "an asset" : "a " + found.kind) +
                        (want.empty() ? std::string(" of another kind") : ", not a " + want));
 }
 

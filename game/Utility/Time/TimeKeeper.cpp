@@ -72,9 +72,11 @@ void TimeKeeper::OnDestroy() {
 TimeKeeper::LocalTime TimeKeeper::GetCurrentDateTime() const {
     using namespace std::chrono;
     const date::time_zone* zone = userTimeZone ? userTimeZone : Locate("UTC");
-    LocalTime local = zone ? zone->to_local(_currentDateTime) : LocalTime(_currentDateTime.time_since_epoch());
+    LocalTime local =
+        zone ? zone->to_local(_currentDateTime) : LocalTime(_currentDateTime.time_since_epoch());
     // Real time since start and the offset are added to the local reading, after the zone.
-    local += duration_cast<system_clock::duration>(duration<double>(engine::Time::realtimeSinceStartupAsDouble()));
+    local +=
+        duration_cast<system_clock::duration>(duration<double>(engine::Time::realtimeSinceStartupAsDouble()));
     local += duration_cast<system_clock::duration>(duration<double, std::ratio<60>>(offsetMinutes));
     return local;
 }

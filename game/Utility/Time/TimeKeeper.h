@@ -1,11 +1,11 @@
 #pragma once
 // The player's clock: the device's UTC time read in the time zone that the device had at the
 // first start (kept in the save record), so the login calendar does not move with the device.
+#include <date/tz.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
-
-#include <date/tz.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

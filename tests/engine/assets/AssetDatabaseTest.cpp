@@ -69,7 +69,9 @@ protected:
         engine::AssetKinds::Register<Item>("Item");
         engine::AssetKinds::Register<Other>("Other");
     }
-    static AssetDatabase::SourceFile File(std::string path, std::string text) { return {std::move(path), std::move(text)}; }
+    static AssetDatabase::SourceFile File(std::string path, std::string text) {
+        return {std::move(path), std::move(text)};
+    }
     static std::unique_ptr<AssetDatabase> Load(std::vector<AssetDatabase::SourceFile> files) {
         return AssetDatabase::FromSources(files, std::nullopt);
     }
@@ -160,7 +162,8 @@ TEST_F(AssetDatabaseTest, FileFaultsSkipTheFileAndKeepTheRest) {
         {"{\"kind\":\"Item\",\n \"guid\":\"X\",\n \"level\": 1,,\n}", {"c/x.json", "", ""}},
         {R"({"kind":"Item","level":1})", {"c/x.json", "guid", "missing"}},
         {R"({"kind":"Item","guid":"","level":1})", {"c/x.json", "guid", "expected a non-empty text"}},
-        {R"({"kind":"Item","guid":"B","level":1})", {"c/x.json", "guid", "\"B\" is already the guid of c/b.json"}},
+        {R"({"kind":"Item","guid":"B","level":1})",
+         {"c/x.json", "guid", "\"B\" is already the guid of c/b.json"}},
         {R"({"kind":"Widget","guid":"X"})", {"c/x.json", "kind", "unknown kind \"Widget\""}},
         {R"({"kind":"Base","guid":"X"})", {"c/x.json", "kind", "\"Base\" is an abstract kind"}},
         {R"({"guid":"X"})", {"c/x.json", "kind", "missing"}},
@@ -168,7 +171,8 @@ TEST_F(AssetDatabaseTest, FileFaultsSkipTheFileAndKeepTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        auto db = Load({File("c/b.json", R"({"kind":"Item","guid":"B","level":2})"), File("c/x.json", c.text)});
+        auto db =
+            Load({File("c/b.json", R"({"kind":"Item","guid":"B","level":2})"), File("c/x.json", c.text)});
         ASSERT_EQ(db->errors().size(), 1u) << Lines(*db);
         const AssetError& e = db->errors()[0];
         EXPECT_EQ(e.file, c.error.file);
@@ -184,7 +188,8 @@ TEST_F(AssetDatabaseTest, FileFaultsSkipTheFileAndKeepTheRest) {
 TEST_F(AssetDatabaseTest, MalformedJsonGivesLineAndColumn) {
     auto db = Load({File("c/x.json", "{\n  \"kind\": \"Item\",\n  \"guid\": \"X\" \"level\": 1\n}")});
     ASSERT_EQ(db->errors().size(), 1u);
-    EXPECT_EQ(db->errors()[0].message.rfind("malformed JSON at line 3, column 21: ", 0), 0u) << db->errors()[0].message;
+    EXPECT_EQ(db->errors()[0].message.rfind("malformed JSON at line 3, column 21: ", 0), 0u)
+        << db->errors()[0].message;
 }
 
 TEST_F(AssetDatabaseTest, AnExceptionInReadBecomesAFault) {
@@ -203,7 +208,8 @@ protected:
     void SetUp() override {
         AssetDatabaseTest::SetUp();
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) / "content";
+              ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) /
+              "content";
         std::filesystem::remove_all(dir.parent_path());
         std::filesystem::create_directories(dir / "MyResources" / "Item" / "deep");
     }

@@ -29,7 +29,8 @@ std::string Wav(int channels, int rate, int bits, std::uint32_t dataBytes, bool 
 }
 
 TEST(AudioClipTest, LengthComesFromTheHeaderPastOtherChunks) {
-    auto clip = engine::AudioClip::LoadWav(Temp("bc_clip.wav", Wav(2, 8000, 16, 8000 * 4 / 2, true)).string());
+    auto clip =
+        engine::AudioClip::LoadWav(Temp("bc_clip.wav", Wav(2, 8000, 16, 8000 * 4 / 2, true)).string());
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "bc_clip");
     EXPECT_EQ(clip->channels, 2);

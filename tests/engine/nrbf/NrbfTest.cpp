@@ -77,7 +77,9 @@ struct Node {
 template <class K, class V>
 struct engine::nrbf::Traits<OrderedMap<K, V>> : MapTraits<OrderedMap<K, V>> {
     static const TypeName& Type() {
-        static const TypeName t{GenericName("System.Collections.Generic.Dictionary", {&detail::TypeOf<K>(), &detail::TypeOf<V>()}), ""};
+        static const TypeName t{GenericName("System.Collections.Generic.Dictionary",
+                                            {&detail::TypeOf<K>(), &detail::TypeOf<V>()}),
+                                ""};
         return t;
     }
 };
@@ -97,7 +99,10 @@ struct engine::nrbf::Traits<Point> {
         return t;
     }
     template <class V, class R>
-    static void Members(V& v, R& r) { v("x", r.x); v("y", r.y); }
+    static void Members(V& v, R& r) {
+        v("x", r.x);
+        v("y", r.y);
+    }
 };
 template <>
 struct engine::nrbf::Traits<Leaf> {
@@ -107,7 +112,10 @@ struct engine::nrbf::Traits<Leaf> {
         return t;
     }
     template <class V, class R>
-    static void Members(V& v, R& r) { v("n", r.n); v("text", r.text); }
+    static void Members(V& v, R& r) {
+        v("n", r.n);
+        v("text", r.text);
+    }
 };
 template <>
 struct engine::nrbf::Traits<Root> {
@@ -118,9 +126,19 @@ struct engine::nrbf::Traits<Root> {
     }
     template <class V, class R>
     static void Members(V& v, R& r) {
-        v("maybe", r.maybe); v("leaf", r.leaf); v("point", r.point); v("colour", r.colour);
-        v("byColour", r.byColour); v("byName", r.byName); v("numbers", r.numbers); v("names", r.names);
-        v("points", r.points); v("note", r.note); v("f", r.f); v("u16", r.u16); v("i8", r.i8);
+        v("maybe", r.maybe);
+        v("leaf", r.leaf);
+        v("point", r.point);
+        v("colour", r.colour);
+        v("byColour", r.byColour);
+        v("byName", r.byName);
+        v("numbers", r.numbers);
+        v("names", r.names);
+        v("points", r.points);
+        v("note", r.note);
+        v("f", r.f);
+        v("u16", r.u16);
+        v("i8", r.i8);
     }
 };
 template <>
@@ -131,7 +149,10 @@ struct engine::nrbf::Traits<Node> {
         return t;
     }
     template <class V, class R>
-    static void Members(V& v, R& r) { v("v", r.v); v("next", r.next); }
+    static void Members(V& v, R& r) {
+        v("v", r.v);
+        v("next", r.next);
+    }
 };
 
 namespace {
@@ -144,7 +165,8 @@ Root Sample() {
     r.colour = Colour::blue;
     r.byColour.try_emplace(Colour::green, Point{-0.0, 1});
     r.byColour.try_emplace(Colour::red, Point{1e308, -1});
-    for (int i = 0; i < 30; ++i) r.byName.try_emplace("k" + std::to_string(29 - i), Leaf{i, i % 2 ? "" : "odd"});
+    for (int i = 0; i < 30; ++i)
+        r.byName.try_emplace("k" + std::to_string(29 - i), Leaf{i, i % 2 ? "" : "odd"});
     r.numbers = {1, -2, 3, 4, 5};
     r.names.assign(300, "");
     r.names[1] = "one";
@@ -219,10 +241,12 @@ TEST(NrbfBinding, WritesThePlatformsShapes) {
     EXPECT_EQ(numbers.values[1].AsInt(), 5);
     // Maps: Version, Comparer, HashSize (a prime that holds the pairs), KeyValuePairs.
     const Object& byName = doc.Get(member("byName").id, "byName");
-    EXPECT_EQ(doc.MetaOf(byName).memberNames, (std::vector<std::string>{"Version", "Comparer", "HashSize", "KeyValuePairs"}));
+    EXPECT_EQ(doc.MetaOf(byName).memberNames,
+              (std::vector<std::string>{"Version", "Comparer", "HashSize", "KeyValuePairs"}));
     EXPECT_EQ(byName.values[2].AsInt(), 37);
     const Object& comparer = doc.Get(doc.Get(member("byColour").id, "byColour").values[1].id, "comparer");
-    EXPECT_EQ(doc.MetaOf(comparer).normalizedName, "System.Collections.Generic.EnumEqualityComparer`1[[Fixture.Colour, Fixture]]");
+    EXPECT_EQ(doc.MetaOf(comparer).normalizedName,
+              "System.Collections.Generic.EnumEqualityComparer`1[[Fixture.Colour, Fixture]]");
     // Struct and enum values are inline records under negative ids.
     EXPECT_LT(member("point").id, 0);
     EXPECT_LT(member("colour").id, 0);
@@ -230,13 +254,15 @@ TEST(NrbfBinding, WritesThePlatformsShapes) {
     Root empty;
     Document emptyDoc = Reader().Read(Serialize(empty));
     const Object& emptyRoot = emptyDoc.Root();
-    const Object& emptyMap = emptyDoc.Get(emptyRoot.values[static_cast<size_t>(emptyDoc.MetaOf(emptyRoot).Find("byName", 0))].id, "byName");
+    const Object& emptyMap = emptyDoc.Get(
+        emptyRoot.values[static_cast<size_t>(emptyDoc.MetaOf(emptyRoot).Find("byName", 0))].id, "byName");
     EXPECT_EQ(emptyDoc.MetaOf(emptyMap).memberNames.size(), 3u);
     EXPECT_EQ(emptyMap.values[2].AsInt(), 0);
 }
 
 TEST(NrbfBinding, HashSizeFollowsThePlatformsGrowth) {
-    const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {18, 37}, {38, 89}, {90, 197}, {500, 919}};
+    const std::pair<int32_t, int32_t> cases[] = {{0, 0},  {1, 3},   {3, 3},   {4, 7},    {7, 7},
+                                                 {8, 17}, {18, 37}, {38, 89}, {90, 197}, {500, 919}};
     for (auto [count, size] : cases) EXPECT_EQ(detail::HashSizeFor(count), size) << count;
 }
 
@@ -244,16 +270,17 @@ TEST(NrbfBinding, HashSizeFollowsThePlatformsGrowth) {
 // again costs an id, so o3 gets 6, not 5.
 TEST(NrbfWriter, CountsIdsLikeThePlatform) {
     static const unsigned char kPlatform[] = {
-        0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0c, 0x02, 0x00,
-        0x00, 0x00, 0x3d, 0x70, 0x72, 0x6f, 0x62, 0x65, 0x32, 0x2c, 0x20, 0x56, 0x65, 0x72, 0x73, 0x69, 0x6f, 0x6e, 0x3d, 0x30,
-        0x2e, 0x30, 0x2e, 0x30, 0x2e, 0x30, 0x2c, 0x20, 0x43, 0x75, 0x6c, 0x74, 0x75, 0x72, 0x65, 0x3d, 0x6e, 0x65, 0x75, 0x74,
-        0x72, 0x61, 0x6c, 0x2c, 0x20, 0x50, 0x75, 0x62, 0x6c, 0x69, 0x63, 0x4b, 0x65, 0x79, 0x54, 0x6f, 0x6b, 0x65, 0x6e, 0x3d,
-        0x6e, 0x75, 0x6c, 0x6c, 0x05, 0x01, 0x00, 0x00, 0x00, 0x01, 0x48, 0x04, 0x00, 0x00, 0x00, 0x01, 0x61, 0x01, 0x62, 0x01,
-        0x63, 0x01, 0x64, 0x02, 0x02, 0x02, 0x02, 0x02, 0x00, 0x00, 0x00, 0x09, 0x03, 0x00, 0x00, 0x00, 0x09, 0x04, 0x00, 0x00,
-        0x00, 0x09, 0x03, 0x00, 0x00, 0x00, 0x09, 0x06, 0x00, 0x00, 0x00, 0x05, 0x03, 0x00, 0x00, 0x00, 0x01, 0x4f, 0x01, 0x00,
-        0x00, 0x00, 0x01, 0x78, 0x00, 0x08, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x00, 0x00, 0x00, 0x03,
-        0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x06, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,
-        0x0b};
+        0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x0c, 0x02, 0x00, 0x00, 0x00, 0x3d, 0x70, 0x72, 0x6f, 0x62, 0x65, 0x32, 0x2c, 0x20, 0x56, 0x65, 0x72,
+        0x73, 0x69, 0x6f, 0x6e, 0x3d, 0x30, 0x2e, 0x30, 0x2e, 0x30, 0x2e, 0x30, 0x2c, 0x20, 0x43, 0x75, 0x6c,
+        0x74, 0x75, 0x72, 0x65, 0x3d, 0x6e, 0x65, 0x75, 0x74, 0x72, 0x61, 0x6c, 0x2c, 0x20, 0x50, 0x75, 0x62,
+        0x6c, 0x69, 0x63, 0x4b, 0x65, 0x79, 0x54, 0x6f, 0x6b, 0x65, 0x6e, 0x3d, 0x6e, 0x75, 0x6c, 0x6c, 0x05,
+        0x01, 0x00, 0x00, 0x00, 0x01, 0x48, 0x04, 0x00, 0x00, 0x00, 0x01, 0x61, 0x01, 0x62, 0x01, 0x63, 0x01,
+        0x64, 0x02, 0x02, 0x02, 0x02, 0x02, 0x00, 0x00, 0x00, 0x09, 0x03, 0x00, 0x00, 0x00, 0x09, 0x04, 0x00,
+        0x00, 0x00, 0x09, 0x03, 0x00, 0x00, 0x00, 0x09, 0x06, 0x00, 0x00, 0x00, 0x05, 0x03, 0x00, 0x00, 0x00,
+        0x01, 0x4f, 0x01, 0x00, 0x00, 0x00, 0x01, 0x78, 0x00, 0x08, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+        0x00, 0x01, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x06, 0x00,
+        0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x0b};
     static const std::string lib = "probe2, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static const ClassSpec h{{"H", lib}, {{"a"}, {"b"}, {"c"}, {"d"}}};
     static const ClassSpec o{{"O", lib}, {{"x", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
@@ -283,7 +310,10 @@ TEST(NrbfWriter, CountsIdsLikeThePlatform) {
 
 struct Bytes {
     std::vector<uint8_t> b;
-    Bytes& u8(uint8_t v) { b.push_back(v); return *this; }
+    Bytes& u8(uint8_t v) {
+        b.push_back(v);
+        return *this;
+    }
     Bytes& i32(int32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
         return *this;
@@ -296,7 +326,9 @@ struct Bytes {
     Bytes& header(int32_t root = 1) { return u8(0).i32(root).i32(-1).i32(1).i32(0); }
     Bytes& library(int32_t id) { return u8(12).i32(id).str(kLib); }
     // A Fixture.Leaf record (members n: Int32, text: String).
-    Bytes& leaf(int32_t id) { return u8(5).i32(id).str("Fixture.Leaf").i32(2).str("n").str("text").u8(0).u8(1).u8(8).i32(2); }
+    Bytes& leaf(int32_t id) {
+        return u8(5).i32(id).str("Fixture.Leaf").i32(2).str("n").str("text").u8(0).u8(1).u8(8).i32(2);
+    }
 };
 
 std::string DecodeError(const std::vector<uint8_t>& bytes) {
@@ -319,22 +351,61 @@ TEST(NrbfReader, RejectsHostileStreamsWithAClearError) {
         {"no header", Bytes().u8(11).b, "does not start with a header"},
         {"version", Bytes().u8(0).i32(1).i32(-1).i32(2).i32(0).b, "unsupported format version 2.0"},
         {"id 0", Bytes().header().library(2).leaf(0).b, "object id 0"},
-        {"duplicate id", Bytes().header().library(2).leaf(1).i32(1).u8(10).leaf(1).i32(1).u8(10).u8(11).b, "defined twice"},
+        {"duplicate id", Bytes().header().library(2).leaf(1).i32(1).u8(10).leaf(1).i32(1).u8(10).u8(11).b,
+         "defined twice"},
         {"undefined library", Bytes().header().leaf(1).b, "library 2"},
-        {"undefined reference", Bytes().header().library(2).leaf(1).i32(1).u8(9).i32(77).u8(11).b, "object 77"},
+        {"undefined reference", Bytes().header().library(2).leaf(1).i32(1).u8(9).i32(77).u8(11).b,
+         "object 77"},
         {"root missing", Bytes().header(5).library(2).leaf(1).i32(1).u8(10).u8(11).b, "root object 5"},
-        {"wrong root class", Bytes().header().library(2).u8(5).i32(1).str("Other").i32(0).i32(2).u8(11).b, "root is not a Fixture.Leaf"},
-        {"missing member", Bytes().header().library(2).u8(5).i32(1).str("Fixture.Leaf").i32(1).str("n").u8(0).u8(8).i32(2).i32(3).u8(11).b,
+        {"wrong root class", Bytes().header().library(2).u8(5).i32(1).str("Other").i32(0).i32(2).u8(11).b,
+         "root is not a Fixture.Leaf"},
+        {"missing member",
+         Bytes()
+             .header()
+             .library(2)
+             .u8(5)
+             .i32(1)
+             .str("Fixture.Leaf")
+             .i32(1)
+             .str("n")
+             .u8(0)
+             .u8(8)
+             .i32(2)
+             .i32(3)
+             .u8(11)
+             .b,
          "has no member text"},
-        {"wrong member type", Bytes().header().library(2).u8(5).i32(1).str("Fixture.Leaf").i32(2).str("n").str("text").u8(0).u8(1).u8(9).i32(2)
-                                  .i32(1).i32(0).u8(10).u8(11).b,
+        {"wrong member type",
+         Bytes()
+             .header()
+             .library(2)
+             .u8(5)
+             .i32(1)
+             .str("Fixture.Leaf")
+             .i32(2)
+             .str("n")
+             .str("text")
+             .u8(0)
+             .u8(1)
+             .u8(9)
+             .i32(2)
+             .i32(1)
+             .i32(0)
+             .u8(10)
+             .u8(11)
+             .b,
          "n: expected Int32, found Int64"},
-        {"string where object", Bytes().header().library(2).leaf(1).i32(1).u8(15).i32(2).i32(0).u8(8).u8(11).b, "expected a string"},
-        {"bad utf-8", Bytes().header().library(2).leaf(1).i32(1).u8(6).i32(2).u8(2).u8(0xC3).u8(0x28).u8(11).b, "not valid UTF-8"},
+        {"string where object",
+         Bytes().header().library(2).leaf(1).i32(1).u8(15).i32(2).i32(0).u8(8).u8(11).b, "expected a string"},
+        {"bad utf-8",
+         Bytes().header().library(2).leaf(1).i32(1).u8(6).i32(2).u8(2).u8(0xC3).u8(0x28).u8(11).b,
+         "not valid UTF-8"},
         {"huge primitive array", Bytes().header().u8(15).i32(1).i32(INT32_MAX).u8(8).b, "runs past the end"},
-        {"huge string", Bytes().header().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x07).b, "ends early"},
+        {"huge string", Bytes().header().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x07).b,
+         "ends early"},
         {"null run too long", Bytes().header().u8(16).i32(1).i32(3).u8(13).u8(4).b, "does not fit"},
-        {"rank product", Bytes().header().u8(7).i32(1).u8(2).i32(2).i32(65536).i32(65536).b, "more than 2^31"},
+        {"rank product", Bytes().header().u8(7).i32(1).u8(2).i32(2).i32(65536).i32(65536).b,
+         "more than 2^31"},
         {"negative length", Bytes().header().u8(16).i32(1).i32(-1).b, "negative array length"},
         {"bad record", Bytes().header().u8(99).b, "unexpected"},
         {"bad boolean", Bytes().header().u8(15).i32(1).i32(1).u8(1).u8(2).u8(11).b, "neither 0 nor 1"},
@@ -370,7 +441,9 @@ TEST(NrbfReader, DeepNestingIsRefusedWithoutRecursion) {
         b.u8(10);
         if (!memberAfter) b.u8(11);
         std::string e = DecodeError(b.b);
-        EXPECT_NE(e.find(memberAfter ? "nested deeper than 256" : "root is not a Fixture.Leaf"), std::string::npos) << e;
+        EXPECT_NE(e.find(memberAfter ? "nested deeper than 256" : "root is not a Fixture.Leaf"),
+                  std::string::npos)
+            << e;
     }
 }
 
@@ -379,7 +452,18 @@ TEST(NrbfReader, CyclesAreLegalAndDoNotLoop) {
     // decoding follows it only as deep as the binder allows.
     Bytes b;
     b.header().library(2);
-    b.u8(5).i32(1).str("Fixture.Node").i32(2).str("v").str("next").u8(0).u8(4).u8(8).str("Fixture.Node").i32(2).i32(2);
+    b.u8(5)
+        .i32(1)
+        .str("Fixture.Node")
+        .i32(2)
+        .str("v")
+        .str("next")
+        .u8(0)
+        .u8(4)
+        .u8(8)
+        .str("Fixture.Node")
+        .i32(2)
+        .i32(2);
     b.i32(10).u8(9).i32(3);
     b.u8(1).i32(3).i32(1).i32(20).u8(9).i32(1);
     b.u8(11);
@@ -398,7 +482,13 @@ TEST(NrbfReader, SharedObjectsCannotExpandWithoutBound) {
     // One 60000-byte string referenced by every item of a long list: small stream, huge graph.
     Bytes b;
     b.header();
-    b.u8(4).i32(1).str("System.Collections.Generic.List`1[[System.String, mscorlib]]").i32(3).str("_items").str("_size").str("_version");
+    b.u8(4)
+        .i32(1)
+        .str("System.Collections.Generic.List`1[[System.String, mscorlib]]")
+        .i32(3)
+        .str("_items")
+        .str("_size")
+        .str("_version");
     b.u8(6).u8(0).u8(0).u8(8).u8(8).u8(9).i32(2).i32(100000).i32(0);
     b.u8(17).i32(2).i32(100000);
     std::string big(60000, 'x');
@@ -422,12 +512,60 @@ TEST(NrbfReader, RejectsBrokenContainers) {
         const char* error;
     } cases[] = {
         {"list size past items",
-         Bytes().header().u8(4).i32(1).str("System.Collections.Generic.List`1[[System.Int32, mscorlib]]").i32(3).str("_items").str("_size").str("_version")
-             .u8(7).u8(0).u8(0).u8(8).u8(8).u8(8).u8(9).i32(2).i32(5).i32(0).u8(15).i32(2).i32(2).u8(8).i32(1).i32(2).u8(11).b,
+         Bytes()
+             .header()
+             .u8(4)
+             .i32(1)
+             .str("System.Collections.Generic.List`1[[System.Int32, mscorlib]]")
+             .i32(3)
+             .str("_items")
+             .str("_size")
+             .str("_version")
+             .u8(7)
+             .u8(0)
+             .u8(0)
+             .u8(8)
+             .u8(8)
+             .u8(8)
+             .u8(9)
+             .i32(2)
+             .i32(5)
+             .i32(0)
+             .u8(15)
+             .i32(2)
+             .i32(2)
+             .u8(8)
+             .i32(1)
+             .i32(2)
+             .u8(11)
+             .b,
          "does not fit"},
         {"negative list size",
-         Bytes().header().u8(4).i32(1).str("System.Collections.Generic.List`1[[System.Int32, mscorlib]]").i32(3).str("_items").str("_size").str("_version")
-             .u8(7).u8(0).u8(0).u8(8).u8(8).u8(8).u8(9).i32(2).i32(-1).i32(0).u8(15).i32(2).i32(0).u8(8).u8(11).b,
+         Bytes()
+             .header()
+             .u8(4)
+             .i32(1)
+             .str("System.Collections.Generic.List`1[[System.Int32, mscorlib]]")
+             .i32(3)
+             .str("_items")
+             .str("_size")
+             .str("_version")
+             .u8(7)
+             .u8(0)
+             .u8(0)
+             .u8(8)
+             .u8(8)
+             .u8(8)
+             .u8(9)
+             .i32(2)
+             .i32(-1)
+             .i32(0)
+             .u8(15)
+             .i32(2)
+             .i32(0)
+             .u8(8)
+             .u8(11)
+             .b,
          "does not fit"},
     };
     for (const Case& c : cases) {

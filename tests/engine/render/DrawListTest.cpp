@@ -17,115 +17,124 @@ constexpr int kW = 300, kH = 420;
 // A small scene of pictures, panels and turned shapes; each frame some of it moves, fades
 // or changes colour and some of it stays.
 struct Scene {
-  struct Thing {
-    int kind;  // 0 fill, 1 blit, 2 textured quad, 3 coloured triangle, 4 clipped blit
-    float x, y, dx, dy;
-    int alpha;
-    std::uint32_t color;
-    float turn;
-  };
-  std::vector<Thing> things;
-  std::vector<std::uint32_t> picture, solid;
-  std::mt19937 random{7};
+    struct Thing {
+        int kind;  // 0 fill, 1 blit, 2 textured quad, 3 coloured triangle, 4 clipped blit
+        float x, y, dx, dy;
+        int alpha;
+        std::uint32_t color;
+        float turn;
+    };
+    std::vector<Thing> things;
+    std::vector<std::uint32_t> picture, solid;
+    std::mt19937 random{7};
 
-  Scene() {
-    picture.resize(40 * 30);
-    for (int i = 0; i < 40 * 30; ++i)
-      picture[i] = (i * 2654435761u & 0x00ffffffu) | (static_cast<std::uint32_t>((i * 37) % 256) << 24);
-    solid.assign(50 * 20, 0xff3080c0u);
-    std::uniform_real_distribution<float> at(-30, 330), step(-9, 9);
-    for (int i = 0; i < 40; ++i)
-      things.push_back({i % 5, at(random), at(random) * 1.3f, i % 3 == 0 ? 0 : step(random), i % 4 == 0 ? 0 : step(random),
-                        i % 2 ? 255 : 140, 0x80000000u | (i * 0x1234567u & 0xffffffu), i * 0.3f});
-  }
-
-  void Step() {
-    std::uniform_int_distribution<int> pick(0, 9);
-    for (Thing& t : things) {
-      t.x += t.dx, t.y += t.dy;
-      if (pick(random) == 0) t.alpha = (t.alpha + 60) % 256;
-      if (pick(random) == 0) t.color ^= 0x00204080u;
-      if (t.dx != 0) t.turn += 0.05f;
+    Scene() {
+        picture.resize(40 * 30);
+        for (int i = 0; i < 40 * 30; ++i)
+            picture[i] = (i * 2654435761u & 0x00ffffffu) | (static_cast<std::uint32_t>((i * 37) % 256) << 24);
+        solid.assign(50 * 20, 0xff3080c0u);
+        std::uniform_real_distribution<float> at(-30, 330), step(-9, 9);
+        for (int i = 0; i < 40; ++i)
+            things.push_back({i % 5, at(random), at(random) * 1.3f, i % 3 == 0 ? 0 : step(random),
+                              i % 4 == 0 ? 0 : step(random), i % 2 ? 255 : 140,
+                              0x80000000u | (i * 0x1234567u & 0xffffffu), i * 0.3f});
     }
-  }
 
-  void Record(DrawList& list) const {
-    list.Begin(kW, kH);
-    list.Fill({0, 0, kW, kH}, 0xff202020u);
-    PixelCanvas::TextureView view{picture.data(), 40, 30};
-    for (const Thing& t : things) {
-      const int x = static_cast<int>(t.x), y = static_cast<int>(t.y);
-      switch (t.kind) {
-        case 0: list.Fill({x, y, 70, 35}, (t.color & 0x00ffffffu) | (static_cast<std::uint32_t>(t.alpha) << 24)); break;
-        case 1: list.Blit(1, picture.data(), 40, 40, 30, x, y, t.alpha, false); break;
-        case 4:
-          list.SetClip({x + 10, y, 25, 15});
-          list.Blit(2, solid.data(), 50, 50, 20, x, y, t.alpha, true);
-          list.ResetClip();
-          break;
-        default: {
-          const float c = std::cos(t.turn) * 30, s = std::sin(t.turn) * 30;
-          const std::uint32_t tint = (t.color & 0x00ffffffu) | (static_cast<std::uint32_t>(t.alpha) << 24);
-          PixelCanvas::Vertex v[4] = {{t.x - c + s, t.y - s - c, tint, 0, 0}, {t.x + c + s, t.y + s - c, tint, 1, 0},
-                                      {t.x + c - s, t.y + s + c, 0xffffffffu, 1, 1}, {t.x - c - s, t.y - s + c, tint, 0, 1}};
-          const int idx[6] = {0, 1, 2, 0, 2, 3};
-          list.Triangles(v, 4, idx, t.kind == 2 ? 6 : 3, t.kind == 2 ? &view : nullptr, 1);
+    void Step() {
+        std::uniform_int_distribution<int> pick(0, 9);
+        for (Thing& t : things) {
+            t.x += t.dx, t.y += t.dy;
+            if (pick(random) == 0) t.alpha = (t.alpha + 60) % 256;
+            if (pick(random) == 0) t.color ^= 0x00204080u;
+            if (t.dx != 0) t.turn += 0.05f;
         }
-      }
     }
-  }
+
+    void Record(DrawList& list) const {
+        list.Begin(kW, kH);
+        list.Fill({0, 0, kW, kH}, 0xff202020u);
+        PixelCanvas::TextureView view{picture.data(), 40, 30};
+        for (const Thing& t : things) {
+            const int x = static_cast<int>(t.x), y = static_cast<int>(t.y);
+            switch (t.kind) {
+                case 0:
+                    list.Fill({x, y, 70, 35},
+                              (t.color & 0x00ffffffu) | (static_cast<std::uint32_t>(t.alpha) << 24));
+                    break;
+                case 1:
+                    list.Blit(1, picture.data(), 40, 40, 30, x, y, t.alpha, false);
+                    break;
+                case 4:
+                    list.SetClip({x + 10, y, 25, 15});
+                    list.Blit(2, solid.data(), 50, 50, 20, x, y, t.alpha, true);
+                    list.ResetClip();
+                    break;
+                default: {
+                    const float c = std::cos(t.turn) * 30, s = std::sin(t.turn) * 30;
+                    const std::uint32_t tint =
+                        (t.color & 0x00ffffffu) | (static_cast<std::uint32_t>(t.alpha) << 24);
+                    PixelCanvas::Vertex v[4] = {{t.x - c + s, t.y - s - c, tint, 0, 0},
+                                                {t.x + c + s, t.y + s - c, tint, 1, 0},
+                                                {t.x + c - s, t.y + s + c, 0xffffffffu, 1, 1},
+                                                {t.x - c - s, t.y - s + c, tint, 0, 1}};
+                    const int idx[6] = {0, 1, 2, 0, 2, 3};
+                    list.Triangles(v, 4, idx, t.kind == 2 ? 6 : 3, t.kind == 2 ? &view : nullptr, 1);
+                }
+            }
+        }
+    }
 };
 
 void ExpectSame(const PixelCanvas& a, const PixelCanvas& b, int frame) {
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x)
-      ASSERT_EQ(a.At(x, y), b.At(x, y)) << "frame " << frame << " at " << x << "," << y;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(a.At(x, y), b.At(x, y)) << "frame " << frame << " at " << x << "," << y;
 }
 }  // namespace
 
 // Painting only the changed tiles must leave exactly the picture a full repaint makes,
 // frame after frame, while things move, fade, turn, leave the screen and come back.
 TEST(DrawListTest, ChangedTilesAloneGiveTheFullRepaintsPicture) {
-  Scene scene;
-  DrawList tracked, full;
-  PixelCanvas kept, fresh;
-  kept.Resize(kW, kH);
-  fresh.Resize(kW, kH);
-  int painted = 0;
-  for (int frame = 0; frame < 40; ++frame) {
-    scene.Record(tracked);
-    tracked.Compose(kept);
-    scene.Record(full);
-    full.Compose(fresh, true);
-    ExpectSame(kept, fresh, frame);
-    if (frame > 0) painted += tracked.tilesPainted();
-    scene.Step();
-  }
-  const int tiles = ((kW + 63) / 64) * ((kH + 63) / 64);
-  EXPECT_LT(painted, tiles * 39) << "some frames should leave tiles alone";
+    Scene scene;
+    DrawList tracked, full;
+    PixelCanvas kept, fresh;
+    kept.Resize(kW, kH);
+    fresh.Resize(kW, kH);
+    int painted = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        scene.Record(tracked);
+        tracked.Compose(kept);
+        scene.Record(full);
+        full.Compose(fresh, true);
+        ExpectSame(kept, fresh, frame);
+        if (frame > 0) painted += tracked.tilesPainted();
+        scene.Step();
+    }
+    const int tiles = ((kW + 63) / 64) * ((kH + 63) / 64);
+    EXPECT_LT(painted, tiles * 39) << "some frames should leave tiles alone";
 }
 
 TEST(DrawListTest, AStillFramePaintsNothingAndAMoveOnlyItsOldAndNewPlace) {
-  std::vector<std::uint32_t> dot(8 * 8, 0xffffffffu);
-  PixelCanvas canvas;
-  canvas.Resize(kW, kH);
-  DrawList list;
-  auto frame = [&](int x) {
-    list.Begin(kW, kH);
-    list.Fill({0, 0, kW, kH}, 0xff000000u);
-    list.Blit(9, dot.data(), 8, 8, 8, x, 100, 255, true);
-    return list.Compose(canvas);
-  };
-  EXPECT_EQ(frame(10), (PixelRect{0, 0, kW, kH}));  // first frame: everything
-  EXPECT_TRUE(frame(10).empty());
-  EXPECT_EQ(list.tilesPainted(), 0);
-  // From the first tile to the fourth: both places are painted, the old one now black.
-  EXPECT_EQ(frame(200), (PixelRect{0, 64, 256, 64}));
-  EXPECT_EQ(list.tilesPainted(), 2);
-  EXPECT_EQ(canvas.At(12, 102), 0xff000000u);
-  EXPECT_EQ(canvas.At(202, 102), 0xffffffffu);
-  // Another canvas has none of this list's pictures: all of it is painted.
-  PixelCanvas other;
-  other.Resize(kW, kH);
-  EXPECT_EQ(list.Compose(other), (PixelRect{0, 0, kW, kH}));
+    std::vector<std::uint32_t> dot(8 * 8, 0xffffffffu);
+    PixelCanvas canvas;
+    canvas.Resize(kW, kH);
+    DrawList list;
+    auto frame = [&](int x) {
+        list.Begin(kW, kH);
+        list.Fill({0, 0, kW, kH}, 0xff000000u);
+        list.Blit(9, dot.data(), 8, 8, 8, x, 100, 255, true);
+        return list.Compose(canvas);
+    };
+    EXPECT_EQ(frame(10), (PixelRect{0, 0, kW, kH}));  // first frame: everything
+    EXPECT_TRUE(frame(10).empty());
+    EXPECT_EQ(list.tilesPainted(), 0);
+    // From the first tile to the fourth: both places are painted, the old one now black.
+    EXPECT_EQ(frame(200), (PixelRect{0, 64, 256, 64}));
+    EXPECT_EQ(list.tilesPainted(), 2);
+    EXPECT_EQ(canvas.At(12, 102), 0xff000000u);
+    EXPECT_EQ(canvas.At(202, 102), 0xffffffffu);
+    // Another canvas has none of this list's pictures: all of it is painted.
+    PixelCanvas other;
+    other.Resize(kW, kH);
+    EXPECT_EQ(list.Compose(other), (PixelRect{0, 0, kW, kH}));
 }

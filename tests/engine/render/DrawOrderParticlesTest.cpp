@@ -11,89 +11,89 @@ using namespace engine;
 
 namespace {
 class DrawTest : public ::testing::Test {
- protected:
-  void SetUp() override { Scene::Reset(); }
-  void TearDown() override { Scene::Reset(); }
-  SpriteRenderer* Sprite(const char* name, int order, Transform* parent = nullptr) {
-    auto* r = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
-    r->sortingOrder = order;
-    return r;
-  }
+protected:
+    void SetUp() override { Scene::Reset(); }
+    void TearDown() override { Scene::Reset(); }
+    SpriteRenderer* Sprite(const char* name, int order, Transform* parent = nullptr) {
+        auto* r = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
+        r->sortingOrder = order;
+        return r;
+    }
 };
 }  // namespace
 
 TEST_F(DrawTest, GroupSortsItsMembersAsOneUnit) {
-  SpriteRenderer* back = Sprite("back", 0);
-  GameObject* creature = GameObject::Create("creature");
-  creature->AddComponent<SortingGroup>()->sortingOrder = 5;
-  // High own orders stay inside the group's slot.
-  SpriteRenderer* body = Sprite("body", 100, &creature->transform());
-  SpriteRenderer* eyes = Sprite("eyes", 101, &creature->transform());
-  SpriteRenderer* front = Sprite("front", 10);
-  SpriteRenderer* hidden = Sprite("hidden", 3);
-  hidden->SetEnabled(false);
+    SpriteRenderer* back = Sprite("back", 0);
+    GameObject* creature = GameObject::Create("creature");
+    creature->AddComponent<SortingGroup>()->sortingOrder = 5;
+    // High own orders stay inside the group's slot.
+    SpriteRenderer* body = Sprite("body", 100, &creature->transform());
+    SpriteRenderer* eyes = Sprite("eyes", 101, &creature->transform());
+    SpriteRenderer* front = Sprite("front", 10);
+    SpriteRenderer* hidden = Sprite("hidden", 3);
+    hidden->SetEnabled(false);
 
-  std::vector<Renderer*> expected{back, body, eyes, front};
-  EXPECT_EQ(Renderer::VisibleInOrder(), expected);
+    std::vector<Renderer*> expected{back, body, eyes, front};
+    EXPECT_EQ(Renderer::VisibleInOrder(), expected);
 
-  creature->GetComponent<SortingGroup>()->sortingOrder = 20;
-  expected = {back, front, body, eyes};
-  EXPECT_EQ(Renderer::VisibleInOrder(), expected);
+    creature->GetComponent<SortingGroup>()->sortingOrder = 20;
+    expected = {back, front, body, eyes};
+    EXPECT_EQ(Renderer::VisibleInOrder(), expected);
 }
 
 TEST_F(DrawTest, EditedMaterialIsNotSharedAnyMore) {
-  auto shared = Material::Create();
-  SpriteRenderer* a = Sprite("a", 0);
-  SpriteRenderer* b = Sprite("b", 0);
-  a->material = b->material = shared;
-  a->EditMaterial().SetFloat(Material::FillPhase, 1);
-  EXPECT_FLOAT_EQ(a->material->fillPhase(), 1);
-  EXPECT_FLOAT_EQ(b->material->fillPhase(), 0);
-  b->material->EnableKeyword(Material::EnableShiftingKeyword);
-  EXPECT_TRUE(b->material->shifting());
-  EXPECT_FALSE(a->material->shifting());
+    auto shared = Material::Create();
+    SpriteRenderer* a = Sprite("a", 0);
+    SpriteRenderer* b = Sprite("b", 0);
+    a->material = b->material = shared;
+    a->EditMaterial().SetFloat(Material::FillPhase, 1);
+    EXPECT_FLOAT_EQ(a->material->fillPhase(), 1);
+    EXPECT_FLOAT_EQ(b->material->fillPhase(), 0);
+    b->material->EnableKeyword(Material::EnableShiftingKeyword);
+    EXPECT_TRUE(b->material->shifting());
+    EXPECT_FALSE(a->material->shifting());
 }
 
 TEST_F(DrawTest, ParticlesLiveTheirLifetimeAndFadeOverIt) {
-  auto* ps = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
-  ps->Stop(true);
-  ps->startLifetime = 1;
-  ps->startSpeed = 2;
-  ps->spreadAngle = 0;
-  ps->direction = {1, 0, 0};
-  ps->maxParticles = 3;
-  ps->colorOverLifetime = Gradient::Between(Color::white(), Color{1, 1, 1, 0});
-  ps->Emit(5);
-  ASSERT_EQ(ps->particleCount(), 3);  // capped
+    auto* ps = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
+    ps->Stop(true);
+    ps->startLifetime = 1;
+    ps->startSpeed = 2;
+    ps->spreadAngle = 0;
+    ps->direction = {1, 0, 0};
+    ps->maxParticles = 3;
+    ps->colorOverLifetime = Gradient::Between(Color::white(), Color{1, 1, 1, 0});
+    ps->Emit(5);
+    ASSERT_EQ(ps->particleCount(), 3);  // capped
 
-  ps->Simulate(0.5f);
-  const auto& p = ps->particles()[0];
-  EXPECT_NEAR(p.position.x, 1, 1e-4f);
-  EXPECT_NEAR(ps->ColorOf(p).a, 0.5f, 1e-4f);
-  ps->Simulate(0.5f);
-  EXPECT_EQ(ps->particleCount(), 0);
+    ps->Simulate(0.5f);
+    const auto& p = ps->particles()[0];
+    EXPECT_NEAR(p.position.x, 1, 1e-4f);
+    EXPECT_NEAR(ps->ColorOf(p).a, 0.5f, 1e-4f);
+    ps->Simulate(0.5f);
+    EXPECT_EQ(ps->particleCount(), 0);
 
-  // Rate emission while playing, nothing after stopping.
-  ps->maxParticles = 100;
-  ps->rateOverTime = 10;
-  ps->Play();
-  ps->Simulate(0.35f);
-  EXPECT_EQ(ps->particleCount(), 3);
-  ps->Stop();
-  ps->Simulate(0.3f);
-  EXPECT_EQ(ps->particleCount(), 3);
+    // Rate emission while playing, nothing after stopping.
+    ps->maxParticles = 100;
+    ps->rateOverTime = 10;
+    ps->Play();
+    ps->Simulate(0.35f);
+    EXPECT_EQ(ps->particleCount(), 3);
+    ps->Stop();
+    ps->Simulate(0.3f);
+    EXPECT_EQ(ps->particleCount(), 3);
 }
 
 TEST_F(DrawTest, LineWidthAndColourFollowTheLength) {
-  auto* line = GameObject::Create("beam")->AddComponent<LineRenderer>();
-  line->SetPositions({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}});
-  line->widthCurve = AnimationCurve({{0, 1}, {1, 0}});
-  line->widthMultiplier = 2;
-  std::vector<float> f = line->Fractions();
-  ASSERT_EQ(f.size(), 3u);
-  EXPECT_NEAR(f[1], 0.25f, 1e-5f);
-  EXPECT_NEAR(line->WidthAt(f[1]), 1.5f, 1e-5f);
-  line->useWorldSpace = false;
-  line->transform().localPosition = {0, 2, 0};
-  EXPECT_EQ(line->WorldPositions()[2], (Vector3{4, 2, 0}));
+    auto* line = GameObject::Create("beam")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}});
+    line->widthCurve = AnimationCurve({{0, 1}, {1, 0}});
+    line->widthMultiplier = 2;
+    std::vector<float> f = line->Fractions();
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_NEAR(f[1], 0.25f, 1e-5f);
+    EXPECT_NEAR(line->WidthAt(f[1]), 1.5f, 1e-5f);
+    line->useWorldSpace = false;
+    line->transform().localPosition = {0, 2, 0};
+    EXPECT_EQ(line->WorldPositions()[2], (Vector3{4, 2, 0}));
 }

@@ -12,152 +12,152 @@ using namespace engine;
 namespace {
 // A button in the middle of the screen that records what happened to it.
 struct Recorder {
-  std::vector<std::string> log;
-  void Attach(Button* b, const std::string& name) {
-    b->onPointerDown.Subscribe([this, name] { log.push_back(name + " down"); });
-    b->onPointerUp.Subscribe([this, name] { log.push_back(name + " up"); });
-    b->onClick.Subscribe([this, name] { log.push_back(name + " click"); });
-  }
+    std::vector<std::string> log;
+    void Attach(Button* b, const std::string& name) {
+        b->onPointerDown.Subscribe([this, name] { log.push_back(name + " down"); });
+        b->onPointerUp.Subscribe([this, name] { log.push_back(name + " up"); });
+        b->onClick.Subscribe([this, name] { log.push_back(name + " click"); });
+    }
 };
 }  // namespace
 
 TEST_F(UiTest, HitTestTakesTheFrontmostTargetAcrossCanvases) {
-  Image* back = Panel("Back", nullptr, {0.5f, 0.5f}, {400, 400});
-  Image* front = Panel("Front", nullptr, {0.5f, 0.5f}, {200, 200});
-  Canvas* overlay = Canvas::Create("Overlay", 5);
-  Image* top = Panel("Top", &overlay->transform(), {0.5f, 0.5f}, {100, 100});
-  // Created after the overlay but on a lower canvas: still behind it.
-  Canvas* under = Canvas::Create("Under", -1);
-  Panel("Under", &under->transform(), {0.5f, 0.5f}, {1000, 1000});
+    Image* back = Panel("Back", nullptr, {0.5f, 0.5f}, {400, 400});
+    Image* front = Panel("Front", nullptr, {0.5f, 0.5f}, {200, 200});
+    Canvas* overlay = Canvas::Create("Overlay", 5);
+    Image* top = Panel("Top", &overlay->transform(), {0.5f, 0.5f}, {100, 100});
+    // Created after the overlay but on a lower canvas: still behind it.
+    Canvas* under = Canvas::Create("Under", -1);
+    Panel("Under", &under->transform(), {0.5f, 0.5f}, {1000, 1000});
 
-  Vector2 centre{562.5f, 1218};
-  auto hits = EventSystem::RaycastAll(centre);
-  ASSERT_EQ(hits.size(), 4u);
-  EXPECT_EQ(hits[0], top);
-  EXPECT_EQ(hits[1], front);
-  EXPECT_EQ(hits[2], back);
+    Vector2 centre{562.5f, 1218};
+    auto hits = EventSystem::RaycastAll(centre);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0], top);
+    EXPECT_EQ(hits[1], front);
+    EXPECT_EQ(hits[2], back);
 
-  EXPECT_EQ(EventSystem::RaycastAll(centre + Vector2{150, 0})[0], back);
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject({5, 5}));
+    EXPECT_EQ(EventSystem::RaycastAll(centre + Vector2{150, 0})[0], back);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject({5, 5}));
 }
 
 TEST_F(UiTest, OnlyLiveRaycastTargetsAreHit) {
-  Vector2 centre{562.5f, 1218};
-  Image* image = Panel("Image", nullptr, {0.5f, 0.5f}, {200, 200});
-  EXPECT_TRUE(EventSystem::IsPointerOverGameObject(centre));
+    Vector2 centre{562.5f, 1218};
+    Image* image = Panel("Image", nullptr, {0.5f, 0.5f}, {200, 200});
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(centre));
 
-  image->raycastTarget = false;
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
-  image->raycastTarget = true;
+    image->raycastTarget = false;
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
+    image->raycastTarget = true;
 
-  image->gameObject()->SetActive(false);
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
-  image->gameObject()->SetActive(true);
+    image->gameObject()->SetActive(false);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
+    image->gameObject()->SetActive(true);
 
-  image->SetEnabled(false);
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
-  image->SetEnabled(true);
+    image->SetEnabled(false);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
+    image->SetEnabled(true);
 
-  auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
-  group->blocksRaycasts = false;
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
-  group->blocksRaycasts = true;
-  // Transparent but still blocking, as faded panels are.
-  group->alpha = 0;
-  EXPECT_TRUE(EventSystem::IsPointerOverGameObject(centre));
+    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(centre));
+    group->blocksRaycasts = true;
+    // Transparent but still blocking, as faded panels are.
+    group->alpha = 0;
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(centre));
 
-  // Labels do not shield what is under them unless asked to.
-  Text* label = Box("Label", nullptr, {0.2f, 0.2f}, {200, 200})->gameObject()->AddComponent<Text>();
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject({225, 487}));
-  label->raycastTarget = true;
-  EXPECT_TRUE(EventSystem::IsPointerOverGameObject({225, 487}));
+    // Labels do not shield what is under them unless asked to.
+    Text* label = Box("Label", nullptr, {0.2f, 0.2f}, {200, 200})->gameObject()->AddComponent<Text>();
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject({225, 487}));
+    label->raycastTarget = true;
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject({225, 487}));
 }
 
 TEST_F(UiTest, MaskClipsHitsOutsideItsBox) {
-  RectTransform* window = Box("Window", nullptr, {0.5f, 0.5f}, {200, 200});
-  window->gameObject()->AddComponent<RectMask2D>();
-  Panel("Wide", &window->transform(), {0.5f, 0.5f}, {600, 100});
-  EXPECT_TRUE(EventSystem::IsPointerOverGameObject({562.5f, 1218}));
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject({562.5f + 200, 1218}));
+    RectTransform* window = Box("Window", nullptr, {0.5f, 0.5f}, {200, 200});
+    window->gameObject()->AddComponent<RectMask2D>();
+    Panel("Wide", &window->transform(), {0.5f, 0.5f}, {600, 100});
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject({562.5f, 1218}));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject({562.5f + 200, 1218}));
 }
 
 TEST_F(UiTest, ButtonClicksOnlyWhenPressAndReleaseAreOnIt) {
-  Recorder rec;
-  Image* a = Panel("A", nullptr, {0.5f, 0.5f}, {200, 200});
-  rec.Attach(a->gameObject()->AddComponent<Button>(), "A");
-  Image* b = Panel("B", nullptr, {0.5f, 0.2f}, {200, 200});
-  rec.Attach(b->gameObject()->AddComponent<Button>(), "B");
-  Vector2 onA{562.5f, 1218}, onB{562.5f, 487}, off{20, 20};
+    Recorder rec;
+    Image* a = Panel("A", nullptr, {0.5f, 0.5f}, {200, 200});
+    rec.Attach(a->gameObject()->AddComponent<Button>(), "A");
+    Image* b = Panel("B", nullptr, {0.5f, 0.2f}, {200, 200});
+    rec.Attach(b->gameObject()->AddComponent<Button>(), "B");
+    Vector2 onA{562.5f, 1218}, onB{562.5f, 487}, off{20, 20};
 
-  Pointer(true, onA);
-  Pointer(true, onA);
-  Pointer(false, onA);
-  EXPECT_EQ(rec.log, (std::vector<std::string>{"A down", "A up", "A click"}));
+    Pointer(true, onA);
+    Pointer(true, onA);
+    Pointer(false, onA);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"A down", "A up", "A click"}));
 
-  // Slid off A onto B: A is released without a click, B sees nothing.
-  rec.log.clear();
-  Pointer(true, onA);
-  Pointer(true, onB);
-  Pointer(false, onB);
-  EXPECT_EQ(rec.log, (std::vector<std::string>{"A down", "A up"}));
+    // Slid off A onto B: A is released without a click, B sees nothing.
+    rec.log.clear();
+    Pointer(true, onA);
+    Pointer(true, onB);
+    Pointer(false, onB);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"A down", "A up"}));
 
-  // A press that starts off every button reaches none.
-  rec.log.clear();
-  Pointer(true, off);
-  Pointer(false, onA);
-  EXPECT_TRUE(rec.log.empty());
+    // A press that starts off every button reaches none.
+    rec.log.clear();
+    Pointer(true, off);
+    Pointer(false, onA);
+    EXPECT_TRUE(rec.log.empty());
 
-  // A tap shorter than a frame still clicks.
-  Input::SetPointer(true, onB);
-  Input::SetPointer(false, onB);
-  Scene::Frame(1.0f / 60);
-  Scene::Frame(1.0f / 60);
-  EXPECT_EQ(rec.log, (std::vector<std::string>{"B down", "B up", "B click"}));
+    // A tap shorter than a frame still clicks.
+    Input::SetPointer(true, onB);
+    Input::SetPointer(false, onB);
+    Scene::Frame(1.0f / 60);
+    Scene::Frame(1.0f / 60);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"B down", "B up", "B click"}));
 }
 
 TEST_F(UiTest, ButtonThatCannotActNeitherPressesNorClicksButStillShields) {
-  Recorder rec;
-  Image* a = Panel("A", nullptr, {0.5f, 0.5f}, {200, 200});
-  Button* button = a->gameObject()->AddComponent<Button>();
-  rec.Attach(button, "A");
-  Vector2 onA{562.5f, 1218};
+    Recorder rec;
+    Image* a = Panel("A", nullptr, {0.5f, 0.5f}, {200, 200});
+    Button* button = a->gameObject()->AddComponent<Button>();
+    rec.Attach(button, "A");
+    Vector2 onA{562.5f, 1218};
 
-  button->interactable = false;
-  Pointer(true, onA);
-  Pointer(false, onA);
-  EXPECT_TRUE(rec.log.empty());
-  EXPECT_TRUE(EventSystem::IsPointerOverGameObject(onA));
+    button->interactable = false;
+    Pointer(true, onA);
+    Pointer(false, onA);
+    EXPECT_TRUE(rec.log.empty());
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(onA));
 
-  button->interactable = true;
-  canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
-  Pointer(true, onA);
-  Pointer(false, onA);
-  EXPECT_TRUE(rec.log.empty());
+    button->interactable = true;
+    canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    Pointer(true, onA);
+    Pointer(false, onA);
+    EXPECT_TRUE(rec.log.empty());
 }
 
 TEST_F(UiTest, HeldButtonIsReleasedWhenItGoesAway) {
-  struct Case {
-    const char* what;
-    void (*takeAway)(Button*);
-  };
-  const Case cases[] = {
-      {"object hidden", [](Button* b) { b->gameObject()->SetActive(false); }},
-      {"component disabled", [](Button* b) { b->SetEnabled(false); }},
-      {"made non-interactable", [](Button* b) { b->interactable = false; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Recorder rec;
-    Image* a = Panel(c.what, nullptr, {0.5f, 0.5f}, {200, 200});
-    Button* button = a->gameObject()->AddComponent<Button>();
-    rec.Attach(button, "A");
-    Pointer(true, {562.5f, 1218});
-    c.takeAway(button);
-    Pointer(true, {562.5f, 1218});
-    Pointer(false, {562.5f, 1218});
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"A down", "A up"}));
-    EXPECT_FALSE(button->isPressed());
-    GameObject::Destroy(a->gameObject());
-    Scene::Frame(1.0f / 60);
-  }
+    struct Case {
+        const char* what;
+        void (*takeAway)(Button*);
+    };
+    const Case cases[] = {
+        {"object hidden", [](Button* b) { b->gameObject()->SetActive(false); }},
+        {"component disabled", [](Button* b) { b->SetEnabled(false); }},
+        {"made non-interactable", [](Button* b) { b->interactable = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder rec;
+        Image* a = Panel(c.what, nullptr, {0.5f, 0.5f}, {200, 200});
+        Button* button = a->gameObject()->AddComponent<Button>();
+        rec.Attach(button, "A");
+        Pointer(true, {562.5f, 1218});
+        c.takeAway(button);
+        Pointer(true, {562.5f, 1218});
+        Pointer(false, {562.5f, 1218});
+        EXPECT_EQ(rec.log, (std::vector<std::string>{"A down", "A up"}));
+        EXPECT_FALSE(button->isPressed());
+        GameObject::Destroy(a->gameObject());
+        Scene::Frame(1.0f / 60);
+    }
 }

@@ -111,7 +111,8 @@ TEST_F(AudioManagerTest, MasterVolumeInterpolatesInDecibelsFromTheLevelFoundAtCr
     struct Case {
         float start, volume, expected;
     };
-    for (Case c : {Case{0, 0.5f, -40}, Case{0, 2, 0}, Case{0, -1, -80}, Case{-10, 1, -10}, Case{-10, 0.5f, -45}}) {
+    for (Case c :
+         {Case{0, 0.5f, -40}, Case{0, 2, 0}, Case{0, -1, -80}, Case{-10, 1, -10}, Case{-10, 0.5f, -45}}) {
         engine::AudioMixer mixer;
         mixer.SetFloat("MainVolume", c.start);
         auto* manager = engine::GameObject::Create("m")->AddComponent<AudioManager>();
@@ -146,8 +147,9 @@ TEST_F(HapticFeedbackTest, MomentsMapToThePredefinedEffects) {
     HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Medium);
     HapticFeedback::Impact(HapticFeedback::ImpactFeedback::Heavy);
     HapticFeedback::Impact(static_cast<HapticFeedback::ImpactFeedback>(7));
-    for (auto n : {HapticFeedback::NotificationFeedback::Success, HapticFeedback::NotificationFeedback::Warning,
-                   HapticFeedback::NotificationFeedback::Error})
+    for (auto n :
+         {HapticFeedback::NotificationFeedback::Success, HapticFeedback::NotificationFeedback::Warning,
+          HapticFeedback::NotificationFeedback::Error})
         HapticFeedback::Notification(n);
     EXPECT_EQ(log->played, (std::vector<E>{E::tick, E::click, E::heavyClick, E::doubleClick, E::doubleClick,
                                            E::doubleClick}));

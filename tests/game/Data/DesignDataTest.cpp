@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -32,7 +31,8 @@ TEST(ShippedDesignData, LoadsCleanAndKeepsItsRules) {
     ASSERT_NE(root, nullptr);
     std::vector<std::string> names;
     for (const auto& [resource, amount] : root->resources) names.push_back(resource->resourceName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Gold", "Gems", "Experience"})) << "start resources in record order";
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold", "Gems", "Experience"}))
+        << "start resources in record order";
     std::set<int> levels;
     for (GradeDataSO* g : db->All<GradeDataSO>()) levels.insert(g->gradeLevel);
     EXPECT_EQ(levels, (std::set<int>{0, 1, 2, 3, 4, 5}));
@@ -70,7 +70,8 @@ TEST_F(BrokenDesignData, RepeatedPileThresholdIsNamedAndLeftOut) {
     const std::string gold = "MyResources/ResourceDataSO/gold.json";
     Edit(gold, [](json& j) { j["multipleIcon"][1]["key"] = j["multipleIcon"][0]["key"]; });
     auto db = engine::AssetDatabase::Load(dir);
-    EXPECT_EQ(Lines(db->errors()), "content/MyResources/ResourceDataSO/gold.json: multipleIcon[1].key: Repeating Key\n");
+    EXPECT_EQ(Lines(db->errors()),
+              "content/MyResources/ResourceDataSO/gold.json: multipleIcon[1].key: Repeating Key\n");
     ResourceDataSO* resource = nullptr;
     for (auto* r : db->All<ResourceDataSO>())
         if (r->resourceName == "Gold") resource = r;
@@ -91,7 +92,8 @@ TEST_F(BrokenDesignData, EachRuleNamesFileAndField) {
          "content/GameDesign.json: playerExperience: needs at least one entry"},
         {root, [](json& j) { j["resources"][0]["key"] = "no-such-guid"; },
          "content/GameDesign.json: resources[0].key: no asset has the guid \"no-such-guid\""},
-        {root, [](json& j) { j["uiActiveState"].erase(3); }, "content/GameDesign.json: uiActiveState: no entry for hpBar"},
+        {root, [](json& j) { j["uiActiveState"].erase(3); },
+         "content/GameDesign.json: uiActiveState: no entry for hpBar"},
         {root, [](json& j) { j["challengesData"].erase(1); },
          "content/GameDesign.json: challengesData: no entry for bossFight"},
         {root, [&](json& j) { j["resources"][1]["key"] = Guid(rare); },
@@ -100,11 +102,13 @@ TEST_F(BrokenDesignData, EachRuleNamesFileAndField) {
         {gold, [](json& j) { j["multipleIcon"] = json::array(); },
          "content/MyResources/ResourceDataSO/gold.json: multipleIcon: needs at least one entry"},
         {gold, [](json& j) { j["multipleIcon"][2]["key"] = 50; },
-         "content/MyResources/ResourceDataSO/gold.json: multipleIcon[2].key: thresholds must ascend (50 after 100)"},
+         "content/MyResources/ResourceDataSO/gold.json: multipleIcon[2].key: thresholds must ascend (50 "
+         "after 100)"},
         {gold, [](json& j) { j.erase("resourceName"); },
          "content/MyResources/ResourceDataSO/gold.json: resourceName: missing"},
         {rare, [](json& j) { j["gradeLevel"] = 3; },
-         "content/MyResources/GradeDataSO/rare.json: multiplier: is 21.619998674392718 but grade level 3 gives "
+         "content/MyResources/GradeDataSO/rare.json: multiplier: is 21.619998674392718 but grade level 3 "
+         "gives "
          "103.77599776077254"},
         {rare, [&](json& j) { j["guid"] = Guid(epic); },
          "content/MyResources/GradeDataSO/rare.json: guid: \"" + Guid(epic) +

@@ -28,7 +28,9 @@ protected:
         }
         config.equippables[Category::fishingRod] = rods;
     }
-    void Own(int rod, int amount) { record().unlockedEquippables[Category::fishingRod][Key(*rods[rod])].amount = amount; }
+    void Own(int rod, int amount) {
+        record().unlockedEquippables[Category::fishingRod][Key(*rods[rod])].amount = amount;
+    }
     void Wear(int rod) { record().equippedEquippables[Category::fishingRod] = Key(*rods[rod]); }
 
     std::vector<EquippableDataSO*> rods;
@@ -39,7 +41,8 @@ TEST_F(EquippableTest, CopiesDecideUnlockedAndCombinable) {
         int amount;
         bool unlocked, combinable;
     };
-    for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{4, true, false}, Case{5, true, true}}) {
+    for (const Case& c :
+         {Case{0, false, false}, Case{1, true, false}, Case{4, true, false}, Case{5, true, true}}) {
         SCOPED_TRACE(c.amount);
         Own(1, c.amount);
         EXPECT_EQ(rods[1]->Amount(), c.amount);

@@ -83,8 +83,8 @@ TEST_F(LevelUpTest, LiveRecordMissingIsLoggedNotFatal) {
 TEST(ResourceDataSO, PileIconIsTheLastThresholdReached) {
     ResourceDataSO gold;
     gold.multipleIcon = {{1, {"small"}}, {10, {"medium"}}, {100, {"large"}}};
-    const std::pair<int, const char*> cases[] = {{0, "small"},    {5, "small"},   {10, "medium"},
-                                                 {99, "medium"},  {100, "large"}, {100000, "large"}};
+    const std::pair<int, const char*> cases[] = {{0, "small"},   {5, "small"},   {10, "medium"},
+                                                 {99, "medium"}, {100, "large"}, {100000, "large"}};
     for (const auto& [amount, sprite] : cases) EXPECT_EQ(gold.MultipleIcon(amount).name, sprite) << amount;
     EXPECT_TRUE(ResourceDataSO().MultipleIcon(5).empty());
 }

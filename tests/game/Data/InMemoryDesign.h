@@ -4,11 +4,10 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
 
@@ -26,6 +25,7 @@ struct InMemoryDesign {
     std::unique_ptr<engine::AssetDatabase> Load() const {
         std::vector<engine::AssetDatabase::SourceFile> sources;
         for (const auto& [path, j] : files) sources.push_back({"MyResources/" + path, j.dump()});
-        return engine::AssetDatabase::FromSources(sources, engine::AssetDatabase::SourceFile{"GameDesign.json", root.dump()});
+        return engine::AssetDatabase::FromSources(
+            sources, engine::AssetDatabase::SourceFile{"GameDesign.json", root.dump()});
     }
 };

@@ -54,24 +54,31 @@ TEST_F(PlayerStatTest, ValueAndTextPerKind) {
     };
     using T = PlayerStatTest;
     const Case cases[] = {
-        {"base plus three increments", [](T& t) -> PlayerStatDataSO& { return t.Stat<SummonPowerStatSO>(10, 2, 3); },
-         0, 0, 16, "16"},
-        {"next level", [](T& t) -> PlayerStatDataSO& { return t.Stat<SummonPowerStatSO>(10, 2, 3); }, 0, 1, 18, "18"},
-        {"summon power, player level 4", [](T& t) -> PlayerStatDataSO& { return t.Stat<SummonPowerStatSO>(10, 2, 3); },
-         4, 0, 16 * double(1.05f), "17"},
-        {"stamina, player level 1", [](T& t) -> PlayerStatDataSO& { return t.Stat<StaminaStatSO>(100, 10, 0); }, 1, 0,
+        {"base plus three increments",
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<SummonPowerStatSO>(10, 2, 3); }, 0, 0, 16, "16"},
+        {"next level", [](T& t) -> PlayerStatDataSO& { return t.Stat<SummonPowerStatSO>(10, 2, 3); }, 0, 1,
+         18, "18"},
+        {"summon power, player level 4",
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<SummonPowerStatSO>(10, 2, 3); }, 4, 0,
+         16 * double(1.05f), "17"},
+        {"stamina, player level 1",
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<StaminaStatSO>(100, 10, 0); }, 1, 0,
          100 * double(1.02f), "102"},
-        {"recovery, player level 9", [](T& t) -> PlayerStatDataSO& { return t.Stat<StaminaRecoveryStatSO>(3, 1, 0); },
-         9, 0, 3 * double(1.1f), "+3/sec"},
+        {"recovery, player level 9",
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<StaminaRecoveryStatSO>(3, 1, 0); }, 9, 0,
+         3 * double(1.1f), "+3/sec"},
         {"super power, no level factor",
-         [](T& t) -> PlayerStatDataSO& { return t.Stat<SuperSummonPowerStatSO>(1.5f, 0.1f, 0); }, 9, 0, 1.5, "150%"},
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<SuperSummonPowerStatSO>(1.5f, 0.1f, 0); }, 9, 0, 1.5,
+         "150%"},
         {"probability in single precision",
-         [](T& t) -> PlayerStatDataSO& { return t.Stat<SuperSummonProbabilityStatSO>(0.05f, 0.025f, 3); }, 9, 0,
-         double(0.05f + 0.025f * 3.0f), "12.5%"},
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<SuperSummonProbabilityStatSO>(0.05f, 0.025f, 3); }, 9,
+         0, double(0.05f + 0.025f * 3.0f), "12.5%"},
         {"gold acquisition, no level factor",
-         [](T& t) -> PlayerStatDataSO& { return t.Stat<GoldAcquisitionStatSO>(1, 0.1f, 0); }, 9, 0, 1, "100%"},
-        {"exp acquisition", [](T& t) -> PlayerStatDataSO& { return t.Stat<ExpAcquisitionStatSO>(1, 0.125f, 2); }, 0, 0,
-         1.25, "125%"},
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<GoldAcquisitionStatSO>(1, 0.1f, 0); }, 9, 0, 1,
+         "100%"},
+        {"exp acquisition",
+         [](T& t) -> PlayerStatDataSO& { return t.Stat<ExpAcquisitionStatSO>(1, 0.125f, 2); }, 0, 0, 1.25,
+         "125%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,13 +113,14 @@ TEST_F(PlayerStatTest, UpgradeCostGrowsAndRoundsHalfToEven) {
         double price;
     };
     const Case cases[] = {
-        {100, 1.5f, 0, 100}, {100, 1.5f, 1, 150}, {100, 1.5f, 2, 225}, {100, 1.5f, 3, 338},
-        {5, 0.5f, 1, 2},  // 2.5
-        {7, 0.5f, 1, 4},  // 3.5
-        {3, 0.0f, 0, 3},  // level 0 is the base, whatever the growth
+        {100, 1.5f, 0, 100}, {100, 1.5f, 1, 150}, {100, 1.5f, 2, 225},
+        {100, 1.5f, 3, 338}, {5, 0.5f, 1, 2},  // 2.5
+        {7, 0.5f, 1, 4},                       // 3.5
+        {3, 0.0f, 0, 3},                       // level 0 is the base, whatever the growth
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.costBase) + " x " + std::to_string(c.growth) + "^" + std::to_string(c.level));
+        SCOPED_TRACE(std::to_string(c.costBase) + " x " + std::to_string(c.growth) + "^" +
+                     std::to_string(c.level));
         auto& stat = Stat<SummonPowerStatSO>(1, 1, c.level);
         stat.costBase = c.costBase;
         stat.costIncrementMultiplier = c.growth;
@@ -150,7 +158,8 @@ TEST_F(PlayerStatTest, UpgradeNeedsTheWholePriceAndSpendsIt) {
     EXPECT_EQ(upgraded, 1);
     EXPECT_EQ(updated, 1) << "paid through the resources manager";
     EXPECT_TRUE(saves->IsDirty());
-    EXPECT_EQ(ZTAnalytics::Recorded(), (std::vector<ZTAnalytics::DesignEvent>{{"OnStatUpgraded:Summon Power", 2}}));
+    EXPECT_EQ(ZTAnalytics::Recorded(),
+              (std::vector<ZTAnalytics::DesignEvent>{{"OnStatUpgraded:Summon Power", 2}}));
     EXPECT_EQ(stat.GetStatUpgradeCost().value, 225);
 }
 

@@ -56,7 +56,8 @@ protected:
     }
     std::vector<float> Weights(const std::vector<GradeDataSO*>& candidates) {
         std::vector<float> out;
-        for (const auto& [grade, weight] : box->GetAdjustedProbabilities(candidates, record())) out.push_back(weight);
+        for (const auto& [grade, weight] : box->GetAdjustedProbabilities(candidates, record()))
+            out.push_back(weight);
         return out;
     }
     // A seed whose first draw lies in [lo, hi).
@@ -107,7 +108,8 @@ TEST_F(RandomBoxTest, FactorsScaleTheScoresAndRepeatedGradesKeepTheirFirstPlace)
     box->boostFactor = 0.5f;
     box->dropHistorySize = 20;
     History(*costumes[0], 10);  // low score 20: boost 1 + 0.5 * 20/20 = 1.5
-    const auto weights = box->GetAdjustedProbabilities({grades[3], grades[0], grades[3], grades[2]}, record());
+    const auto weights =
+        box->GetAdjustedProbabilities({grades[3], grades[0], grades[3], grades[2]}, record());
     std::vector<GradeDataSO*> order;
     for (const auto& [grade, weight] : weights) order.push_back(grade);
     EXPECT_EQ(order, (std::vector<GradeDataSO*>{grades[3], grades[0], grades[2]}));
@@ -121,7 +123,8 @@ TEST_F(RandomBoxTest, RollWalksTheRunningSum) {
         float lo, hi;
         int grade;
     };
-    for (const Case& c : {Case{0.0f, 0.49f, 0}, Case{0.79f, 0.7999f, 1}, Case{0.8001f, 0.81f, 2}, Case{0.96f, 1.0f, 3}}) {
+    for (const Case& c :
+         {Case{0.0f, 0.49f, 0}, Case{0.79f, 0.7999f, 1}, Case{0.8001f, 0.81f, 2}, Case{0.96f, 1.0f, 3}}) {
         SCOPED_TRACE(c.lo);
         engine::Random::InitState(SeedDrawing(c.lo, c.hi));
         EXPECT_EQ(box->RollGrade(record(), costumes), grades[c.grade]);

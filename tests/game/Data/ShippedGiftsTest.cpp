@@ -36,7 +36,8 @@ TEST(ShippedGifts, OneOfEachGiftAndATenDayTable) {
             EXPECT_EQ(gems->gemResourceData->resourceName, "Gems");
         }
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"AttackBuffGiftDataSO", "ExpGoldGiftDataSO", "RandomGemGiftDataSO"}));
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"AttackBuffGiftDataSO", "ExpGoldGiftDataSO", "RandomGemGiftDataSO"}));
 
     ASSERT_NE(root->dailyLoginGiftsSO, nullptr);
     ASSERT_EQ(root->dailyLoginGiftsSO->prizes.size(), 10u);

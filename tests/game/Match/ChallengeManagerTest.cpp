@@ -46,8 +46,9 @@ protected:
             [this](ChallengeDataSO*, EnemyDataSO*, bool won) { events.push_back(won ? "won" : "lost"); });
         ChallengeManager::OnContinueAfterChallengeEnded.Subscribe(log("continue"));
         ChallengeManager::OnChallengeTimerUpdated.Subscribe([this](float t) { timerReports.push_back(t); });
-        ChallengeManager::OnChallengeObjectDestroyed.Subscribe(
-            [this](int n, int target) { destroyed.push_back({n, target}); });
+        ChallengeManager::OnChallengeObjectDestroyed.Subscribe([this](int n, int target) {
+            destroyed.push_back({n, target});
+        });
     }
 
     void Start() {
@@ -65,13 +66,15 @@ protected:
     std::vector<std::string> ChallengeEvents() const {
         std::vector<std::string> out;
         for (const auto& e : events)
-            if (e == "pre" || e == "started" || e == "won" || e == "lost" || e == "continue") out.push_back(e);
+            if (e == "pre" || e == "started" || e == "won" || e == "lost" || e == "continue")
+                out.push_back(e);
         return out;
     }
 
     // Challenge results vibrate with the double click; summons have effects of their own.
     int Notifications() const {
-        return static_cast<int>(std::count(vibrator->played.begin(), vibrator->played.end(), engine::HapticEffect::doubleClick));
+        return static_cast<int>(
+            std::count(vibrator->played.begin(), vibrator->played.end(), engine::HapticEffect::doubleClick));
     }
 
     std::shared_ptr<engine::LogVibratorBackend> vibrator;
@@ -228,7 +231,8 @@ TEST_F(ChallengeManagerTest, AMissingLadderRungIsReportedAndPreparesNothing) {
     EXPECT_TRUE(ChallengeEvents().empty());
     EXPECT_EQ(challenges->currentChallengeData, nullptr);
     bool reported = false;
-    for (const auto& line : engine::Log::Captured()) reported |= line.message.find("challengesData") != std::string::npos;
+    for (const auto& line : engine::Log::Captured())
+        reported |= line.message.find("challengesData") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 

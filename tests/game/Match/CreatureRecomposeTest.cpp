@@ -34,7 +34,8 @@ protected:
         recompose = holder->AddComponent<CreatureRecompose>();
         const float heights[] = {5, 0, 3, 7, 1, 3, 6, 2};
         for (int i = 0; i < 8; ++i) {
-            engine::GameObject* f = engine::GameObject::Create("f" + std::to_string(i), &fragsParent->transform());
+            engine::GameObject* f =
+                engine::GameObject::Create("f" + std::to_string(i), &fragsParent->transform());
             f->AddComponent<FragmentSprite>();
             pieces.push_back(&f->transform());
             recompose->fragments[&f->transform()] = {0.1f * i, heights[i]};
@@ -156,12 +157,12 @@ TEST(FragmentBuilderTest, TheSettingsBoundTheCountAndTheCellsPartitionTheSolidPi
         int expected;
     };
     const Case cases[] = {
-        {0.01f, 40, 6},      // 600 × 0.01
-        {0.0125f, 40, 8},    // 7.5 rounds to 8
-        {0.1f, 40, 40},      // capped
-        {0.0001f, 40, 1},    // something solid always makes one
-        {0.01f, 0, 0},       // no points allowed
-        {10.0f, 10000, 600}, // never more than the solid pixels
+        {0.01f, 40, 6},       // 600 × 0.01
+        {0.0125f, 40, 8},     // 7.5 rounds to 8
+        {0.1f, 40, 40},       // capped
+        {0.0001f, 40, 1},     // something solid always makes one
+        {0.01f, 0, 0},        // no points allowed
+        {10.0f, 10000, 600},  // never more than the solid pixels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.perPixel);
@@ -182,7 +183,8 @@ TEST(FragmentBuilderTest, TheSettingsBoundTheCountAndTheCellsPartitionTheSolidPi
         }
         if (c.expected == 0) continue;
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x) EXPECT_EQ(owners[y * 40 + x], picture.IsSolid(x, y) ? 1 : 0) << x << "," << y;
+            for (int x = 0; x < 40; ++x)
+                EXPECT_EQ(owners[y * 40 + x], picture.IsSolid(x, y) ? 1 : 0) << x << "," << y;
     }
     EXPECT_TRUE(FragmentBuilder{}.Build(ObjectPicture(16, 16)).empty());
 }

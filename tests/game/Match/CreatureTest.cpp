@@ -43,10 +43,12 @@ TEST_F(CreatureTest, CompletesAfterTheDelayThenUnveilsJumpsOutAndWalksOff) {
     EXPECT_EQ(c->graphics->localScale.z, 0);
 
     float highest = start.y;
-    FramesUntil([&] {
-        highest = std::max(highest, c->transform().position().y);
-        return c->currentState == CreatureState::walking;
-    }, 40);
+    FramesUntil(
+        [&] {
+            highest = std::max(highest, c->transform().position().y);
+            return c->currentState == CreatureState::walking;
+        },
+        40);
     EXPECT_NEAR(c->transform().position().x, start.x + 2, 1e-3);
     EXPECT_NEAR(c->transform().position().y, player->transform().position().y, 1e-3);
     EXPECT_GT(highest, start.y + 1.5f);
@@ -68,8 +70,7 @@ struct AttackCase {
 
 TEST_F(CreatureTest, InABossFightHitsLandOnScheduleAndTheBossStrikesBack) {
     const AttackCase cases[] = {
-        {3, {0.4f, 0.9f, 1.4f}, 1.5f},
-        {0, {}, 0.0f},  // nothing to land: the boss strikes back at once
+        {3, {0.4f, 0.9f, 1.4f}, 1.5f}, {0, {}, 0.0f},  // nothing to land: the boss strikes back at once
     };
     for (const AttackCase& ac : cases) {
         SCOPED_TRACE(ac.attackCount);
@@ -96,10 +97,12 @@ TEST_F(CreatureTest, InABossFightHitsLandOnScheduleAndTheBossStrikesBack) {
             hits.push_back(engine::Time::time() - reached);
         });
         c->Summon(1e9);
-        FramesUntil([&] {
-            if (struckBack < 0 && boss->isAttacking) struckBack = engine::Time::time() - reached;
-            return c->currentState == CreatureState::dead;
-        }, 300);
+        FramesUntil(
+            [&] {
+                if (struckBack < 0 && boss->isAttacking) struckBack = engine::Time::time() - reached;
+                return c->currentState == CreatureState::dead;
+            },
+            300);
         ASSERT_GE(reached, 0);
         ASSERT_EQ(hits.size(), ac.hits.size());
         for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_NEAR(hits[i], ac.hits[i], dt + 1e-3);

@@ -76,8 +76,10 @@ TEST_F(FeverBankModeTest, BankHandlersSeeTheOldFlagAndTheBankObjectTakesTheField
     Build();
 
     std::vector<std::string> seen;
-    BankModeManager::OnBankModeStarted.Subscribe([&] { seen.push_back(std::string("started:") + (BankModeManager::Active() ? "on" : "off")); });
-    BankModeManager::OnBankModeEnded.Subscribe([&] { seen.push_back(std::string("ended:") + (BankModeManager::Active() ? "on" : "off")); });
+    BankModeManager::OnBankModeStarted.Subscribe(
+        [&] { seen.push_back(std::string("started:") + (BankModeManager::Active() ? "on" : "off")); });
+    BankModeManager::OnBankModeEnded.Subscribe(
+        [&] { seen.push_back(std::string("ended:") + (BankModeManager::Active() ? "on" : "off")); });
 
     EXPECT_FALSE(bank->BankModeReady());
     bank->IncrementCounter();

@@ -67,8 +67,8 @@ TEST_F(ObjectArtTest, ACutFragmentShowsOnlyItsOwnPixelsTheRightWayUp) {
     const engine::Texture& cut = *sprite->sprite->texture;
     ASSERT_EQ(cut.width(), 4);
     ASSERT_EQ(cut.height(), 3);
-    EXPECT_EQ(cut.GetPixel(0, 0), kRed);          // top-left stays top-left
-    EXPECT_EQ(cut.GetPixel(0, 2).a, 0);           // the neighbour's pixel is left out
+    EXPECT_EQ(cut.GetPixel(0, 0), kRed);  // top-left stays top-left
+    EXPECT_EQ(cut.GetPixel(0, 2).a, 0);   // the neighbour's pixel is left out
     EXPECT_EQ(cut.GetPixel(3, 2).g, 1);
     EXPECT_FLOAT_EQ(sprite->sprite->worldSize().x, 1);  // 4 pixels at 4 per unit
 }

@@ -143,7 +143,8 @@ TEST_F(PlayerControllerTest, SuperSummonRollsOncePerCycle) {
             // Super frames hit with the power times the super factor (3).
             const double normal = 10 / 0.7 * 0.02;
             EXPECT_NEAR(delivered, player->isSuperSummon ? 3 * normal : normal, 1e-6);
-            if (player->checkForSuperTimer == player->summonVisualTime) rolls.push_back(player->isSuperSummon);
+            if (player->checkForSuperTimer == player->summonVisualTime)
+                rolls.push_back(player->isSuperSummon);
         }
         engine::Random::InitState(c.seed);
         ASSERT_GE(rolls.size(), 5u);
@@ -160,7 +161,8 @@ TEST_F(PlayerControllerTest, DamageCyclesFollowTheVisualTimeAndFeverHalvesIt) {
         SCOPED_TRACE(fever);
         SetUp();
         BuildPlay();
-        if (fever) engine::GameObject::Create("fever")->AddComponent<FeverModeManager>()->SetFeverModeState(true);
+        if (fever)
+            engine::GameObject::Create("fever")->AddComponent<FeverModeManager>()->SetFeverModeState(true);
         std::vector<int> cycleFrames;
         for (int i = 0; i < 150; ++i) {
             const int before = Count("dps");

@@ -95,7 +95,8 @@ TEST_F(AdsTest, TimerBarCountsDownInWholeSeconds) {
         shown.push_back(bar->timerText->text);
     }
     // The count runs on below zero; the label does not.
-    EXPECT_EQ(shown, (std::vector<std::string>{"00:15", "00:14", "00:13", "00:00", "00:00", "00:00", "00:00"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"00:15", "00:14", "00:13", "00:00", "00:00", "00:00", "00:00"}));
     EXPECT_LT(bar->currentTimer, -1);
 }
 

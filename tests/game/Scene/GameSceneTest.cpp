@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "game/Scene/GameScene.h"
 #include "game/ChallengeManager.h"
+#include "game/Scene/GameScene.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/MissionsPopup/MissionsPopup.h"
 #include "game/UI/ToastMessageUI.h"
@@ -45,7 +45,8 @@ TEST_F(GameSceneTest, AnAutoplayedHeadlessRunSummonsAndEarns) {
     EXPECT_GE(end["object"]["index"].get<int>(), 0);
     ASSERT_TRUE(end["resources"].is_object());
     double gained = 0;
-    for (auto& [name, amount] : end["resources"].items()) gained += amount.get<double>() - start["resources"][name].get<double>();
+    for (auto& [name, amount] : end["resources"].items())
+        gained += amount.get<double>() - start["resources"][name].get<double>();
     EXPECT_GT(gained, 0) << end.dump();
     for (const char* key : {"frame", "time", "player", "playerLevel"}) EXPECT_TRUE(end.contains(key)) << key;
     EXPECT_EQ(end["frame"].get<int>(), 3600);

@@ -13,7 +13,8 @@ using EventType = GameSimulator::GraphEventType;
 
 TEST(GameSimulatorFormatTime, WholeMinutesAndSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {0, "0:00"}, {59.9f, "0:59"}, {60, "1:00"}, {125.7f, "2:05"}, {600, "10:00"}, {3599.5f, "59:59"}, {3725, "62:05"},
+        {0, "0:00"},    {59.9f, "0:59"},    {60, "1:00"},    {125.7f, "2:05"},
+        {600, "10:00"}, {3599.5f, "59:59"}, {3725, "62:05"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(GameSimulator::FormatTime(seconds), text) << seconds;
 }
@@ -64,7 +65,7 @@ TEST_F(GameSimulatorTest, TapThatRunsOutOfStaminaDealsItsShareAndTheStepEndsReco
     EXPECT_DOUBLE_EQ(static_cast<double>(simulator->playerStat.creatureHp), 3.0);  // 4 × 3/4
     EXPECT_EQ(simulator->playerStat.playerState, GameSimulator::PlayerState::normal);
     EXPECT_DOUBLE_EQ(static_cast<double>(simulator->playerStat.stamina), 10.0);  // half of 20
-    EXPECT_FLOAT_EQ(simulator->playerStat.playTime, 1.0f);                        // the tap alone
+    EXPECT_FLOAT_EQ(simulator->playerStat.playTime, 1.0f);                       // the tap alone
 
     // With stamina to spare, recovery adds speed × the step's time, capped at the maximum.
     recovery->statValueBase = 3;
@@ -96,7 +97,9 @@ TEST_F(GameSimulatorTest, ChallengeWhenOneTapDestroysTheObjectBeforeTheTap) {
     EXPECT_DOUBLE_EQ(static_cast<double>(simulator->playerStat.creatureHp), 5.0);
     EXPECT_EQ(simulator->playerStat.summonedCreatures, 0);
     // The object-challenge mission was claimed (20 gems, 5 s) and opened the beam box (50 gems, 10 s).
-    EXPECT_EQ(record.missions.at(Key<MissionDataSO>(*config.missions.at(MissionType::objectChallenge))).claimedValue, 1);
+    EXPECT_EQ(record.missions.at(Key<MissionDataSO>(*config.missions.at(MissionType::objectChallenge)))
+                  .claimedValue,
+              1);
     EXPECT_EQ(simulator->playerStat.beamBoxesOpened, 1);
     EXPECT_DOUBLE_EQ(static_cast<double>(Held(gems)), 70.0);
     EXPECT_FLOAT_EQ(simulator->playerStat.playTime, 30 + 5 + 10 + 1);
@@ -211,7 +214,8 @@ TEST_F(GameSimulatorTest, FiveCopiesCombineIntoTheNextGradeUntilNoneHasFive) {
     EXPECT_EQ(rodsOwned.at(Key(*rods[1])).amount, 0);  // 3 + 2 = 5, combined in turn
     EXPECT_EQ(rodsOwned.at(Key(*rods[2])).amount, 6);
     EXPECT_EQ(simulator->combines, 3);
-    EXPECT_EQ(record.equippedEquippables.at(Category::fishingRod), Key(*rods[0]));  // combining equips nothing
+    EXPECT_EQ(record.equippedEquippables.at(Category::fishingRod),
+              Key(*rods[0]));  // combining equips nothing
 }
 
 TEST_F(GameSimulatorTest, WholeRunOnItsOwnRecord) {

@@ -58,7 +58,8 @@ TEST_F(LootboxSimulatorTest, StreaksAdjustTheOtherEndAndLevelTwoOnlyThroughNorma
         sim.UpdateAdjustedProbabilities();
         float sum = 0;
         for (float w : c.raw) sum += w;
-        for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(sim.adjustedProbabilities.at(sim.grades[i]), c.raw[i] / sum) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FLOAT_EQ(sim.adjustedProbabilities.at(sim.grades[i]), c.raw[i] / sum) << i;
     }
 }
 
@@ -93,7 +94,8 @@ TEST_F(LootboxSimulatorTest, ZeroChancesFallBackToTheFirstGradeAndSeedsReplay) {
 }
 
 TEST_F(LootboxSimulatorTest, WindowsAverageTheirDrawsAndBlendGreyToMagenta) {
-    sim.dropHistory = {sim.grades[0], sim.grades[0], sim.grades[4], sim.grades[4], sim.grades[2], sim.grades[4], sim.grades[1]};
+    sim.dropHistory = {sim.grades[0], sim.grades[0], sim.grades[4], sim.grades[4],
+                       sim.grades[2], sim.grades[4], sim.grades[1]};
     sim.stepX = 0.5f;
     sim.stepY = 2;
     sim.origin = {1, 1, 0};
@@ -121,7 +123,7 @@ TEST_F(LootboxSimulatorTest, WindowsAverageTheirDrawsAndBlendGreyToMagenta) {
     sim.smoothingWindow = 10;  // fewer draws than one window: the axis alone
     EXPECT_TRUE(sim.Windows().empty());
     const auto axis = sim.DrawYAxisWithLabels();
-    ASSERT_EQ(axis.size(), 6u);  // the axis and a tick per level
+    ASSERT_EQ(axis.size(), 6u);        // the axis and a tick per level
     EXPECT_FLOAT_EQ(axis[0].to.y, 9);  // 1 + 2 × 4
 }
 

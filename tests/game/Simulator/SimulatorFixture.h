@@ -102,7 +102,8 @@ protected:
             grade.chanceToUnlock = chances[g];
             grades.push_back(&grade);
             for (Category c : {Category::fishingRod, Category::costume}) {
-                EquippableDataSO& e = Make<EquippableDataSO>((c == Category::fishingRod ? "rod" : "costume") + std::to_string(g));
+                EquippableDataSO& e = Make<EquippableDataSO>((c == Category::fishingRod ? "rod" : "costume") +
+                                                             std::to_string(g));
                 e.equippableCategory = c;
                 e.equippableGrade = &grade;
                 (c == Category::fishingRod ? rods : costumes).push_back(&e);
@@ -111,7 +112,8 @@ protected:
         config.equippables[Category::fishingRod] = rods;
         config.equippables[Category::costume] = costumes;
         for (Category c : {Category::fishingRod, Category::costume}) {
-            EquippableRandomBoxSO& box = Make<EquippableRandomBoxSO>(c == Category::fishingRod ? "rodBox" : "costumeBox");
+            EquippableRandomBoxSO& box =
+                Make<EquippableRandomBoxSO>(c == Category::fishingRod ? "rodBox" : "costumeBox");
             box.category = c;
             box.randomBoxes = {{gems, 0, 1}, {gems, 50, 1}};
             config.randomBoxes.push_back(&box);
@@ -138,7 +140,9 @@ protected:
         simulator->playerStat.stamina = simulator->StaminaMax();
         return simulator->playerData;
     }
-    int Level(const PlayerStatDataSO* stat) { return simulator->playerData.playerStatsLevel.at(stat->GetSave()); }
+    int Level(const PlayerStatDataSO* stat) {
+        return simulator->playerData.playerStatsLevel.at(stat->GetSave());
+    }
     BigNumber& Held(const ResourceDataSO* r) { return simulator->playerData.resources[r->GetSave()]; }
     std::vector<GameSimulator::GraphPoint> Points(GameSimulator::GraphEventType type) {
         const auto* points = simulator->graphEvents.TryGet(type);
@@ -146,7 +150,8 @@ protected:
     }
 
     ResourceDataSO *gold = nullptr, *exp = nullptr, *gems = nullptr;
-    PlayerStatDataSO *power = nullptr, *stamina = nullptr, *recovery = nullptr, *goldGain = nullptr, *expGain = nullptr;
+    PlayerStatDataSO *power = nullptr, *stamina = nullptr, *recovery = nullptr, *goldGain = nullptr,
+                     *expGain = nullptr;
     std::vector<EnemyDataSO*> objects;
     BossFightChallengeSO* boss = nullptr;
     std::vector<GradeDataSO*> grades;

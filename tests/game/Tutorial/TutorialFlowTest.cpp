@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
-#include "game/UI/Settings/SettingsPopup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/Tutorial/Phases/TutorialPhase_Energy.h"
 #include "game/Tutorial/Phases/TutorialPhase_Stamina.h"
 #include "game/Tutorial/Phases/TutorialPhase_WaitForChallengeAvailable.h"
-#include "game/Tutorial/TutorialUI_Base.h"
 #include "game/Tutorial/TutorialUI_BarFocus.h"
+#include "game/Tutorial/TutorialUI_Base.h"
+#include "game/UI/Settings/SettingsPopup.h"
 #include "tests/game/Tutorial/TutorialFixture.h"
 
 namespace {
@@ -150,7 +150,8 @@ TEST_F(TutorialFlowTest, TheTargetIsLiftedAboveTheOverlayAndTouchableOnlyWhenCli
         ASSERT_NE(handCanvas, nullptr);
         EXPECT_EQ(handCanvas->sortingOrder, 100);
         const engine::Vector2 barCentre = bar->GetComponent<engine::RectTransform>()->WorldRect().center();
-        EXPECT_NEAR(Overlay()->hand()->WorldRect().center().x, barCentre.x, 0.5f) << "relative (0, 0): on the target";
+        EXPECT_NEAR(Overlay()->hand()->WorldRect().center().x, barCentre.x, 0.5f)
+            << "relative (0, 0): on the target";
         EXPECT_NEAR(Overlay()->hand()->WorldRect().center().y, barCentre.y, 0.5f);
 
         auto hits = engine::EventSystem::RaycastAll(barCentre);
@@ -195,7 +196,8 @@ TEST_F(TutorialFlowTest, BarOverlaysEnlargeTheirBarOfferContinueLateAndRestoreTh
         const char* overlay;
         float factor;
     };
-    for (const Case& c : {Case{TutorialBuilder::energyOverlay, 1.5f}, Case{TutorialBuilder::staminaOverlay, 1.1f}}) {
+    for (const Case& c :
+         {Case{TutorialBuilder::energyOverlay, 1.5f}, Case{TutorialBuilder::staminaOverlay, 1.1f}}) {
         SCOPED_TRACE(c.overlay);
         TearDown();
         SetUp();
@@ -297,13 +299,15 @@ TEST_F(TutorialFlowTest, TextBoxAndHandStayOnScreenWhereverTheyAreDesigned) {
         ASSERT_NE(ui, nullptr);
         const engine::Rect area = ui->ScreenArea(TutorialUI_Base::screenMargin);
         auto inside = [&area](engine::Rect r) {
-            return r.x >= area.x - 0.5f && r.y >= area.y - 0.5f && r.x + r.width <= area.x + area.width + 0.5f &&
+            return r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
+                   r.x + r.width <= area.x + area.width + 0.5f &&
                    r.y + r.height <= area.y + area.height + 0.5f;
         };
         EXPECT_TRUE(inside(ui->tutorialText->WorldRect()));
         EXPECT_TRUE(inside(ui->hand()->WorldRect()));
         // The hand's picture is offset from the hand; it stays on screen too.
-        auto* picture = ui->hand()->transform().GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
+        auto* picture =
+            ui->hand()->transform().GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
         EXPECT_TRUE(inside(picture->WorldRect()));
     }
 }

@@ -110,10 +110,8 @@ TEST_F(TutorialPhasesTest, WaitingForAnUpgradeNeedsCoinsTheTabBarAndNothingOpenO
         bool endsAtStart;
     };
     const Case cases[] = {
-        {"all hold", 10, true, false, false, true},
-        {"too few coins", 9, true, false, false, false},
-        {"tab bar hidden", 10, false, false, false, false},
-        {"a popup is open", 10, true, true, false, false},
+        {"all hold", 10, true, false, false, true},         {"too few coins", 9, true, false, false, false},
+        {"tab bar hidden", 10, false, false, false, false}, {"a popup is open", 10, true, true, false, false},
         {"a challenge runs", 10, true, false, true, false},
     };
     for (const Case& c : cases) {
@@ -206,9 +204,11 @@ TEST_F(TutorialPhasesTest, EachGuidedPhaseEndsOnItsOwnEventOnly) {
     };
     const Case cases[] = {
         {"upgrade button", [this] { Phase<TutorialPhase_UpgradeButton>("p"); },
-         [] { UpgradeStatsPopup::OnPopupOpened.Invoke(); }, [] { return UpgradeStatsPopup::OnPopupOpened.Count(); }},
+         [] { UpgradeStatsPopup::OnPopupOpened.Invoke(); },
+         [] { return UpgradeStatsPopup::OnPopupOpened.Count(); }},
         {"upgrade stat", [this] { Phase<TutorialPhase_UpgradeStat>("p"); },
-         [] { PlayerStatDataSO::OnStatUpgraded.Invoke(); }, [] { return PlayerStatDataSO::OnStatUpgraded.Count(); }},
+         [] { PlayerStatDataSO::OnStatUpgraded.Invoke(); },
+         [] { return PlayerStatDataSO::OnStatUpgraded.Count(); }},
         {"challenge button", [this] { Phase<TutorialPhase_ChallengeButton>("p"); },
          [] { ChallengeManager::OnPreChallengeStarted.Invoke(nullptr, nullptr); },
          [] { return ChallengeManager::OnPreChallengeStarted.Count(); }},
@@ -228,7 +228,8 @@ TEST_F(TutorialPhasesTest, EachGuidedPhaseEndsOnItsOwnEventOnly) {
         // The other events, its own excepted, do not end it.
         if (std::string(c.what) != "upgrade stat") PlayerStatDataSO::OnStatUpgraded.Invoke();
         if (std::string(c.what) != "upgrade button") UpgradeStatsPopup::OnPopupOpened.Invoke();
-        if (std::string(c.what) != "challenge button") ChallengeManager::OnPreChallengeStarted.Invoke(nullptr, nullptr);
+        if (std::string(c.what) != "challenge button")
+            ChallengeManager::OnPreChallengeStarted.Invoke(nullptr, nullptr);
         if (std::string(c.what) != "start challenge button")
             ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
         EXPECT_FALSE(Ended());

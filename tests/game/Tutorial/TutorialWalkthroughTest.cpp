@@ -37,7 +37,8 @@ protected:
     static void RemoveSaveFiles() {
         std::error_code ec;
         for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
+            if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
+                std::filesystem::remove(e.path(), ec);
     }
 
     static void Start() {
@@ -94,7 +95,8 @@ TEST_F(TutorialWalkthroughTest, ANewPlayerIsGuidedThroughEveryPhaseInOrderToAWon
         [&](ChallengeDataSO*, EnemyDataSO*, bool won) { (won ? wins : losses) += 1; });
     const bool finished = PlayUntil(
         [&] {
-            if (Manager().currentTutorialPhase != visited.back()) visited.push_back(Manager().currentTutorialPhase);
+            if (Manager().currentTutorialPhase != visited.back())
+                visited.push_back(Manager().currentTutorialPhase);
             return Manager().IsFinished() && wins > 0 && ChallengeLevels() > 0;
         },
         180);
@@ -120,7 +122,8 @@ TEST_F(TutorialWalkthroughTest, ARestartResumesAfterTheLastSavedPhaseAndAFinishe
             stopAt = i + 1;
             break;
         }
-    if (stopAt < 0 || stopAt >= static_cast<int>(Phases().size())) GTEST_SKIP() << "no unflagged pair of phases";
+    if (stopAt < 0 || stopAt >= static_cast<int>(Phases().size()))
+        GTEST_SKIP() << "no unflagged pair of phases";
     ASSERT_TRUE(PlayUntil([&] { return Manager().currentTutorialPhase == stopAt; }, 120))
         << "stopped in phase " << Manager().currentTutorialPhase;
     const int saved = Record().currentTutorialPhase;

@@ -47,7 +47,8 @@ TEST(BackgroundManagerGrowShrink, BackToItsOwnWidthWhenTheCanvasNarrowsAgain) {
     canvas->SetActive(false);
     auto* canvasRect = canvas->AddComponent<engine::RectTransform>();
     canvasRect->sizeDelta = {1000, 2000};
-    auto* background = engine::GameObject::Create("bg", &canvas->transform())->AddComponent<engine::RectTransform>();
+    auto* background =
+        engine::GameObject::Create("bg", &canvas->transform())->AddComponent<engine::RectTransform>();
     background->sizeDelta = {1000, 1500};
     canvas->AddComponent<BackgroundManager>()->background = background;
     canvas->SetActive(true);

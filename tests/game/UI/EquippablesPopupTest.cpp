@@ -38,7 +38,9 @@ protected:
         record().equippedEquippables[Category::fishingRod] = Key(*rods[0]);
         changed.Add(EquippablesPopup::OnEquippableChanged, [this] { ++changes; });
     }
-    void Own(int i, int amount) { record().unlockedEquippables[Category::fishingRod][Key(*rods[i])].amount = amount; }
+    void Own(int i, int amount) {
+        record().unlockedEquippables[Category::fishingRod][Key(*rods[i])].amount = amount;
+    }
     int Copies(int i) { return record().unlockedEquippables[Category::fishingRod][Key(*rods[i])].amount; }
 
     std::vector<EquippableCell*> Cards() { return Shown<EquippableCell>(popup); }
@@ -47,7 +49,9 @@ protected:
             if (b->equippableCategory == Category::fishingRod) return b;
         return nullptr;
     }
-    static bool Interactable(engine::Image* image) { return image->GetComponent<engine::Button>()->interactable; }
+    static bool Interactable(engine::Image* image) {
+        return image->GetComponent<engine::Button>()->interactable;
+    }
 
     void OpenPopup() { popup = Open("equippables"); }
 

@@ -14,8 +14,8 @@
 #include "game/UI/Hud/Hud.h"
 #include "game/UI/ScrollViewFocusFunctions.h"
 #include "game/UI/TabBar/TabBar_UpgradePopupButton.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/ToastMessageUI.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UIManager.h"
 #include "tests/game/SceneFixture.h"
 
@@ -59,7 +59,8 @@ TEST_F(InterfaceShellTest, SecondToastReplacesFirstAndKeepsItsFullTime) {
     auto* box = Rect("Box", &canvas->transform(), {900, 110});
     box->gameObject()->AddComponent<engine::Image>();
     toast->toastMessage = box;
-    toast->toastMessageText = Rect("Text", &box->transform(), {900, 110})->gameObject()->AddComponent<engine::Text>();
+    toast->toastMessageText =
+        Rect("Text", &box->transform(), {900, 110})->gameObject()->AddComponent<engine::Text>();
     const Color success{0, 1, 0, 1}, error{1, 0, 0, 1}, warning{1, 0.5f, 0, 1};
     toast->toastMessageColorConfig.Add(ToastMessageUI::Type::success, success);
     toast->toastMessageColorConfig.Add(ToastMessageUI::Type::error, error);
@@ -150,7 +151,9 @@ TEST_F(InterfaceShellTest, HudTexts) {
     GameObject* holder = GameObject::Create("Hud", &canvas->transform());
     holder->SetActive(false);
     auto* hud = holder->AddComponent<Hud>();
-    auto label = [&](const char* n) { return Rect(n, &holder->transform(), {100, 50})->gameObject()->AddComponent<engine::Text>(); };
+    auto label = [&](const char* n) {
+        return Rect(n, &holder->transform(), {100, 50})->gameObject()->AddComponent<engine::Text>();
+    };
     auto image = [&](const char* n) {
         auto* i = Rect(n, &holder->transform(), {100, 50})->gameObject()->AddComponent<engine::Image>();
         i->type = engine::Image::Type::filled;
@@ -162,7 +165,10 @@ TEST_F(InterfaceShellTest, HudTexts) {
     hud->staminaBarFillText = label("staminaText");
     holder->SetActive(true);
 
-    struct Case { float progress; const char* text; };
+    struct Case {
+        float progress;
+        const char* text;
+    };
     for (Case c : {Case{0.4567f, "45.7%"}, Case{1.7f, "100.0%"}, Case{0, "0.0%"}}) {
         hud->UpdateBar(c.progress);
         EXPECT_EQ(hud->enemyHpText->text, c.text) << c.progress;
@@ -175,8 +181,10 @@ TEST_F(InterfaceShellTest, HudTexts) {
 TEST_F(InterfaceShellTest, BankChargeJustUnderFullReadsHundredButStaysDimmed) {
     GameObject* holder = GameObject::Create("Bank", &canvas->transform());
     auto* button = holder->AddComponent<BankModeButton>();
-    button->bankImageFill = Rect("fill", &holder->transform(), {10, 10})->gameObject()->AddComponent<engine::Image>();
-    button->bankFillText = Rect("text", &holder->transform(), {10, 10})->gameObject()->AddComponent<engine::Text>();
+    button->bankImageFill =
+        Rect("fill", &holder->transform(), {10, 10})->gameObject()->AddComponent<engine::Image>();
+    button->bankFillText =
+        Rect("text", &holder->transform(), {10, 10})->gameObject()->AddComponent<engine::Text>();
     button->RefreshCharge(0.996f);
     EXPECT_EQ(button->bankFillText->text, "100%");
     EXPECT_FLOAT_EQ(button->bankImageFill->color.r, 0.8f);
@@ -191,9 +199,13 @@ TEST_F(InterfaceShellTest, FocusPositionClampsAndLeavesShortListsAlone) {
     auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->content = content;
     scroll->horizontal = false;
-    struct Case { float y; float expected; };
+    struct Case {
+        float y;
+        float expected;
+    };
     for (Case c : {Case{100, 0}, Case{1500, 0.5f}, Case{2950, 1}})
-        EXPECT_NEAR(ScrollViewFocusFunctions::CalculateFocusedScrollPosition(*scroll, {250, c.y}).y, c.expected, 1e-4f)
+        EXPECT_NEAR(ScrollViewFocusFunctions::CalculateFocusedScrollPosition(*scroll, {250, c.y}).y,
+                    c.expected, 1e-4f)
             << c.y;
     content->sizeDelta = {500, 800};
     const engine::Vector2 before = scroll->normalizedPosition();

@@ -34,7 +34,9 @@ protected:
         record().selectedObject = Key(*objects[1]);
     }
     std::vector<ObjectCell*> Cards() { return Shown<ObjectCell>(popup); }
-    bool Badge() { return PopupsBuilder::Find("objects")->GetComponent<ObjectsPopup>()->ShouldShowNotificationBadge(); }
+    bool Badge() {
+        return PopupsBuilder::Find("objects")->GetComponent<ObjectsPopup>()->ShouldShowNotificationBadge();
+    }
 
     ResourceDataSO* gold = nullptr;
     ResourceDataSO* gems = nullptr;
@@ -69,8 +71,10 @@ TEST_F(ObjectsPopupTest, RewardsShowWhatOneSummonPaysAfterTheAcquisitionStats) {
     const auto rewards = Shown<RewardCell>(Cards()[1]->gameObject());
     ASSERT_EQ(rewards.size(), 2u);
     const auto expected = objects[1]->Rewards();
-    EXPECT_EQ(rewards[0]->amountText->text, gold->MultipliedRewardValue(*expected.TryGet(gold)).ToString("F0"));
-    EXPECT_EQ(rewards[1]->amountText->text, gems->MultipliedRewardValue(*expected.TryGet(gems)).ToString("F0"));
+    EXPECT_EQ(rewards[0]->amountText->text,
+              gold->MultipliedRewardValue(*expected.TryGet(gold)).ToString("F0"));
+    EXPECT_EQ(rewards[1]->amountText->text,
+              gems->MultipliedRewardValue(*expected.TryGet(gems)).ToString("F0"));
 }
 
 TEST_F(ObjectsPopupTest, CardsRedrawWhenTheSelectionChanges) {

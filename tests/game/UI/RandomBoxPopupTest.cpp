@@ -118,7 +118,8 @@ TEST_F(RandomBoxPopupTest, FreeOptionOpensOnceThenNeedsAVideoAndShowsTheCooldown
 }
 
 TEST_F(RandomBoxPopupTest, CooldownTextDropsTheHours) {
-    for (auto [seconds, text] : std::vector<std::pair<int, const char*>>{{3725, "2:05"}, {300, "5:00"}, {59, "0:59"}, {0, "0:00"}})
+    for (auto [seconds, text] :
+         std::vector<std::pair<int, const char*>>{{3725, "2:05"}, {300, "5:00"}, {59, "0:59"}, {0, "0:00"}})
         EXPECT_EQ(OpenRandomBoxCell::CooldownText(seconds), text) << seconds;
     popup = Open("randomBox");
     Save().freeTimer_seconds = 3725;

@@ -26,8 +26,9 @@ class RecordingFrame : public ResourceFrame {
 public:
     std::vector<Animation> animations;
     int refreshes = 0;
-    void AnimateResourcesToCounter(BigNumber currentAmount, BigNumber amountToAdd, std::optional<engine::Vector3> spawnPos,
-                                   bool screenSpacePos, std::function<void()> OnComplete) override {
+    void AnimateResourcesToCounter(BigNumber currentAmount, BigNumber amountToAdd,
+                                   std::optional<engine::Vector3> spawnPos, bool screenSpacePos,
+                                   std::function<void()> OnComplete) override {
         animations.push_back({currentAmount.value, amountToAdd.value, -1, spawnPos, screenSpacePos});
         if (OnComplete) OnComplete();
     }
@@ -87,7 +88,9 @@ protected:
     std::vector<EnemyDataSO*> selected;
 };
 
-TEST_F(ResourcesManagerTest, ManagerPublishesItself) { EXPECT_EQ(ResourcesManager::Instance(), manager); }
+TEST_F(ResourcesManagerTest, ManagerPublishesItself) {
+    EXPECT_EQ(ResourcesManager::Instance(), manager);
+}
 
 TEST_F(ResourcesManagerTest, ExperienceRaisesLevelsAndAnimatesFromTheOldLevel) {
     manager->AddResource(exp, 250, engine::Vector3{1, 2, 3}, false);

@@ -1,9 +1,8 @@
+#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
-
-#include <date/date.h>
 
 #include "engine/core/Engine.h"
 #include "engine/services/ScriptedRewardedBackend.h"
@@ -75,7 +74,8 @@ TEST_F(SmallPopupsTest, MissionCardsClaimWhenReachedAndRedraw) {
     card->ClaimRewardButton();
     EXPECT_EQ(Gems(), 0) << "not reached yet";
 
-    for (int i = 0; i < 2; ++i) MissionsManager::Instance()->RefreshMissionSavaData(MissionDataSO::MissionType::randomBoxOpen);
+    for (int i = 0; i < 2; ++i)
+        MissionsManager::Instance()->RefreshMissionSavaData(MissionDataSO::MissionType::randomBoxOpen);
     EXPECT_EQ(card->claimButton->color, card->claimButtonDefaultColor);
     EXPECT_TRUE(card->claimButton->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(popup->GetComponent<MissionsPopup>()->ShouldShowNotificationBadge());
@@ -180,7 +180,8 @@ TEST_F(SmallPopupsTest, SceneButtonsBuiltBeforeThePopupsOpenThemForReal) {
     bar->SetActive(false);
     bar->AddComponent<engine::Button>();
     auto* objectsTab = bar->AddComponent<TabBar_ObjectsPopupButton>();
-    auto* missions = engine::GameObject::Create("missionsButton", &bar->transform())->AddComponent<MissionsButton>();
+    auto* missions =
+        engine::GameObject::Create("missionsButton", &bar->transform())->AddComponent<MissionsButton>();
     PopupsBuilder::Build();
     EXPECT_EQ(objectsTab->popupToOpen, PopupsBuilder::Find("objects"));
     EXPECT_EQ(missions->missionPopup, PopupsBuilder::Find("missions"));

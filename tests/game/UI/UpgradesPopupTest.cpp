@@ -39,7 +39,8 @@ protected:
     }
 
     template <class T>
-    T& Stat(const std::string& name, PlayerStatType type, float base, float step, int cost, float costGrowth) {
+    T& Stat(const std::string& name, PlayerStatType type, float base, float step, int cost,
+            float costGrowth) {
         T& stat = Make<T>(name);
         stat.statName = name;
         stat.statValueBase = base;
@@ -63,7 +64,9 @@ protected:
         return nullptr;
     }
     static engine::Button* UpgradeButton(UpgradeStatCell* cell) {
-        return cell->gameObject()->GetComponentInChildren<UpgradeStatButton>()->GetComponent<engine::Button>();
+        return cell->gameObject()
+            ->GetComponentInChildren<UpgradeStatButton>()
+            ->GetComponent<engine::Button>();
     }
 
     ResourceDataSO* gold = nullptr;

@@ -1,5 +1,3 @@
-#include "game/Utility/BigNumber/BigNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,6 +6,8 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+
+#include "game/Utility/BigNumber/BigNumber.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ TEST(BigNumberTest, ConversionsToPlainNumbers) {
         double value;
         int expected;
     } ints[] = {
-        {2.9, 2},       {-2.9, -2},      {2147483647.9, INT_MAX}, {1e10, INT_MAX}, {-2147483648.9, INT_MIN},
-        {-1e10, INT_MIN}, {kInf, INT_MAX}, {-kInf, INT_MIN},      {kNaN, 0},
+        {2.9, 2},         {-2.9, -2},      {2147483647.9, INT_MAX}, {1e10, INT_MAX}, {-2147483648.9, INT_MIN},
+        {-1e10, INT_MIN}, {kInf, INT_MAX}, {-kInf, INT_MIN},        {kNaN, 0},
     };
     for (const auto& c : ints) EXPECT_EQ(static_cast<int>(BigNumber(c.value)), c.expected) << c.value;
 
@@ -153,8 +153,8 @@ TEST(BigNumberTest, PowRoundLerp) {
     struct PowCase {
         double f, p, expected;
     } pows[] = {
-        {5, 0, 1}, {5, -1, 1}, {kNaN, 0, 1}, {5, kNaN, 1}, {2, 3, 8}, {2, 2.1, 8}, {2, 2.5, 8},
-        {1.1, 2, 1.1 * 1.1}, {-2, 3, -8}, {10, 400, kInf},
+        {5, 0, 1},   {5, -1, 1},  {kNaN, 0, 1},        {5, kNaN, 1}, {2, 3, 8},
+        {2, 2.1, 8}, {2, 2.5, 8}, {1.1, 2, 1.1 * 1.1}, {-2, 3, -8},  {10, 400, kInf},
     };
     for (const auto& c : pows)
         ExpectSameDouble(BigNumber::Pow(c.f, c.p).value, c.expected,
@@ -167,8 +167,17 @@ TEST(BigNumberTest, PowRoundLerp) {
     struct RoundCase {
         double value, expected;
     } rounds[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4, 2}, {2.6, 3}, {0.5, 0}, {-0.4, -0.0},
-        {4503599627370497.0, 4503599627370497.0}, {0.49999999999999994, 0}, {kInf, kInf},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {2.4, 2},
+        {2.6, 3},
+        {0.5, 0},
+        {-0.4, -0.0},
+        {4503599627370497.0, 4503599627370497.0},
+        {0.49999999999999994, 0},
+        {kInf, kInf},
     };
     for (const auto& c : rounds)
         ExpectSameDouble(BigNumber::Round(c.value).value, c.expected, "Round " + std::to_string(c.value));
@@ -211,7 +220,8 @@ TEST(BigNumberTest, ParsesDisplayText) {
         {"1" + std::string(400, '0'), kInf},  // beyond the double range, as a double parse
         {"0." + std::string(400, '0') + "1", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(BigNumber::FromString(c.text).value, c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(BigNumber::FromString(c.text).value, c.expected) << '"' << c.text << '"';
 }
 
 TEST(BigNumberTest, RejectsBadText) {
@@ -220,8 +230,8 @@ TEST(BigNumberTest, RejectsBadText) {
         const char* text;
         const char* badPart;
     } cases[] = {
-        {"5Z", ""},          {"1X", ""},       {"2Z3K", ""},      {"1é", ""},  // é is a letter too
-        {"1.2.3K", "1.2.3"}, {".K", "."},      {",5K", ",5"},     {"1#K", "1#"},
+        {"5Z", ""},          {"1X", ""},  {"2Z3K", ""},  {"1é", ""},  // é is a letter too
+        {"1.2.3K", "1.2.3"}, {".K", "."}, {",5K", ",5"}, {"1#K", "1#"},
         {"١٢K", "١٢"},  // other scripts' digits are no number
     };
     for (const auto& c : cases) {
@@ -248,15 +258,17 @@ TEST(BigNumberTest, MultiplierNames) {
     struct NameCase {
         int multiplier;
         const char* name;
-    } names[] = {{-1, ""}, {-100, ""}, {0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {701, "ZZ"}, {702, "AAA"}};
-    for (const auto& c : names) EXPECT_EQ(BigNumber::LargeMultiplierName(c.multiplier), c.name) << c.multiplier;
+    } names[] = {{-1, ""},   {-100, ""}, {0, "A"},    {25, "Z"},
+                 {26, "AA"}, {27, "AB"}, {701, "ZZ"}, {702, "AAA"}};
+    for (const auto& c : names)
+        EXPECT_EQ(BigNumber::LargeMultiplierName(c.multiplier), c.name) << c.multiplier;
 
     struct MultiplierCase {
         const char* name;
         int expected;
     } multipliers[] = {
-        {"", 0}, {"K", 1}, {"M", 2}, {"B", 3}, {"T", 4}, {"Q", 5}, {"R", 6},
-        {"AA", 7}, {"AB", 8}, {"AZ", 32}, {"BA", 33}, {"ZZZZZZZZZZZZZZZZZZZZ", INT_MAX},
+        {"", 0},  {"K", 1},  {"M", 2},  {"B", 3},   {"T", 4},   {"Q", 5},
+        {"R", 6}, {"AA", 7}, {"AB", 8}, {"AZ", 32}, {"BA", 33}, {"ZZZZZZZZZZZZZZZZZZZZ", INT_MAX},
     };
     for (const auto& c : multipliers) EXPECT_EQ(BigNumber::NameToMultiplier(c.name), c.expected) << c.name;
     for (const char* name : {"A", "Z", "k", "é"})
@@ -278,11 +290,13 @@ TEST(BigNumberTest, FirstLetterAndDigitCountUtf8Bytes) {
         {"1.5", 3, 0},
         {"-+.", 3, 3},
         {"12é", 2, 0},
-        {"€x5", 3, 4},      // the euro sign is neither
-        {"Ж٣", 0, 2},       // Cyrillic letter, Arabic-Indic digit
+        {"€x5", 3, 4},  // the euro sign is neither
+        {"Ж٣", 0, 2},   // Cyrillic letter, Arabic-Indic digit
         {"٣Ж", 2, 0},
-        {"\xff" "A", 1, 2},  // a stray byte is skipped one byte at a time
-        {"²x", 2, 3},       // superscript two is a number but no decimal digit
+        {"\xff"
+         "A",
+         1, 2},        // a stray byte is skipped one byte at a time
+        {"²x", 2, 3},  // superscript two is a number but no decimal digit
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BigNumber::FirstLetter(c.text), c.letter) << c.text;

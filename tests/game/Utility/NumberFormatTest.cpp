@@ -1,11 +1,11 @@
-#include "game/Utility/BigNumber/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "game/Utility/BigNumber/NumberFormat.h"
 
 namespace {
 

@@ -12,13 +12,16 @@ PlayerData Busy() {
     p.playerLevel = 12;
     p.playerStatsLevel.Add(SaveScriptable<PlayerStatDataSO>("power"), 3);
     p.resources.Add(SaveScriptable<ResourceDataSO>("gold"), BigNumber(-1.5e200));
-    p.unlockedEquippables[EquippableDataSO::EquippableCategory::relic].Add(SaveScriptable<EquippableDataSO>("relic-1"), {2});
+    p.unlockedEquippables[EquippableDataSO::EquippableCategory::relic].Add(
+        SaveScriptable<EquippableDataSO>("relic-1"), {2});
     p.unlockedEquippables[EquippableDataSO::EquippableCategory::fishingRod];
-    p.equippedEquippables.Add(EquippableDataSO::EquippableCategory::relic, SaveScriptable<EquippableDataSO>("relic-1"));
+    p.equippedEquippables.Add(EquippableDataSO::EquippableCategory::relic,
+                              SaveScriptable<EquippableDataSO>("relic-1"));
     p.unlockedObjects.Add(SaveScriptable<EnemyDataSO>("fish"), EnemyDataSO::EnemySaveData(4));
     p.selectedObject = SaveScriptable<EnemyDataSO>("fish");
     p.randomBoxes.Add(SaveScriptable<RandomBoxSO>("box"), {1, 2, 3, true});
-    p.equippablesDropHistory = {SaveScriptable<EquippableDataSO>("relic-1"), SaveScriptable<EquippableDataSO>("relic-1")};
+    p.equippablesDropHistory = {SaveScriptable<EquippableDataSO>("relic-1"),
+                                SaveScriptable<EquippableDataSO>("relic-1")};
     p.missions.Add(SaveScriptable<MissionDataSO>("m"), {5, 4});
     p.freeGifts.Add(SaveScriptable<FreeGiftsDataSO>("g"), {60});
     p.userTimeZone = "Europe/Berlin";

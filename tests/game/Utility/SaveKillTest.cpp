@@ -3,7 +3,6 @@
 // than the last one handed to the writer. The writer skips records replaced while it was
 // busy, so the load must find exactly the last one written or the one it had begun.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -64,10 +63,14 @@ ChildRun RunAndKill(const std::string& helper, std::mt19937& rng, bool afterACom
                 std::string what;
                 int value = 0;
                 line >> what >> value;
-                if (what == "attempt") run.lastAttempt = value;
-                else if (what == "begin") run.lastBegun = value;
-                else if (what == "commit") run.lastCommit = value;
-                else if (what == "loaded") run.loadedAtStart = value;
+                if (what == "attempt")
+                    run.lastAttempt = value;
+                else if (what == "begin")
+                    run.lastBegun = value;
+                else if (what == "commit")
+                    run.lastCommit = value;
+                else if (what == "loaded")
+                    run.loadedAtStart = value;
             }
             if (untilStart && run.lastAttempt >= 0 && (!afterACommit || run.lastCommit >= 0)) return;
         }
@@ -97,8 +100,10 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
             if (const char* p = std::getenv("BEAMCALLER_DATA_DIR")) previous = p;
         }
         ~EnvGuard() {
-            if (previous) ::setenv("BEAMCALLER_DATA_DIR", previous->c_str(), 1);
-            else ::unsetenv("BEAMCALLER_DATA_DIR");
+            if (previous)
+                ::setenv("BEAMCALLER_DATA_DIR", previous->c_str(), 1);
+            else
+                ::unsetenv("BEAMCALLER_DATA_DIR");
         }
     } restoreDataDir;
     ::setenv("BEAMCALLER_DATA_DIR", folder.c_str(), 1);  // read by the helper
@@ -116,9 +121,8 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
         ASSERT_EQ(run.loadedAtStart, lastCommitted) << "run " << runs << " started from an older record";
 
         PlayerData record;
-        auto result = file.Load([&](const std::vector<std::uint8_t>& bytes) {
-            return SaveLoadManager::Decode(bytes, record);
-        });
+        auto result = file.Load(
+            [&](const std::vector<std::uint8_t>& bytes) { return SaveLoadManager::Decode(bytes, record); });
         ASSERT_TRUE(result.problems.empty()) << "run " << runs << ": " << result.problems.front();
         // Only a kill before the very first commit may leave no file at all.
         if (result.source == DurableFile::Source::none)

@@ -1,5 +1,3 @@
-#include "game/Utility/SaveLoadManager.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,9 +18,10 @@
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Missions/DestroyObjectMissionDataSO.h"
 #include "game/Data/Missions/LevelMissionDataSO.h"
-#include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
 namespace fs = std::filesystem;
@@ -145,8 +144,10 @@ protected:
         SaveLoadManager::fileWriter() = realFileWriter;
         GameDesign::SetConfig(nullptr);
         fs::remove_all(dataDir);
-        if (previousDataDir) ::setenv("BEAMCALLER_DATA_DIR", previousDataDir->c_str(), 1);
-        else ::unsetenv("BEAMCALLER_DATA_DIR");
+        if (previousDataDir)
+            ::setenv("BEAMCALLER_DATA_DIR", previousDataDir->c_str(), 1);
+        else
+            ::unsetenv("BEAMCALLER_DATA_DIR");
     }
 
     static void ClearFolder() {
@@ -219,10 +220,12 @@ TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
         EXPECT_EQ(r.unlockedObjects, objects);
         EXPECT_EQ(r.selectedObject, Key(obj0));
 
-        EXPECT_EQ(r.playerStatsLevel, (SDictionary<SaveScriptable<PlayerStatDataSO>, int>{{Key(power), 0}, {Key(stamina), 0}}));
+        EXPECT_EQ(r.playerStatsLevel,
+                  (SDictionary<SaveScriptable<PlayerStatDataSO>, int>{{Key(power), 0}, {Key(stamina), 0}}));
         EXPECT_EQ(r.randomBoxes.Keys(), std::vector{Key<RandomBoxSO>(box)});
         EXPECT_EQ(r.randomBoxes.at(Key<RandomBoxSO>(box)), RandomBoxSO::SaveData{});
-        EXPECT_EQ(r.missions.Keys(), (std::vector{Key<MissionDataSO>(levelMission), Key<MissionDataSO>(destroyMission)}));
+        EXPECT_EQ(r.missions.Keys(),
+                  (std::vector{Key<MissionDataSO>(levelMission), Key<MissionDataSO>(destroyMission)}));
         EXPECT_EQ(r.gameSettings, GameSettings());
         for (auto [type, on] : r.gameSettings.settingsState) EXPECT_TRUE(on);
 
@@ -344,7 +347,12 @@ TEST_F(SaveLoadManagerTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         {"cut short", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
         {"empty", [](const std::string&) { return std::string(); }},
         {"garbage", [](const std::string& s) { return std::string(s.size(), '\x7f'); }},
-        {"one byte flipped in the header", [](const std::string& s) { std::string t = s; t[0] ^= 0x55; return t; }},
+        {"one byte flipped in the header",
+         [](const std::string& s) {
+             std::string t = s;
+             t[0] ^= 0x55;
+             return t;
+         }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -370,7 +378,8 @@ TEST_F(SaveLoadManagerTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         manager = Start();
         EXPECT_EQ(manager->GetPlayerData().playerLevel, 1);
         EXPECT_TRUE(manager->IsDirty());  // the backup goes back in place at the frame's end
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, file().Path().string() + " cannot be loaded"));
+        EXPECT_TRUE(
+            engine::Log::Contains(engine::LogLevel::error, file().Path().string() + " cannot be loaded"));
         int aside = 0;
         for (auto& e : fs::directory_iterator(file().Path().parent_path())) {
             if (e.path().filename().string().rfind("playerDataV2.dat.corrupt-", 0) != 0) continue;
@@ -399,7 +408,8 @@ TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreDroppedAndLogg
     PlayerData& r = manager->GetPlayerData();
     SaveScriptable<EnemyDataSO> goneObject("obj-removed");
     r.resources.Add(SaveScriptable<ResourceDataSO>("res-removed"), BigNumber(12));
-    r.resources.Add(SaveScriptable<ResourceDataSO>(rodA.guid), BigNumber(1));  // names an asset of another kind
+    r.resources.Add(SaveScriptable<ResourceDataSO>(rodA.guid),
+                    BigNumber(1));  // names an asset of another kind
     r.unlockedObjects.Add(goneObject, EnemyDataSO::EnemySaveData(3));
     r.selectedObject = goneObject;
     r.unlockedEquippables.at(Category::fishingRod).Add(SaveScriptable<EquippableDataSO>("rod-removed"), {2});
@@ -423,7 +433,8 @@ TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreDroppedAndLogg
     EXPECT_EQ(loaded.equippablesDropHistory, (std::vector{Key(rodA), Key(rodB)}));
     EXPECT_EQ(loaded.missions.size(), 2u);
     EXPECT_TRUE(loaded.freeGifts.empty());
-    for (const char* guid : {"res-removed", "rod-a", "obj-removed", "rod-removed", "mission-removed", "gift-removed"})
+    for (const char* guid :
+         {"res-removed", "rod-a", "obj-removed", "rod-removed", "mission-removed", "gift-removed"})
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, guid)) << guid;
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, "an asset of another kind"));
 }
@@ -551,7 +562,8 @@ TEST_F(SaveLoadManagerTest, AFailedWriteIsLoggedAndTheOldFileKept) {
     manager->GetPlayerData().playerLevel = 3;
     engine::Log::ClearCaptured();
     EXPECT_FALSE(manager->SaveGame());
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "could not save " + file().Path().string() + ": disk full"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error,
+                                      "could not save " + file().Path().string() + ": disk full"));
 
     // The frame's write fails alike, and is logged once it is over.
     engine::Log::ClearCaptured();

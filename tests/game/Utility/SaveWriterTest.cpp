@@ -1,5 +1,3 @@
-#include "game/Utility/SaveWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -8,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/Utility/SaveWriter.h"
+
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 // A disk whose writes can be held at a gate, recording what reached it in order.
 class GatedDisk {

@@ -61,6 +61,7 @@ void ExpFrame::AnimateExpResourcesToCounter(BigNumber currentAmount, BigNumber a
         if (OnComplete) OnComplete();
     });
     if (std::floor(static_cast<double>(amountToAdd)) <= 0) return;
-    const engine::Vector3 scale = resourceIcon ? resourceIcon->transform().lossyScale() : engine::Vector3{1, 1, 1};
+    const engine::Vector3 scale =
+        resourceIcon ? resourceIcon->transform().lossyScale() : engine::Vector3{1, 1, 1};
     sequence.Join(FlyIcon(SpawnPoint(spawnPos, screenSpacePos), scale));
 }

@@ -59,7 +59,9 @@ void ResourceFrame::RefreshText() {
     resourceText->text = (amount ? *amount : BigNumber(0)).ToString("F0");
 }
 
-void ResourceFrame::RemoveResource(BigNumber) { RefreshText(); }
+void ResourceFrame::RemoveResource(BigNumber) {
+    RefreshText();
+}
 
 Vector3 ResourceFrame::SpawnPoint(std::optional<Vector3> spawnPos, bool screenSpacePos) {
     if (!spawnPos) return {engine::Canvas::screenSize.x * 0.5f, engine::Canvas::screenSize.y * 0.5f, 0};
@@ -93,7 +95,8 @@ engine::TweenHandle ResourceFrame::FlyIcon(Vector3 spawn, Vector3 localScale) {
 }
 
 void ResourceFrame::Punch() {
-    engine::Tween::BlendScaleBy(transform(), {0.25f, 0.25f, 0.25f}, 0.05f).SetLoops(2, engine::LoopType::yoyo);
+    engine::Tween::BlendScaleBy(transform(), {0.25f, 0.25f, 0.25f}, 0.05f)
+        .SetLoops(2, engine::LoopType::yoyo);
 }
 
 void ResourceFrame::AnimateResourcesToCounter(BigNumber currentAmount, BigNumber amountToAdd,
@@ -121,7 +124,10 @@ void ResourceFrame::ShowResourcesAddedText(BigNumber amount) {
     engine::GameObject* copy = UIFactory::Clone(resourcesAddedText, resourcesAddedText->transform().parent());
     if (!copy) return;
     copy->name = "ResourcesAddedText";
-    if (auto* label = copy->GetComponentInChildren<engine::Text>(true)) label->text = "+" + amount.ToString("F0");
+    if (auto* label = copy->GetComponentInChildren<engine::Text>(true))
+        label->text = "+" + amount.ToString("F0");
     copy->SetActive(true);
-    engine::Tween::DelayedCall(addedTextLifetime, [copy] { engine::GameObject::Destroy(copy); }).SetLink(copy);
+    engine::Tween::DelayedCall(addedTextLifetime, [copy] {
+        engine::GameObject::Destroy(copy);
+    }).SetLink(copy);
 }

@@ -44,7 +44,8 @@ public:
     // `spawnPos` is a world position unless `screenSpacePos`; none means the screen centre.
     virtual void AnimateResourcesToCounter(BigNumber currentAmount, BigNumber amountToAdd,
                                            std::optional<engine::Vector3> spawnPos = std::nullopt,
-                                           bool screenSpacePos = true, std::function<void()> OnComplete = nullptr);
+                                           bool screenSpacePos = true,
+                                           std::function<void()> OnComplete = nullptr);
     // Shows the saved state at once, without animation.
     virtual void RefreshText();
     // Spending shows at once: the amount itself is not used.

@@ -12,7 +12,9 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
-void ResourcesManager::Awake() { instance_ = this; }
+void ResourcesManager::Awake() {
+    instance_ = this;
+}
 
 void ResourcesManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
@@ -75,7 +77,8 @@ void ResourcesManager::AddNewEquippable(EquippableDataSO* equippableDataSO, int 
         engine::Log::Error("ResourcesManager.AddNewEquippable: no save record or no equippable");
         return;
     }
-    PlayerData::EquippableMap& owned = saves->GetPlayerData().unlockedEquippables[equippableDataSO->equippableCategory];
+    PlayerData::EquippableMap& owned =
+        saves->GetPlayerData().unlockedEquippables[equippableDataSO->equippableCategory];
     owned[equippableDataSO->GetSave()].amount += amount;
     saves->SetDirty();
     OnResourcesUpdated.Invoke();

@@ -1,10 +1,9 @@
-#include "game/Utility/Time/TimeKeeper.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
+#include "game/Utility/Time/TimeKeeper.h"
 #include "tests/game/GameServicesFixture.h"
 
 namespace {
@@ -12,7 +11,9 @@ namespace {
 using namespace std::chrono;
 using date::sys_days;
 
-std::string Text(TimeKeeper::LocalTime t) { return date::format("%F %R", floor<minutes>(t)); }
+std::string Text(TimeKeeper::LocalTime t) {
+    return date::format("%F %R", floor<minutes>(t));
+}
 
 class TimeKeeperTest : public ::testing::Test, protected GameServicesFixture {
 protected:
@@ -71,9 +72,11 @@ TEST_F(TimeKeeperTest, ReadsTheZoneWithItsDaylightSavingRules) {
     };
     using date::year;
     const Case cases[] = {
-        {"America/New_York", sys_days(year(2024) / 3 / 10), 6h + 30min, "2024-03-10 01:30"},  // EST, before the change
+        {"America/New_York", sys_days(year(2024) / 3 / 10), 6h + 30min,
+         "2024-03-10 01:30"},  // EST, before the change
         {"America/New_York", sys_days(year(2024) / 3 / 10), 7h + 30min, "2024-03-10 03:30"},  // EDT, after it
-        {"America/New_York", sys_days(year(2024) / 11 / 3), 4h + 30min, "2024-11-03 00:30"},  // still EDT: new day
+        {"America/New_York", sys_days(year(2024) / 11 / 3), 4h + 30min,
+         "2024-11-03 00:30"},  // still EDT: new day
         {"America/New_York", sys_days(year(2024) / 11 / 3), 6h + 30min, "2024-11-03 01:30"},  // EST again
         {"Europe/Berlin", sys_days(year(2024) / 3 / 30), 23h + 30min, "2024-03-31 00:30"},
         {"Asia/Tokyo", sys_days(year(2024) / 2 / 29), 23h + 30min, "2024-03-01 08:30"},  // leap day to March
@@ -85,7 +88,8 @@ TEST_F(TimeKeeperTest, ReadsTheZoneWithItsDaylightSavingRules) {
         record().userTimeZone = c.zone;
         utcNow = c.day + c.utc;
         TimeKeeper* clock = StartClock();
-        EXPECT_EQ(Text(clock->GetCurrentDateTime()), c.local) << c.zone << " " << date::format("%F %R", utcNow);
+        EXPECT_EQ(Text(clock->GetCurrentDateTime()), c.local)
+            << c.zone << " " << date::format("%F %R", utcNow);
         engine::GameObject::Destroy(clock->gameObject());
         engine::Scene::Frame(0.016f);
     }
