@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps headless bench clean
+.PHONY: run test build deps headless bench clean format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,10 +19,14 @@ headless: build
 	@$(BUILD)/beamcaller --headless $(ARGS)
 
 test: build
+	@bash scripts/check-format.sh
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 bench: build
 	@$(BUILD)/beamcaller_bench
+
+format:
+	@bash scripts/check-format.sh fix
 
 clean:
 	@rm -rf $(BUILD)
