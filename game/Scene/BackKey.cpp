@@ -9,6 +9,7 @@
 #include "game/Scene/PopupButtons.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/GenericPopup.h"
+#include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
 
 // Popups live as long as the scene: found once.
 void BackKey::Start() {
@@ -32,6 +33,11 @@ void BackKey::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::escape)) return;
     // The tutorial asks for particular taps; a key must not skip them.
     if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->CurrentPhase()) return;
+    // The stats popup opens over the upgrades popup, so it closes first.
+    for (PlayerStatsPopup* stats : engine::Scene::FindObjectsOfType<PlayerStatsPopup>(false)) {
+        stats->ClosePopupButton();
+        return;
+    }
     GenericPopup* popup = Target();
     engine::GameObject* close = CloseButtonOf(popup);
     auto* button = close ? close->GetComponent<engine::Button>() : nullptr;

@@ -29,6 +29,7 @@
 #include "game/Scene/ChallengeScreenBuilder.h"
 #include "game/Scene/CreatureTemplate.h"
 #include "game/Scene/HudBuilder.h"
+#include "game/Scene/PlayerStatsPopupBuilder.h"
 #include "game/Scene/PopupsBuilder.h"
 #include "game/Scene/PrefabRegistry.h"
 #include "game/Scene/SceneVisuals.h"
@@ -143,6 +144,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     engine::Canvas* hud = HudBuilder::Build();
     GameObject* upgradesPopup = UpgradesPopupBuilder::Build();
     UpgradesPopupBuilder::BuildHudButton(&hud->transform(), upgradesPopup);
+    PlayerStatsPopupBuilder::Build(upgradesPopup);
     TabBarBuilder::Build(upgradesPopup);
     ChallengeScreenBuilder::Build();
     // Headless runs keep the frames too: the experience frame is what makes experience level up.

@@ -8,13 +8,14 @@
 #include "game/Scene/AutoPlayer.h"
 #include "game/Scene/PopupsBuilder.h"
 #include "game/Scene/TutorialAutoPlayer.h"
+#include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 
 const std::vector<std::string>& ScreenOpener::ScreenNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all = PopupsBuilder::ScreenNames();
-        for (const char* own :
-             {"upgrades", "challengeGoal", "challengeRunning", "challengeWon", "challengeFailed"})
+        for (const char* own : {"upgrades", "playerStats", "challengeGoal", "challengeRunning",
+                                "challengeWon", "challengeFailed"})
             all.push_back(own);
         return all;
     }();
@@ -24,6 +25,13 @@ const std::vector<std::string>& ScreenOpener::ScreenNames() {
 void ScreenOpener::Start() {
     if (screen == "upgrades") {
         if (auto* popup = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true))
+            popup->gameObject()->SetActive(true);
+        return;
+    }
+    if (screen == "playerStats") {
+        if (auto* upgrades = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true))
+            upgrades->gameObject()->SetActive(true);
+        if (auto* popup = engine::Scene::FindObjectOfType<PlayerStatsPopup>(true))
             popup->gameObject()->SetActive(true);
         return;
     }

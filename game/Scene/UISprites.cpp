@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace {
 using engine::Color;
@@ -124,8 +125,13 @@ std::shared_ptr<engine::Sprite> UISprites::Get(const engine::SpriteRef& ref) {
 std::shared_ptr<engine::Sprite> UISprites::Get(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    return Keep(name, Paint(name));
+    // The shipped picture, the one the field draws, wins over the placeholder; the library
+    // answers a missing one with a 1x1 stand-in.
+    std::shared_ptr<Texture> art = engine::TextureLibrary::Find(name);
+    if (art && art->width() * art->height() <= 1) art = nullptr;
+    if (auto it = cache.find(name); it != cache.end() && (!art || it->second->texture == art))
+        return it->second;
+    return Keep(name, art ? art : Paint(name));
 }
 
 std::shared_ptr<engine::Sprite> UISprites::RoundedBox() {

@@ -1,7 +1,8 @@
 #pragma once
-// Placeholder pictures for interface sprites named in the design data, painted by code and
-// kept per name. The shape follows the name's family (coins, gems, beams, robes, boxes ...)
-// and the colour its grade or a hash, so neighbouring entries differ at a glance.
+// Interface sprites named in the design data: the picture the texture library holds for the
+// name (the shipped art), else a placeholder painted by code, kept per name. A placeholder's
+// shape follows the name's family (coins, gems, beams, robes, boxes ...) and its colour the
+// grade or a hash, so neighbouring entries differ at a glance.
 #include <memory>
 #include <string>
 

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "game/ChallengeManager.h"
+#include "game/Data/Bosses/BossDataSO.h"
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/MatchManager.h"
+#include "game/Scene/GameScene.h"
+#include "game/Scene/PopupsBuilder.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/ChallengeUI.h"
+#include "game/UI/Hud/ChallengeButton.h"
+#include "game/UI/ObjectsPopup/ObjectCell.h"
+#include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
+#include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/UI/UpgradesPopup/UpgradeStatCell.h"
+#include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
+#include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace {
+void RemoveSaveFiles() {
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
+        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Scene::Frame(1.0f / 60);
+}
+
+void Click(engine::GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    auto* button = go->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << go->name;
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+}
+
+engine::GameObject* ActiveNamed(const std::string& name) {
+    for (auto* button : engine::Scene::FindObjectsOfType<engine::Button>(false))
+        if (button->gameObject()->name == name) return button->gameObject();
+    return nullptr;
+}
+
+// The scene as the app builds it, for a returning player (the tutorial is over).
+class ShippedMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::Reset();
+        engine::TextureLibrary::Clear();
+        RemoveSaveFiles();
+    }
+    void TearDown() override {
+        engine::Scene::Reset();
+        engine::TextureLibrary::Clear();
+        RemoveSaveFiles();
+    }
+    void Build(bool tutorialDone = true) {
+        GameSceneOptions options;
+        options.headless = true;
+        engine::Scene::Load([&] { BuildGameScene(options); });
+        config = GameDesign::Config();
+        ASSERT_NE(config, nullptr);
+        if (tutorialDone) TutorialManager::Instance()->currentTutorialPhase = 1 << 20;
+        Frames(2);
+    }
+    PlayerData& record() { return SaveLoadManager::Instance()->GetPlayerData(); }
+    GameDesignSO* config = nullptr;
+};
+
+// The window's image loader hands the texture library the shipped pictures; a painted stand-in
+// per name stands for them here, so the test sees which picture each menu draws.
+TEST_F(ShippedMenusTest, EveryMenuDrawsTheDesignAssetsOwnPicture) {
+    std::map<std::string, std::shared_ptr<engine::Texture>> art;
+    auto paint = [&](const std::string& name) {
+        auto texture = engine::Texture::Create(4, 4, engine::Color::FromBytes(10, 20, 30));
+        engine::TextureLibrary::Register(name, texture);
+        art[name] = texture;
+    };
+    {
+        // The design names its pictures; they are known before the scene is built.
+        GameSceneOptions options;
+        options.headless = true;
+        engine::Scene::Load([&] { BuildGameScene(options); });
+        for (auto& [type, stat] : GameDesign::Config()->playerStats) paint(stat->statIcon.name);
+        for (EnemyDataSO* object : GameDesign::Config()->objects) {
+            paint(object->enemyImage.name);
+            if (object->bossData) paint(object->bossData->bossImage.name);
+        }
+        engine::Scene::Reset();
+    }
+    Build();
+    auto drawn = [&](engine::Image* image) -> engine::Texture* {
+        return image && image->sprite ? image->sprite->texture.get() : nullptr;
+    };
+
+    auto* upgrades = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true);
+    ASSERT_NE(upgrades, nullptr);
+    upgrades->gameObject()->SetActive(true);
+    Frames(30);
+    int rows = 0;
+    for (auto* cell : engine::Scene::FindObjectsOfType<UpgradeStatCell>(false)) {
+        ASSERT_NE(cell->stat, nullptr);
+        EXPECT_EQ(drawn(cell->statIconImage), art[cell->stat->statIcon.name].get()) << cell->stat->statName;
+        ++rows;
+    }
+    EXPECT_EQ(rows, config->playerStats.Count());
+    upgrades->ClosePopupButton();
+
+    PopupsBuilder::Find("objects")->SetActive(true);
+    Frames(30);
+    int unlocked = 0;
+    for (auto* cell : engine::Scene::FindObjectsOfType<ObjectCell>(false)) {
+        if (!cell->objectData || !cell->icon->gameObject()->activeInHierarchy()) continue;
+        EXPECT_EQ(drawn(cell->icon), art[cell->objectData->enemyImage.name].get()) << cell->objectData->enemyName;
+        ++unlocked;
+    }
+    EXPECT_GE(unlocked, 1) << "a new player owns the first object";
+    PopupsBuilder::Find("objects")->SetActive(false);
+
+    // The challenge button and the goal popup: the object's picture, or its boss's for a boss
+    // challenge.
+    EnemyDataSO* first = config->objects.front();
+    auto* button = engine::Scene::FindObjectOfType<ChallengeButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(drawn(button->buttonIcon), art[first->enemyImage.name].get());
+    auto* challenge = engine::Scene::FindObjectOfType<ChallengeUI>(true);
+    ASSERT_NE(challenge, nullptr);
+    ChallengeManager::Instance()->cooldownTimer = 0;
+    ChallengeManager::Instance()->StartChallengeButton();
+    Frames(30);
+    EXPECT_EQ(drawn(challenge->challengeGoalIcon), art[first->enemyImage.name].get());
+
+    EnemyDataSO* bossObject = nullptr;
+    for (EnemyDataSO* object : config->objects)
+        if (object->isDynamic && object->bossData && !bossObject) bossObject = object;
+    ASSERT_NE(bossObject, nullptr);
+    const auto* bossChallenges = config->challengesData.TryGet(MatchMode::bossFight);
+    ASSERT_TRUE(bossChallenges && !bossChallenges->empty());
+    challenge->ShowChallengeGoalPopup(bossObject, bossChallenges->front());
+    EXPECT_EQ(drawn(challenge->challengeGoalIcon), art[bossObject->bossData->bossImage.name].get());
+    record().unlockedObjects.Add(bossObject->GetSave(), EnemyDataSO::EnemySaveData{});
+    button->Setup(bossObject);
+    EXPECT_EQ(drawn(button->buttonIcon), art[bossObject->bossData->bossImage.name].get());
+}
+
+TEST_F(ShippedMenusTest, WithoutShippedArtTheMenusDrawAPaintedPlaceholder) {
+    Build();
+    auto* upgrades = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true);
+    upgrades->gameObject()->SetActive(true);
+    Frames(30);
+    for (auto* cell : engine::Scene::FindObjectsOfType<UpgradeStatCell>(false)) {
+        ASSERT_TRUE(cell->statIconImage->sprite && cell->statIconImage->sprite->texture);
+        EXPECT_GT(cell->statIconImage->sprite->texture->width(), 1) << cell->stat->statName;
+    }
+}
+
+// The plain stats popup opens from the upgrades popup, shows a line per stat, upgrades from its
+// button, and the back key closes it before the popup under it.
+TEST_F(ShippedMenusTest, TheStatsPopupOpensOverTheUpgradesPopupAndClosesFirst) {
+    Build();
+    auto* stats = engine::Scene::FindObjectOfType<PlayerStatsPopup>(true);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_FALSE(stats->gameObject()->activeInHierarchy()) << "closed at start";
+    auto* upgrades = engine::Scene::FindObjectOfType<UpgradeStatsPopup>(true);
+    upgrades->gameObject()->SetActive(true);
+    Frames(30);
+    Click(ActiveNamed("PlayerStatsButton"));
+    Frames(2);
+    ASSERT_TRUE(stats->gameObject()->activeInHierarchy());
+
+    std::vector<PlayerStatCell*> lines;
+    for (auto* line : stats->gameObject()->GetComponentsInChildren<PlayerStatCell>(false)) lines.push_back(line);
+    ASSERT_EQ(static_cast<int>(lines.size()), config->playerStats.Count());
+    PlayerStatCell* first = lines.front();
+    ASSERT_NE(first->stat, nullptr);
+    EXPECT_EQ(first->statNameAndValueText->text, first->stat->statName + ": " + first->stat->GetStatValueText(0));
+
+    const int level = first->stat->GetStatLevel();
+    ResourcesManager::Instance()->AddResource(first->stat->statUpgradeResource, BigNumber(1e6));
+    const std::string next = first->stat->GetStatValueText(1);
+    engine::GameObject* plus = nullptr;
+    for (auto* b : first->gameObject()->GetComponentsInChildren<engine::Button>(false)) plus = b->gameObject();
+    Click(plus);
+    EXPECT_EQ(first->stat->GetStatLevel(), level + 1);
+    EXPECT_EQ(first->statNameAndValueText->text, first->stat->statName + ": " + next);
+
+    auto back = [] {
+        engine::Input::SetKey(engine::KeyCode::escape, true);
+        Frames(1);
+        engine::Input::SetKey(engine::KeyCode::escape, false);
+        Frames(30);
+    };
+    back();
+    EXPECT_FALSE(stats->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(upgrades->gameObject()->activeInHierarchy());
+    back();
+    EXPECT_FALSE(upgrades->gameObject()->activeInHierarchy());
+}
+
+// The groups for recorded videos of play stay off in the shipped design data.
+TEST_F(ShippedMenusTest, NoPlayerSeesTheTextsMeantForVideosOfPlay) {
+    Build(false);
+    Frames(120);
+    for (UIType type : {UIType::videoText, UIType::videoTextBar, UIType::adsTimerBar}) {
+        const bool* on = config->uiActiveState.TryGet(type);
+        ASSERT_NE(on, nullptr) << static_cast<int>(type);
+        EXPECT_FALSE(*on) << static_cast<int>(type);
+    }
+    for (auto* text : engine::Scene::FindObjectsOfType<engine::Text>(false)) {
+        EXPECT_NE(text->text, "Summon them all!");
+        EXPECT_NE(text->text, "Hold to summon!");
+    }
+}
+}  // namespace
