@@ -31,8 +31,9 @@ GameObject* StatLineTemplate(Transform* parent) {
     auto* box = UIFactory::Picture("PlayerStatCell", parent, kTop, {860, kLineHeight}, {},
                                    Color::FromBytes(62, 52, 100), UISprites::RoundedBox());
     auto* cell = box->gameObject()->AddComponent<PlayerStatCell>();
-    cell->statNameAndValueText = UIFactory::Label("StatNameAndValue", &box->transform(), kLeft, {660, 90},
-                                                  {360, 0}, "", 36, Color::white(), engine::TextAnchor::middleLeft);
+    cell->statNameAndValueText =
+        UIFactory::Label("StatNameAndValue", &box->transform(), kLeft, {660, 90}, {360, 0}, "", 36,
+                         Color::white(), engine::TextAnchor::middleLeft);
     cell->statNameAndValueText->wrap = false;
     UIFactory::Button("UpgradeStatButton", &box->transform(), kRight, {120, 80}, {-75, 0},
                       Color::FromBytes(70, 180, 90), "+", 56, [cell] { cell->UpgradeStatButton(); });

@@ -125,7 +125,8 @@ TEST_F(ShippedMenusTest, EveryMenuDrawsTheDesignAssetsOwnPicture) {
     int unlocked = 0;
     for (auto* cell : engine::Scene::FindObjectsOfType<ObjectCell>(false)) {
         if (!cell->objectData || !cell->icon->gameObject()->activeInHierarchy()) continue;
-        EXPECT_EQ(drawn(cell->icon), art[cell->objectData->enemyImage.name].get()) << cell->objectData->enemyName;
+        EXPECT_EQ(drawn(cell->icon), art[cell->objectData->enemyImage.name].get())
+            << cell->objectData->enemyName;
         ++unlocked;
     }
     EXPECT_GE(unlocked, 1) << "a new player owns the first object";
@@ -183,17 +184,20 @@ TEST_F(ShippedMenusTest, TheStatsPopupOpensOverTheUpgradesPopupAndClosesFirst) {
     ASSERT_TRUE(stats->gameObject()->activeInHierarchy());
 
     std::vector<PlayerStatCell*> lines;
-    for (auto* line : stats->gameObject()->GetComponentsInChildren<PlayerStatCell>(false)) lines.push_back(line);
+    for (auto* line : stats->gameObject()->GetComponentsInChildren<PlayerStatCell>(false))
+        lines.push_back(line);
     ASSERT_EQ(static_cast<int>(lines.size()), config->playerStats.Count());
     PlayerStatCell* first = lines.front();
     ASSERT_NE(first->stat, nullptr);
-    EXPECT_EQ(first->statNameAndValueText->text, first->stat->statName + ": " + first->stat->GetStatValueText(0));
+    EXPECT_EQ(first->statNameAndValueText->text,
+              first->stat->statName + ": " + first->stat->GetStatValueText(0));
 
     const int level = first->stat->GetStatLevel();
     ResourcesManager::Instance()->AddResource(first->stat->statUpgradeResource, BigNumber(1e6));
     const std::string next = first->stat->GetStatValueText(1);
     engine::GameObject* plus = nullptr;
-    for (auto* b : first->gameObject()->GetComponentsInChildren<engine::Button>(false)) plus = b->gameObject();
+    for (auto* b : first->gameObject()->GetComponentsInChildren<engine::Button>(false))
+        plus = b->gameObject();
     Click(plus);
     EXPECT_EQ(first->stat->GetStatLevel(), level + 1);
     EXPECT_EQ(first->statNameAndValueText->text, first->stat->statName + ": " + next);
