@@ -12,9 +12,12 @@
 
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
+#include "engine/core/DeviceLocale.h"
 #include "game/Scene/ScreenOpener.h"
+#include "game/Utility/BigNumber/NumberFormat.h"
 
 int main(int argc, char** argv) {
+    NumberFormat::SetDecimalSeparator(engine::DeviceDecimalSeparator());
     CLI::App app{"Beamcaller: hold to summon"};
     HeadlessOptions options;
     bool headless = false;

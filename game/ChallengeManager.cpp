@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -135,6 +136,7 @@ void ChallengeManager::EndChallenge(bool challengeCompleted) {
     if (challengeCompleted) {
         ZTAnalytics::NewDesignEvent("ChallengeCompleted:" + where, 0);
         HapticFeedback::Notification(HapticFeedback::NotificationFeedback::Success);
+        PayWin();
     } else {
         const char* reason = challengeTimer <= 0 ? "timeUp" : "giveUp";
         ZTAnalytics::NewDesignEvent(std::string("ChallengeFailed:") + reason + ":" + where, 0);
@@ -142,23 +144,38 @@ void ChallengeManager::EndChallenge(bool challengeCompleted) {
     }
 }
 
-void ChallengeManager::GetChallengeRewards() {
-    // Only once per win: the object is cleared after paying.
-    if (!challengeWon || !currentChallengeObject || !currentChallengeData) return;
+void ChallengeManager::PayWin() {
+    // Paid and saved as it is won, not when its result is answered: a player who quits on the
+    // result popup keeps the win. The result's button then only shows it.
+    if (!currentChallengeObject || !currentChallengeData) return;
     ResourcesManager* resources = ResourcesManager::Instance();
+    auto pay = [this, resources] {
+        if (resources)
+            for (const auto& [resource, amount] : currentChallengeData->Rewards(currentChallengeObject))
+                resources->AddResource(resource, resource->MultipliedRewardValue(amount), std::nullopt, true);
+        if (currentChallengeData->unlockNewObject && resources)
+            resources->UnlockNewObject(currentChallengeObject);
+        if (SaveLoadManager* save = SaveLoadManager::Instance()) {
+            save->GetPlayerData().unlockedObjects[currentChallengeObject->GetSave()].challengeLevel += 1;
+            save->SetDirty();
+        }
+    };
     if (resources)
-        for (const auto& [resource, amount] : currentChallengeData->Rewards(currentChallengeObject))
-            resources->AddResource(resource, resource->MultipliedRewardValue(amount), std::nullopt, true);
-    if (currentChallengeData->unlockNewObject && resources)
-        resources->UnlockNewObject(currentChallengeObject);
-    if (SaveLoadManager* save = SaveLoadManager::Instance()) {
-        save->GetPlayerData().unlockedObjects[currentChallengeObject->GetSave()].challengeLevel += 1;
-        save->SetDirty();
-    }
+        winShows_ = resources->PayUnseen(pay);
+    else
+        pay();
+}
+
+void ChallengeManager::GetChallengeRewards() {
+    // Only once per win: the object is cleared after showing.
+    if (!challengeWon || !currentChallengeObject || !currentChallengeData) return;
+    for (auto& show : std::exchange(winShows_, {})) show();
     currentChallengeObject = nullptr;
 }
 
 void ChallengeManager::ContinueAfterEndChallenge() {
+    // A win left without its reward button still shows what it paid.
+    for (auto& show : std::exchange(winShows_, {})) show();
     cooldownTimer = cooldownDuration;
     challengeWon = challengeLost = false;
     OnContinueAfterChallengeEnded.Invoke();

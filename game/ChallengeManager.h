@@ -2,6 +2,9 @@
 // Timed trials on the selected object: summon a number of objects in time, or for dynamic
 // objects beat the object's boss. Winning pays, may unlock the next object and moves the
 // object one rung up its ladder; every challenge is followed by a cooldown.
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/MatchMode.h"
@@ -46,6 +49,7 @@ public:
     void StartChallengeButton();
     void StartChallenge();
     void EndChallenge(bool challengeCompleted);
+    // Shows the rewards of the win; they were paid and saved when it was won.
     void GetChallengeRewards();
     void ContinueAfterEndChallenge();
 
@@ -56,7 +60,10 @@ private:
     static inline ChallengeManager* instance_ = nullptr;
 
     void Unsubscribe();
+    void PayWin();
 
+    // What the player sees of the paid win, waiting for the result to be answered.
+    std::vector<std::function<void()>> winShows_;
     engine::SubscriptionId summonedId_ = 0;
     engine::SubscriptionId bossDeathId_ = 0;
 };

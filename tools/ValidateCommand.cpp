@@ -23,6 +23,8 @@ const tools::RegisterCommand registerValidate{{
             auto db = engine::AssetDatabase::Load(*content);
             engine::AssetErrors faults = DesignValidator::Validate(*db);
             for (const auto& f : faults) std::printf("%s\n", f.ToString().c_str());
+            for (const auto& w : DesignValidator::Warnings(*db))
+                std::printf("warning: %s\n", w.ToString().c_str());
             if (faults.empty()) {
                 std::fprintf(stderr, "design data is valid (%zu assets)\n",
                              db->resources().size() + (db->root() ? 1 : 0));

@@ -115,3 +115,9 @@ engine::AssetErrors DesignValidator::Validate(const engine::AssetDatabase& db) {
     CheckEconomyData(db, out);
     return out;
 }
+
+engine::AssetErrors DesignValidator::Warnings(const engine::AssetDatabase& db) {
+    engine::AssetErrors out;
+    WarnEconomyData(db, out);
+    return out;
+}

@@ -8,4 +8,6 @@ class DesignValidator {
 public:
     // Load faults first, then rule faults, in file order.
     static engine::AssetErrors Validate(const engine::AssetDatabase& database);
+    // Legal values that reach where the game steps in; reported, not refused.
+    static engine::AssetErrors Warnings(const engine::AssetDatabase& database);
 };

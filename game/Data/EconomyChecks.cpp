@@ -173,3 +173,33 @@ void CheckEconomyData(const engine::AssetDatabase& database, engine::AssetErrors
         if (const auto* mission = dynamic_cast<const MissionDataSO*>(asset)) CheckMission(*mission, out);
     }
 }
+
+void WarnEconomyData(const engine::AssetDatabase& database, engine::AssetErrors& out) {
+    // The history is one list for every box, so any grade in the data can fill it. Per drop,
+    // levels 0 and 1 add 2 and 1 to the low score, levels 3, 4 and 5 add 1, 2 and 3 to the high.
+    int lowPerDrop = 0, highPerDrop = 0, lowLevel = 0, highLevel = 0;
+    for (const GradeDataSO* grade : database.All<GradeDataSO>()) {
+        const int level = grade->gradeLevel;
+        const int low = level == 0 ? 2 : level == 1 ? 1 : 0;
+        const int high = level >= 3 && level <= 5 ? level - 2 : 0;
+        if (low > lowPerDrop) lowPerDrop = low, lowLevel = level;
+        if (high > highPerDrop) highPerDrop = high, highLevel = level;
+    }
+    for (const EquippableRandomBoxSO* box : database.All<EquippableRandomBoxSO>()) {
+        if (box->dropHistorySize <= 0) continue;  // a fault of its own
+        const int n = box->dropHistorySize;
+        // A factor times the scored share of the history: past 1 the weight would go below 0.
+        auto warn = [&](const char* field, float factor, int perDrop, int level, const char* grades) {
+            if (perDrop <= 0 || !(factor * static_cast<float>(perDrop) > 1.0f)) return;
+            const int drops = static_cast<int>(std::floor(static_cast<float>(n) / (factor * perDrop))) + 1;
+            if (drops > n) return;
+            out.push_back({box->sourceFile, field,
+                           "takes the weight of grades " + std::string(grades) + " below 0 once " +
+                               std::to_string(drops) + " of the last " + std::to_string(n) +
+                               " drops are of grade level " + std::to_string(level) +
+                               "; the draw holds it at 0"});
+        };
+        warn("nerfFactor", box->nerfFactor, highPerDrop, highLevel, "0 and 1");
+        warn("boostFactor", -box->boostFactor, lowPerDrop, lowLevel, "3 and above");
+    }
+}

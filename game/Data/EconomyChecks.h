@@ -5,3 +5,7 @@
 #include "engine/assets/AssetError.h"
 
 void CheckEconomyData(const engine::AssetDatabase& database, engine::AssetErrors& out);
+
+// Values that are legal but reach where the game has to step in (a draw weight held at 0);
+// the validator reports them as warnings.
+void WarnEconomyData(const engine::AssetDatabase& database, engine::AssetErrors& out);

@@ -174,7 +174,7 @@ TEST_F(MissionsTest, PlayTimeTargetsFollowTheStepsThenTheRegularStep) {
                                                      630, 690, 750, 810, 870, 930, 990}));
 }
 
-TEST_F(MissionsTest, PlayTimeSubtitleShowsHoursAndMinutes) {
+TEST_F(MissionsTest, PlayTimeSubtitleShowsWholeHoursAndTheTargetsMinutes) {
     struct Case {
         int current;
         std::vector<int> steps;
@@ -182,10 +182,9 @@ TEST_F(MissionsTest, PlayTimeSubtitleShowsHoursAndMinutes) {
         const char* expected;
     };
     const Case cases[] = {
-        {75, {120}, 0, "1h15m/2h"},   {30, {45}, 0, "30m/45m"},
-        {0, {5}, 0, "0m/5m"},         {60, {}, 30, "1h0m/1h"},  // target 90 shows only its hours
-        {1500, {1530}, 0, "1h0m/1h"},                           // the day is not shown
-        {59, {1440}, 0, "59m/0m"},                              // nor in the target
+        {75, {120}, 0, "1h15m/2h0m"},      {30, {45}, 0, "30m/45m"},          {0, {5}, 0, "0m/5m"},
+        {89, {}, 30, "1h29m/1h30m"},  // one minute short of the target
+        {1439, {1440}, 0, "23h59m/24h0m"}, {1500, {1530}, 0, "25h0m/25h30m"},  // a day is 24h, not 0h
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

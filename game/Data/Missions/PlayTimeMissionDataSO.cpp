@@ -4,12 +4,12 @@
 
 namespace {
 
-// The hours of a time span within its day, and its minutes within the hour.
-int HoursPart(int minutes) {
-    return minutes / 60 % 24;
-}
-int MinutesPart(int minutes) {
-    return minutes % 60;
+// Whole hours, not hours within the day: a day's play or a 24-hour target must not read as 0h.
+// The target keeps its minutes, so 89 of 90 minutes does not read as done.
+std::string PlayTime(int minutes) {
+    std::string text;
+    if (minutes / 60 > 0) text += std::to_string(minutes / 60) + "h";
+    return text + std::to_string(minutes % 60) + "m";
 }
 
 }  // namespace
@@ -19,14 +19,7 @@ void PlayTimeMissionDataSO::ReadOwn(engine::AssetReader& r) {
 }
 
 std::string PlayTimeMissionDataSO::Subtitle() const {
-    const int current = CurrentValue();
-    const int target = ValueToReach();
-    std::string text;
-    if (HoursPart(current) > 0) text += std::to_string(HoursPart(current)) + "h";
-    text += std::to_string(MinutesPart(current)) + "m/";
-    text += HoursPart(target) > 0 ? std::to_string(HoursPart(target)) + "h"
-                                  : std::to_string(MinutesPart(target)) + "m";
-    return text;
+    return PlayTime(CurrentValue()) + "/" + PlayTime(ValueToReach());
 }
 
 int PlayTimeMissionDataSO::ValueToReach(const PlayerData* playerData) const {

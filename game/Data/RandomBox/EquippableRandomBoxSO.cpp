@@ -1,5 +1,7 @@
 #include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/Data/DesignFields.h"
@@ -106,12 +108,16 @@ GradeDataSO* EquippableRandomBoxSO::RollGrade(const PlayerData& playerData,
     const SDictionary<GradeDataSO*, float> weights = GetAdjustedProbabilities(candidates, playerData);
     const float r = randomValue ? randomValue() : engine::Random::value();
     float sum = 0;
+    GradeDataSO* first = nullptr;
     for (const auto& [grade, weight] : weights) {
+        // A grade of no weight is never drawn, not even by a roll of exactly 0.
+        if (weight <= 0) continue;
+        if (!first) first = grade;
         sum += weight;
         if (r <= sum) return grade;
     }
     // Rounding left the total just below r.
-    return candidates.front();
+    return first ? first : candidates.front();
 }
 
 SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities(
@@ -146,8 +152,10 @@ SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities
     volatile float highShare = high / n;
     volatile float boostStep = boostFactor * lowShare;
     volatile float nerfStep = highShare * nerfFactor;
-    const float boost = 1.0f + boostStep;
-    const float nerf = 1.0f - nerfStep;
+    // Held at 0: below it a grade's weight turns negative and cancels the others, so a run of
+    // high-grade drops would make grades 2 and 3 impossible instead of the low ones.
+    const float boost = std::max(0.0f, 1.0f + boostStep);
+    const float nerf = std::max(0.0f, 1.0f - nerfStep);
 
     SDictionary<GradeDataSO*, float> weights;
     float total = 0;
@@ -158,7 +166,13 @@ SDictionary<GradeDataSO*, float> EquippableRandomBoxSO::GetAdjustedProbabilities
         weights.Add(grade, weight);
         total += weight;
     }
-    for (auto& [grade, weight] : weights) weight = weight / total;
+    // Every candidate nerfed to nothing: the raw chances draw, not a division by zero.
+    if (total <= 0) {
+        total = 0;
+        for (auto& [grade, weight] : weights) total += weight = grade->chanceToUnlock;
+    }
+    if (total > 0)
+        for (auto& [grade, weight] : weights) weight = weight / total;
     return weights;
 }
 

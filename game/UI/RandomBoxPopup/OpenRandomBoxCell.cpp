@@ -17,7 +17,10 @@
 
 std::string OpenRandomBoxCell::CooldownText(int seconds) {
     if (seconds < 0) seconds = 0;
-    return fmt::format("{}:{:02d}", (seconds / 60) % 60, seconds % 60);
+    // Hours lead once there are any, or a two-hour cooldown would read as minutes.
+    if (seconds >= 3600)
+        return fmt::format("{}:{:02d}:{:02d}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{}:{:02d}", seconds / 60, seconds % 60);
 }
 
 void OpenRandomBoxCell::OnEnable() {

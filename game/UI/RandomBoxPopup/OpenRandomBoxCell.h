@@ -27,7 +27,7 @@ public:
     RandomBoxSO* randomBoxSO = nullptr;
     RandomBoxSO::Config config;
 
-    // "m:ss" of the seconds left; hours are not shown.
+    // "m:ss" of the seconds left, "h:mm:ss" from an hour on.
     static std::string CooldownText(int seconds);
 
     void OnEnable() override;

@@ -1,8 +1,10 @@
 #include "game/Utility/BigNumber/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -13,28 +15,6 @@ constexpr int kMaxFormatDigits = 99;
 std::string& Separator() {
     static std::string separator = ".";
     return separator;
-}
-
-// |value| to 15 significant digits, correctly rounded: value = d0.d1...d14 * 10^exponent.
-struct Decimal15 {
-    char digits[kSignificantDigits];
-    int exponent;
-};
-
-Decimal15 ToDecimal15(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, kSignificantDigits - 1);
-    Decimal15 d{};
-    // Shape: d.dddddddddddddde[+-]xx
-    d.digits[0] = buffer[0];
-    for (int i = 1; i < kSignificantDigits; ++i) d.digits[i] = buffer[i + 1];
-    const char* exp = buffer + kSignificantDigits + 2;
-    const bool negative = *exp == '-';
-    int e = 0;
-    std::from_chars(exp + 1, end, e);
-    d.exponent = negative ? -e : e;
-    return d;
 }
 
 // Adds one to the last digit of a decimal digit string; returns false if a carry ran off the
@@ -48,6 +28,63 @@ bool Increment(std::string& digits) {
         *it = '0';
     }
     return false;
+}
+
+// |value| to 15 significant digits, correctly rounded: value = d0.d1...d14 * 10^exponent.
+struct Decimal15 {
+    char digits[kSignificantDigits];
+    int exponent;
+};
+
+// The first 15 digits and the exponent of a scientific text with at least 15 digits.
+Decimal15 Leading15(const char* text, const char* end) {
+    Decimal15 d{};
+    // Shape: d.dddd...e[+-]xx
+    d.digits[0] = text[0];
+    for (int i = 1; i < kSignificantDigits; ++i) d.digits[i] = text[i + 1];
+    const char* exp = std::find(text, end, 'e');
+    int e = 0;
+    if (exp + 1 < end) std::from_chars(exp + 2, end, e);
+    d.exponent = exp + 1 < end && exp[1] == '-' ? -e : e;
+    return d;
+}
+
+// Whether the digits after the 15th of a double's exact expansion are a 5 and zeros only. The
+// expansion ends within 767 significant digits, so that many decide it.
+bool ExactTieAfter15(double magnitude) {
+    static constexpr int kExactDigits = 767;
+    char exact[kExactDigits + 16];
+    auto [end, ec] =
+        std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits);
+    if (ec != std::errc{} || exact[kSignificantDigits + 1] != '5') return false;
+    for (const char* p = exact + kSignificantDigits + 2; p < end && *p != 'e'; ++p)
+        if (*p != '0') return false;
+    return true;
+}
+
+Decimal15 ToDecimal15(double value) {
+    const double magnitude = std::fabs(value);
+    // The conversion breaks exact ties toward the even digit; the platform's text goes away from
+    // zero, so -6668449391070805 reads -6668449391070810 there, and so here.
+    char probe[40];
+    auto probed = std::to_chars(probe, probe + sizeof probe, magnitude, std::chars_format::scientific,
+                                kSignificantDigits + 1);
+    if (probed.ec == std::errc{} && probe[kSignificantDigits + 1] == '5' &&
+        probe[kSignificantDigits + 2] == '0' && ExactTieAfter15(magnitude)) {
+        Decimal15 d = Leading15(probe, probed.ptr);
+        std::string digits(d.digits, kSignificantDigits);
+        if (!Increment(digits)) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            d.exponent += 1;
+        }
+        std::copy(digits.begin(), digits.end(), d.digits);
+        return d;
+    }
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                   kSignificantDigits - 1);
+    return Leading15(buffer, end);
 }
 
 bool AllZero(const std::string& digits) {

@@ -89,8 +89,8 @@ TEST_F(RandomBoxTest, HistoryScoresBoostHighGradesOrNerfLowOnes) {
         {"ten of grade 1: boost 2", costumes[1], 10, {50, 30, 15, 10}},
         {"ten of grade 2 change nothing", costumes[2], 10, {50, 30, 15, 5}},
         {"five of grade 3: nerf 0.5", costumes[3], 5, {25, 15, 15, 5}},
-        {"ten of grade 4: nerf -1, negative weights", highs[0], 10, {-50, -30, 15, 5}},
-        {"ten of grade 5: nerf -2", highs[1], 10, {-100, -60, 15, 5}},
+        {"ten of grade 4: nerf held at 0, not -1", highs[0], 10, {0, 0, 15, 5}},
+        {"ten of grade 5: nerf held at 0, not -2", highs[1], 10, {0, 0, 15, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +145,29 @@ TEST_F(RandomBoxTest, GradesAboveThePlayersProgressNeverDrop) {
     int high = 0;
     for (int i = 0; i < 50; ++i) high += box->RollGrade(record(), costumes) == grades[3];
     EXPECT_GT(high, 45);
+}
+
+// Below 0 the nerfed weights would cancel grades 2 and 3 out of the running sum and leave only
+// the low grades drawable: the reverse of what a run of high drops is for.
+TEST_F(RandomBoxTest, ARunOfHighDropsNeverInvertsTheDraw) {
+    History(*highs[1], 10);
+    int drawn[4] = {};
+    engine::Random::InitState(11);
+    for (int i = 0; i < 400; ++i) {
+        GradeDataSO* g = box->RollGrade(record(), costumes);
+        for (int level = 0; level < 4; ++level) drawn[level] += g == grades[level];
+    }
+    EXPECT_EQ(drawn[0] + drawn[1], 0) << "the nerfed grades";
+    EXPECT_GT(drawn[2], 250) << "15 of 20";
+    EXPECT_GT(drawn[3], 60) << "5 of 20";
+
+    // With only nerfed grades eligible their own chances draw.
+    for (GradeDataSO* g : {grades[2], grades[3]}) g->minPlayerLevelToUnlock = 1;
+    const std::vector<float> weights = Weights({grades[0], grades[1]});
+    ASSERT_EQ(weights.size(), 2u);
+    EXPECT_FLOAT_EQ(weights[0], 50.0f / 80);
+    EXPECT_FLOAT_EQ(weights[1], 30.0f / 80);
+    EXPECT_NE(box->RollGrade(record(), costumes), nullptr);
 }
 
 TEST_F(RandomBoxTest, NothingEligibleDrawsNothing) {

@@ -117,14 +117,20 @@ TEST_F(RandomBoxPopupTest, FreeOptionOpensOnceThenNeedsAVideoAndShowsTheCooldown
     EXPECT_TRUE(free->buyButtonDisabled->activeSelf());
 }
 
-TEST_F(RandomBoxPopupTest, CooldownTextDropsTheHours) {
-    for (auto [seconds, text] :
-         std::vector<std::pair<int, const char*>>{{3725, "2:05"}, {300, "5:00"}, {59, "0:59"}, {0, "0:00"}})
+TEST_F(RandomBoxPopupTest, CooldownTextShowsHoursOnceThereAreAny) {
+    for (auto [seconds, text] : std::vector<std::pair<int, const char*>>{{3725, "1:02:05"},
+                                                                         {3600, "1:00:00"},
+                                                                         {3599, "59:59"},
+                                                                         {90061, "25:01:01"},
+                                                                         {300, "5:00"},
+                                                                         {59, "0:59"},
+                                                                         {0, "0:00"},
+                                                                         {-4, "0:00"}})
         EXPECT_EQ(OpenRandomBoxCell::CooldownText(seconds), text) << seconds;
     popup = Open("randomBox");
     Save().freeTimer_seconds = 3725;
     Frames(1);
-    EXPECT_EQ(Options()[0]->rewardCell->amountText->text, "2:05");
+    EXPECT_EQ(Options()[0]->rewardCell->amountText->text, "1:02:05");
     Save().freeTimer_seconds = 0;
     Frames(1);
     EXPECT_EQ(Options()[0]->rewardCell->amountText->text, "Free");

@@ -92,6 +92,16 @@ TEST_F(TopBarFramesTest, TwoPaymentsInFlightEndAtTheLaterSum) {
     EXPECT_EQ(goldFrame->resourceText->text, "52");
 }
 
+TEST_F(TopBarFramesTest, SpendingWhileTheIconsFlyEndsAtTheSavedBalance) {
+    resources->AddResource(gold, 30);
+    Frames(10);
+    resources->RemoveResource(gold, 65);
+    EXPECT_EQ(goldFrame->resourceText->text, "5");
+    Seconds(1.5f);
+    EXPECT_EQ(goldFrame->resourceText->text, "5") << "not the 70 of the balance before plus the reward";
+    EXPECT_EQ(AddedTexts(goldFrame).back(), "+30");
+}
+
 TEST_F(TopBarFramesTest, ExperienceCrossingLevelsToastsEachAndFillsTheRest) {
     record().resources[Key(*exp)] = 30;
     record().playerLevel = 0;

@@ -61,6 +61,24 @@ TEST_F(NumberFormatTest, MinusSignOnlyWhenShownDigitsAreNotZero) {
         EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
 }
 
+// A value exactly halfway between two 15-digit decimals goes away from zero, as on the platform;
+// a value just off the half goes to the nearer one.
+TEST_F(NumberFormatTest, FifteenDigitTiesGoAwayFromZero) {
+    const FormatCase cases[] = {
+        {-6668449391070805.0, "F0", "-6668449391070810"},
+        {6668449391070805.0, "F0", "6668449391070810"},
+        {6668449391070815.0, "F0", "6668449391070820"},  // the even digit would already go up
+        {6668449391070806.0, "F0", "6668449391070810"},
+        {6668449391070804.0, "F0", "6668449391070800"},
+        {100000000000000.5, "F1", "100000000000001.0"},
+        {-100000000000000.5, "F1", "-100000000000001.0"},
+        {100000000000000.5, "F0", "100000000000001"},
+        {999999999999999.5, "F0", "1000000000000000"},  // the carry adds a digit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
+}
+
 TEST_F(NumberFormatTest, FixedKeepsOnlyFifteenSignificantDigitsOfLargeValues) {
     EXPECT_EQ(FormatNumber(1e300, "F0"), "1" + std::string(300, '0'));
     EXPECT_EQ(FormatNumber(1e300, "F1"), "1" + std::string(300, '0') + ".0");

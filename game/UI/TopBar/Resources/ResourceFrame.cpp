@@ -99,15 +99,16 @@ void ResourceFrame::Punch() {
         .SetLoops(2, engine::LoopType::yoyo);
 }
 
-void ResourceFrame::AnimateResourcesToCounter(BigNumber currentAmount, BigNumber amountToAdd,
+void ResourceFrame::AnimateResourcesToCounter(BigNumber /*currentAmount*/, BigNumber amountToAdd,
                                               std::optional<Vector3> spawnPos, bool screenSpacePos,
                                               std::function<void()> OnComplete) {
-    const BigNumber target = currentAmount + amountToAdd;
+    // The arrival shows the saved balance, not the balance before plus the reward: the player
+    // may have spent while the icons flew.
     engine::SequenceHandle sequence = engine::Tween::Sequence();
     sequence.SetLink(gameObject());
-    sequence.OnComplete([this, target, amountToAdd, OnComplete = std::move(OnComplete)] {
+    sequence.OnComplete([this, amountToAdd, OnComplete = std::move(OnComplete)] {
         Punch();
-        if (resourceText) resourceText->text = target.ToString("F0");
+        RefreshText();
         ShowResourcesAddedText(amountToAdd);
         if (OnComplete) OnComplete();
         if (PlayCoinsSound) PlayCoinsSound();

@@ -1,5 +1,7 @@
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
@@ -49,12 +51,30 @@ void ResourcesManager::AddResource(ResourceDataSO* resourceData, BigNumber amoun
     saves->SetDirty();
     OnResourcesUpdated.Invoke();
 
-    if (expFrame) {
-        expFrame->AnimateExpResourcesToCounter(before, amount, startLevel, spawnPos, screenSpacePos,
-                                               std::move(OnComplete));
-    } else if (frame) {
-        frame->AnimateResourcesToCounter(before, amount, spawnPos, screenSpacePos, std::move(OnComplete));
-    }
+    // The frame is looked up again when shown: a held arrival may outlive it, or this manager.
+    Show([resourceData, before, amount, startLevel, spawnPos, screenSpacePos,
+          OnComplete = std::move(OnComplete)]() mutable {
+        ResourceFrame* shown = instance_ ? instance_->FrameOf(resourceData) : nullptr;
+        if (auto* expShown = dynamic_cast<ExpFrame*>(shown))
+            expShown->AnimateExpResourcesToCounter(before, amount, startLevel, spawnPos, screenSpacePos,
+                                                   std::move(OnComplete));
+        else if (shown)
+            shown->AnimateResourcesToCounter(before, amount, spawnPos, screenSpacePos, std::move(OnComplete));
+    });
+}
+
+void ResourcesManager::Show(std::function<void()> show) {
+    if (holding_)
+        held_.push_back(std::move(show));
+    else
+        show();
+}
+
+ResourcesManager::Shows ResourcesManager::PayUnseen(const std::function<void()>& pay) {
+    holding_ = true;
+    pay();
+    holding_ = false;
+    return std::exchange(held_, {});
 }
 
 void ResourcesManager::RemoveResource(ResourceDataSO* resourceData, BigNumber amount) {
@@ -95,8 +115,13 @@ EnemyDataSO* ResourcesManager::UnlockNewObject(EnemyDataSO* challengeObject) {
     saves->GetPlayerData().unlockedObjects.TryAdd(next->GetSave(), EnemyDataSO::EnemySaveData(0));
     if (MissionsManager* missions = MissionsManager::Instance())
         missions->RefreshMissionSavaData(MissionDataSO::MissionType::objectChallenge);
+    // Held, the choice is saved now and the object placed when shown.
+    if (holding_ && selectNewObject) saves->GetPlayerData().selectedObject = next->GetSave();
     saves->SetDirty();
-    if (selectNewObject) selectNewObject(next);
+    if (selectNewObject)
+        Show([next] {
+            if (selectNewObject) selectNewObject(next);
+        });
     OnResourcesUpdated.Invoke();
     return next;
 }

@@ -4,6 +4,7 @@
 // written into the live record, marked for saving, announced and shown on the top bar.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -43,8 +44,18 @@ public:
     // The object after `challengeObject`, now unlocked and selected; null after the last.
     EnemyDataSO* UnlockNewObject(EnemyDataSO* challengeObject);
 
+    // Runs `pay`: its payments change and save the record at once, but what the player would see
+    // of them (flying icons, the newly selected object placed) is handed back to be shown later.
+    // A challenge is paid when won and shown when its result is answered.
+    using Shows = std::vector<std::function<void()>>;
+    Shows PayUnseen(const std::function<void()>& pay);
+
 private:
     static inline ResourcesManager* instance_ = nullptr;
 
     ResourceFrame* FrameOf(ResourceDataSO* resourceData) const;
+    void Show(std::function<void()> show);
+
+    bool holding_ = false;
+    Shows held_;
 };
