@@ -1,11 +1,11 @@
-#include "engine/core/DeviceLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "engine/core/DeviceLocale.h"
 
 namespace {
 

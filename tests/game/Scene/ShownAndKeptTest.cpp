@@ -100,7 +100,8 @@ protected:
     static PlayerData OnDisk() {
         SaveLoadManager::Instance()->Flush();
         std::ifstream in(SaveLoadManager::FilePath(), std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         PlayerData record;
         const std::string error = SaveLoadManager::Decode(bytes, record);
         EXPECT_EQ(error, "");
@@ -161,10 +162,11 @@ TEST_F(ShownAndKeptTest, AChallengeWonThenQuitOnItsResultIsKeptAndPaidOnce) {
     ASSERT_NE(gold, nullptr);
     bool won = false;
     double goldBeforeWin = 0;
-    const auto ended = ChallengeManager::OnChallengeEnded.Subscribe([&](ChallengeDataSO*, EnemyDataSO*, bool w) {
-        won = won || w;
-        goldBeforeWin = Saved(gold);
-    });
+    const auto ended =
+        ChallengeManager::OnChallengeEnded.Subscribe([&](ChallengeDataSO*, EnemyDataSO*, bool w) {
+            won = won || w;
+            goldBeforeWin = Saved(gold);
+        });
     const bool reached = PlayUntil([&] { return won; }, 180);
     ChallengeManager::OnChallengeEnded.Unsubscribe(ended);
     ASSERT_TRUE(reached) << "the tutorial wins its challenge";
@@ -203,7 +205,8 @@ TEST_F(ShownAndKeptTest, TheResultButtonShowsTheWinWithoutPayingItAgain) {
     Frames(2 * 60);
     const double paid = Saved(gold);
     const std::string shownBefore = Shown(gold);
-    EXPECT_NE(shownBefore, BigNumber(paid).ToString("F0")) << "the reward flies in when the result is answered";
+    EXPECT_NE(shownBefore, BigNumber(paid).ToString("F0"))
+        << "the reward flies in when the result is answered";
 
     engine::Scene::FindObjectOfType<ChallengeUI>(true)->GetRewardsButton();
     Frames(3 * 60);
