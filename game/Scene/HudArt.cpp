@@ -170,6 +170,34 @@ std::shared_ptr<engine::Sprite> HudArt::Vignette() {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> HudArt::PointingHand() {
+    static std::shared_ptr<engine::Sprite> sprite;
+    if (sprite) return sprite;
+    auto t = Texture::Create(kSize, kSize);
+    const Color rim = Color::FromBytes(90, 50, 35), skin = Color::FromBytes(255, 218, 178),
+                sleeve = Color::FromBytes(90, 150, 235);
+    // Every part drawn grown in the rim colour first, then in its own: one outline round the hand.
+    auto hand = [&](float g, Color c) {
+        t->FillEllipse(64, 14, 11 + g, 11 + g, c);  // fingertip
+        t->FillPolygon({{53 - g, 14}, {75 + g, 14}, {75 + g, 70}, {53 - g, 70}}, c);
+        t->FillEllipse(68, 86, 33 + g, 27 + g, c);  // palm
+        t->FillEllipse(88, 64, 12 + g, 12 + g, c);  // curled fingers
+        t->FillEllipse(98, 78, 11 + g, 11 + g, c);
+        t->FillEllipse(96, 94, 10 + g, 10 + g, c);
+        t->FillPolygon({{28 - g, 58 - g}, {42 + g, 54 - g}, {54 + g, 86}, {40, 96 + g}, {24 - g, 72}},
+                       c);  // thumb
+    };
+    hand(4, rim);
+    hand(0, skin);
+    t->FillPolygon({{42, 106}, {94, 106}, {96, 127}, {40, 127}}, rim);
+    t->FillPolygon({{46, 110}, {90, 110}, {92, 127}, {44, 127}}, sleeve);
+    t->FillRect(77, 62, 10, 3, rim);  // knuckle creases
+    t->FillRect(86, 76, 10, 3, rim);
+    t->FillEllipse(64, 12, 6, 5, Color::FromBytes(255, 240, 225));  // nail
+    sprite = Wrap(t);
+    return sprite;
+}
+
 std::shared_ptr<engine::Sprite> HudArt::Gloss() {
     static std::shared_ptr<engine::Sprite> sprite;
     if (sprite) return sprite;

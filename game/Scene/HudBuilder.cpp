@@ -53,7 +53,7 @@ engine::GameObject* Badge(Transform* parent, Vector2 size) {
     auto* dot = UIFactory::Picture("Badge", parent, {1, 1}, {40, 40}, {-8, -8}, Color{0.95f, 0.15f, 0.2f, 1},
                                    UISprites::Dot());
     dot->raycastTarget = false;
-    UIFactory::Label("Mark", &dot->transform(), kCentre, {40, 40}, {}, "!", 30);
+    UIFactory::Label("Mark", &dot->transform(), kCentre, {40, 40}, {}, "!", 34);
     dot->gameObject()->SetActive(false);
     return dot->gameObject();
 }
@@ -65,7 +65,7 @@ engine::Button* SideButton(const std::string& name, Transform* parent, Vector2 a
     auto* pic = UIFactory::Picture("Icon", &b->transform(), kCentre, {96, 96}, {0, 12}, Color::white(),
                                    HudArt::IconSprite(icon));
     pic->raycastTarget = false;
-    UIFactory::Label("Caption", &b->transform(), kBottom, {190, 44}, {0, 4}, caption, 28);
+    UIFactory::Label("Caption", &b->transform(), kBottom, {190, 46}, {0, 4}, caption, 34);
     return b;
 }
 }  // namespace
@@ -133,7 +133,7 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
 
     Transform* feverGroup = group(UIType::feverBar, "FeverBarGroup");
     GameObject* fever = UIFactory::Box("FeverBar", feverGroup, kBottom, {860, 90}, {0, 560})->gameObject();
-    UIFactory::Label("FeverLabel", &fever->transform(), kLeft, {150, 50}, {70, 0}, "FEVER", 32,
+    UIFactory::Label("FeverLabel", &fever->transform(), kLeft, {150, 50}, {70, 0}, "FEVER", 34,
                      Color{1, 0.7f, 0.25f, 1});
     Bar fv = MakeBar("FeverBarBack", &fever->transform(), kCentre, {660, 44}, {90, 0},
                      Color::FromBytes(255, 140, 40));
@@ -151,7 +151,7 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
     challenge->challengeButton = start->gameObject();
     challenge->buttonIcon = start->transform().Find("Icon")->gameObject()->GetComponent<engine::Image>();
     challenge->buttonText =
-        UIFactory::Label("ChallengeText", &start->transform(), kBottom, {200, 70}, {0, -40}, "Challenge", 28);
+        UIFactory::Label("ChallengeText", &start->transform(), kBottom, {200, 84}, {0, -40}, "Challenge", 34);
     challenge->cooldownTimerText = UIFactory::Label("Cooldown", &start->transform(), kBottom, {200, 50},
                                                     {0, -30}, "", 34, Color{1, 0.85f, 0.4f, 1});
     engine::Button* giveUp =
@@ -164,12 +164,12 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
                                             Color::FromBytes(60, 60, 80));
     auto* bank = bankButton->gameObject()->AddComponent<BankModeButton>();
     bankButton->onClick.Subscribe([bank] { bank->ActivateBankMode(); });
-    Bar bankBar = MakeBar("BankCharge", &bankButton->transform(), kBottom, {150, 34}, {0, -40},
+    Bar bankBar = MakeBar("BankCharge", &bankButton->transform(), kBottom, {150, 42}, {0, -44},
                           Color::FromBytes(255, 215, 70));
     bankBar.fill->SetFillAmount(0);
     bank->bankImageFill = bankBar.fill;
     bank->bankFillText =
-        UIFactory::Label("BankPercent", &bankBar.back->transform(), kCentre, {150, 34}, {}, "0%", 26);
+        UIFactory::Label("BankPercent", &bankBar.back->transform(), kCentre, {150, 42}, {}, "0%", 34);
     bank->RefreshCharge(0);
 
     struct PopupButton {

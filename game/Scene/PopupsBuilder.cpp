@@ -145,7 +145,7 @@ RewardCell* MakeRewardCell(Transform* parent, Vector2 anchor, Vector2 position, 
 // ---- equippables ----
 
 GameObject* EquippableCard(Transform* parent) {
-    GameObject* go = CardRoot("EquippableCell", parent, {300, 450});
+    GameObject* go = CardRoot("EquippableCell", parent, {300, 530});
     Transform* t = &go->transform();
     auto* cell = go->AddComponent<EquippableCell>();
     cell->frame = go->GetComponent<engine::Image>();
@@ -153,26 +153,27 @@ GameObject* EquippableCard(Transform* parent) {
                        UISprites::RoundedBox());
     cell->icon = UIFactory::Picture("Icon", t, {0.5f, 1}, {180, 180}, {0, -130}, Color::white());
     cell->nameText = UIFactory::Label("Name", t, {0.5f, 1}, {240, 120}, {0, -130}, "?", 110);
-    cell->gradeText = UIFactory::Label("Grade", t, {0.5f, 1}, {280, 40}, {0, -26}, "", 32);
-    cell->amountText = UIFactory::Label("Amount", t, {1, 1}, {90, 40}, {-56, -70}, "x0", 30, Color::white(),
+    cell->gradeText = UIFactory::Label("Grade", t, {0.5f, 1}, {280, 44}, {0, -26}, "", 34);
+    cell->amountText = UIFactory::Label("Amount", t, {1, 1}, {90, 44}, {-56, -70}, "x0", 34, Color::white(),
                                         TextAnchor::middleRight);
-    cell->statsMultiplierText = UIFactory::Label("Stats", t, {0.5f, 0}, {180, 90}, {-50, 165}, "", 22,
-                                                 Color::white(), TextAnchor::middleLeft);
-    cell->statsMultiplierValueText = UIFactory::Label("StatsValue", t, {0.5f, 0}, {100, 90}, {90, 165}, "",
-                                                      32, kGold, TextAnchor::middleRight);
-    engine::Button* equip = UIFactory::Button("EquipButton", t, {0.5f, 0}, {130, 70}, {-68, 50}, kGreen,
-                                              "EQUIP", 28, [cell] { cell->EquipButton(); });
+    // The stat names take the card's width under the picture; the multiplier sits on its corner.
+    cell->statsMultiplierText =
+        UIFactory::Label("Stats", t, {0.5f, 0}, {284, 200}, {0, 192}, "", 33, Color::white());
+    cell->statsMultiplierValueText = UIFactory::Label("StatsValue", t, {0.5f, 1}, {120, 44}, {54, -206}, "",
+                                                      36, kGold, TextAnchor::middleRight);
+    engine::Button* equip = UIFactory::Button("EquipButton", t, {0.5f, 0}, {136, 70}, {-70, 50}, kGreen,
+                                              "EQUIP", 33, [cell] { cell->EquipButton(); });
     cell->equipButton = equip->GetComponent<engine::Image>();
-    cell->equippedButton = UIFactory::Picture("EquippedButton", t, {0.5f, 0}, {130, 70}, {-68, 50}, kGrey,
+    cell->equippedButton = UIFactory::Picture("EquippedButton", t, {0.5f, 0}, {136, 70}, {-70, 50}, kGrey,
                                               UISprites::RoundedBox())
                                ->gameObject();
-    UIFactory::Label("Caption", &cell->equippedButton->transform(), {0.5f, 0.5f}, {130, 70}, {}, "IN USE",
-                     26);
-    engine::Button* combine = UIFactory::Button("CombineButton", t, {0.5f, 0}, {130, 70}, {68, 50}, kOrange,
+    UIFactory::Label("Caption", &cell->equippedButton->transform(), {0.5f, 0.5f}, {136, 70}, {}, "IN USE",
+                     33);
+    engine::Button* combine = UIFactory::Button("CombineButton", t, {0.5f, 0}, {136, 70}, {70, 50}, kOrange,
                                                 "", 26, [cell] { cell->CombineButton(); });
     cell->combineButton = combine->GetComponent<engine::Image>();
     cell->combineButtonAmountText =
-        UIFactory::Label("Caption", &combine->transform(), {0.5f, 0.5f}, {130, 70}, {}, "0/5", 28);
+        UIFactory::Label("Caption", &combine->transform(), {0.5f, 0.5f}, {136, 70}, {}, "0/5", 34);
     return go;
 }
 
@@ -213,7 +214,7 @@ void BuildEquippables(Transform* canvas) {
         section->category = kind.category;
         RectTransform* content = ScrollList(&sectionBox->transform(), 30, true);
         auto* grid = content->gameObject()->GetComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {300, 450};
+        grid->cellSize = {300, 530};
         grid->constraint = engine::GridLayoutGroup::Constraint::fixedColumnCount;
         grid->constraintCount = 3;
         section->cellPrefab = UIFactory::Template(&content->transform(), &EquippableCard);
@@ -238,7 +239,7 @@ GameObject* ObjectCard(Transform* parent) {
         UIFactory::Picture("Lock", t, {0, 0.5f}, {150, 150}, {120, 0}, Color::white(), UISprites::Lock())
             ->gameObject();
     UIFactory::Label("LockedName", cell->lockedIcon->transform().parent(), {0.5f, 0.5f}, {200, 120}, {0, 0},
-                     "", 10);
+                     "", 40);
     cell->nameText = UIFactory::Label("Name", t, {0, 1}, {420, 70}, {460, -50}, "?", 44, Color::white(),
                                       TextAnchor::middleLeft);
     RectTransform* rewards = UIFactory::Box("Rewards", t, {0, 0}, {460, 90}, {470, 70});
@@ -248,14 +249,14 @@ GameObject* ObjectCard(Transform* parent) {
     cell->rewardCellPrefab = UIFactory::Template(&rewards->transform(), [](Transform* p) {
         return MakeRewardCell(p, {0, 0.5f}, {})->gameObject();
     });
-    engine::Button* select = UIFactory::Button("SelectButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGreen,
+    engine::Button* select = UIFactory::Button("SelectButton", t, {1, 0.5f}, {230, 90}, {-145, 0}, kGreen,
                                                "SELECT", 34, [cell] { cell->SelectButton(); });
     cell->selectButton = select->gameObject();
-    cell->selectedButton = UIFactory::Picture("SelectedButton", t, {1, 0.5f}, {200, 90}, {-130, 0}, kGrey,
+    cell->selectedButton = UIFactory::Picture("SelectedButton", t, {1, 0.5f}, {230, 90}, {-145, 0}, kGrey,
                                               UISprites::RoundedBox())
                                ->gameObject();
-    UIFactory::Label("Caption", &cell->selectedButton->transform(), {0.5f, 0.5f}, {200, 90}, {}, "SELECTED",
-                     30);
+    UIFactory::Label("Caption", &cell->selectedButton->transform(), {0.5f, 0.5f}, {230, 90}, {}, "SELECTED",
+                     34);
     return go;
 }
 
@@ -406,14 +407,14 @@ void BuildMissions(Transform* canvas) {
 // ---- free gifts ----
 
 GameObject* GiftCard(Transform* parent) {
-    GameObject* go = CardRoot("FreeGiftsCell", parent, {kListWidth, 240});
+    GameObject* go = CardRoot("FreeGiftsCell", parent, {kListWidth, 260});
     Transform* t = &go->transform();
     auto* cell = go->AddComponent<FreeGiftsCell>();
     cell->giftIconImage = UIFactory::Picture("Icon", t, {0, 0.5f}, {128, 128}, {110, 0}, Color::white());
     cell->titleText = UIFactory::Label("Title", t, {0, 1}, {440, 70}, {420, -60}, "", 42, Color::white(),
                                        TextAnchor::middleLeft);
     cell->subtitleText =
-        UIFactory::Label("Subtitle", t, {0, 0}, {440, 90}, {420, 70}, "", 30, kGold, TextAnchor::middleLeft);
+        UIFactory::Label("Subtitle", t, {0, 0}, {490, 120}, {425, 78}, "", 34, kGold, TextAnchor::middleLeft);
     cell->watchAdsButton =
         UIFactory::Button("WatchAdsButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGreen, "FREE", 40, [cell] {
             cell->WatchAdsButton();
@@ -456,7 +457,9 @@ std::function<GameObject*(Transform*)> DayCell(DailyLoginGiftsCell::State state,
         cell->iconImage = UIFactory::Picture("Icon", t, {0.5f, 0.5f}, {128, 128}, {0, -5}, Color::white());
         cell->amountText = UIFactory::Label("Amount", t, {0.5f, 0}, {260, 60}, {0, 40}, "x0", 40, kGold);
         if (state == DailyLoginGiftsCell::State::claimed)
-            UIFactory::Picture("Tick", t, {1, 1}, {70, 70}, {-40, -40}, Color::white(), UISprites::Tick());
+            // On the prize's corner, clear of the day's title.
+            UIFactory::Picture("Tick", t, {0.5f, 0.5f}, {80, 80}, {70, -50}, Color::white(),
+                               UISprites::Tick());
         if (state == DailyLoginGiftsCell::State::locked)
             UIFactory::Picture("Lock", t, {1, 1}, {60, 60}, {-40, -40}, Color::white(), UISprites::Lock());
         return go;

@@ -27,11 +27,11 @@ T* Tab(engine::Transform* parent, const char* name, float x, HudArt::Icon icon, 
     auto* pic = UIFactory::Picture("Icon", &b->transform(), {0.5f, 0.5f}, {100, 100}, {0, 22}, Color::white(),
                                    HudArt::IconSprite(icon));
     pic->raycastTarget = false;
-    UIFactory::Label("Caption", &b->transform(), {0.5f, 0}, {250, 50}, {0, 30}, caption, 32);
+    UIFactory::Label("Caption", &b->transform(), {0.5f, 0}, {250, 50}, {0, 30}, caption, 36);
     auto* badge = UIFactory::Picture("Badge", &b->transform(), {1, 1}, {44, 44}, {-14, -14},
                                      Color{0.95f, 0.15f, 0.2f, 1}, UISprites::Dot());
     badge->raycastTarget = false;
-    UIFactory::Label("Mark", &badge->transform(), {0.5f, 0.5f}, {44, 44}, {}, "!", 32);
+    UIFactory::Label("Mark", &badge->transform(), {0.5f, 0.5f}, {44, 44}, {}, "!", 34);
     badge->gameObject()->SetActive(false);
     T* tab = b->gameObject()->AddComponent<T>();
     tab->badge = badge->gameObject();

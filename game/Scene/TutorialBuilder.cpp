@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Scene/HudArt.h"
 #include "game/Scene/PrefabRegistry.h"
 #include "game/Scene/TutorialAutoPlayer.h"
 #include "game/Scene/UIFactory.h"
@@ -24,7 +25,6 @@ namespace {
 const engine::Color dimming{0.02f, 0.02f, 0.08f, 0.7f};
 const engine::Color textBoxColor{1, 0.97f, 0.88f, 0.96f};
 const engine::Color textColor{0.16f, 0.11f, 0.26f, 1};
-const engine::Color handColor{1, 0.86f, 0.6f, 1};
 
 void NoHits(GameObject* go) {
     for (auto* image : go->GetComponents<engine::Image>()) image->raycastTarget = false;
@@ -45,16 +45,20 @@ T* Overlay(const char* name, Transform* parent) {
 
     engine::RectTransform* container = UIFactory::Fill("Container", &root->transform());
 
-    engine::Image* box = UIFactory::Picture("TutorialText", &container->transform(), {0.5f, 0.5f}, {900, 260},
+    engine::Image* box = UIFactory::Picture("TutorialText", &container->transform(), {0.5f, 0.5f}, {900, 300},
                                             {}, textBoxColor, UISprites::RoundedBox());
-    UIFactory::Label("Text", &box->transform(), {0.5f, 0.5f}, {840, 220}, {}, "", 52, textColor);
+    // Dark text on the light card: a dark rim would only thicken the letters.
+    UIFactory::Label("Text", &box->transform(), {0.5f, 0.5f}, {840, 260}, {}, "", 52, textColor)->outline =
+        false;
     NoHits(box->gameObject());
     NoHits(box->transform().GetChild(0)->gameObject());
 
     engine::RectTransform* hand =
         UIFactory::Box("TutorialHand", &container->transform(), {0.5f, 0.5f}, {160, 160});
-    engine::Image* handPicture = UIFactory::Picture("HandContainer", &hand->transform(), {0.5f, 0.5f},
-                                                    {140, 140}, {-40, -60}, handColor, UISprites::Dot());
+    // The fingertip on the hand's point, the hand below it.
+    engine::Image* handPicture =
+        UIFactory::Picture("HandContainer", &hand->transform(), {0.5f, 0.5f}, {140, 140}, {0, -66},
+                           engine::Color::white(), HudArt::PointingHand());
     NoHits(handPicture->gameObject());
     hand->gameObject()->AddComponent<TutorialHand>()->handContainer =
         handPicture->GetComponent<engine::RectTransform>();

@@ -21,6 +21,10 @@ class Prefab;
 
 class UIFactory {
 public:
+    // The smallest legible text: 11 points on a phone 375 points wide, which shows the
+    // 1125-pixel reference width at 3 pixels a point.
+    static constexpr int minFontSize = 33;
+
     // A box anchored on one point of the parent.
     static engine::RectTransform* Box(const std::string& name, engine::Transform* parent,
                                       engine::Vector2 anchor, engine::Vector2 size,

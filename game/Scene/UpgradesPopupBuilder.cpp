@@ -34,7 +34,7 @@ using engine::Vector2;
 
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 0.5f};
-constexpr float kCellHeight = 230;
+constexpr float kCellHeight = 290;
 
 std::vector<PlayerStatDataSO*> DesignStats() {
     // Read while the scene is built; the scene publishes the configuration before its builders.
@@ -56,13 +56,14 @@ GameObject* UpgradeCellTemplate(Transform* parent) {
         UIFactory::Picture("StatIcon", &iconBack->transform(), kCentre, {130, 130}, {}, Color::white());
     cell->statIconImage->preserveAspect = true;
     cell->statLevelText = UIFactory::Label("StatLevel", &iconBack->transform(), {0.5f, 0}, {160, 44}, {0, -4},
-                                           "", 32, Color{1, 0.9f, 0.4f, 1});
+                                           "", 34, Color{1, 0.9f, 0.4f, 1});
     // Name, description (up to three short lines) and values between the icon and the button.
     cell->statNameText = UIFactory::Label("StatName", t, {0, 1}, {460, 50}, {420, -36}, "", 34,
                                           Color::white(), engine::TextAnchor::middleLeft);
     cell->statNameText->wrap = false;
-    cell->statDescriptionText = UIFactory::Label("StatDescription", t, {0, 0.5f}, {460, 84}, {420, 4}, "", 24,
-                                                 Color{0.8f, 0.8f, 0.9f, 1}, engine::TextAnchor::middleLeft);
+    cell->statDescriptionText =
+        UIFactory::Label("StatDescription", t, {0, 0.5f}, {460, 130}, {420, 2}, "", 33,
+                         Color{0.8f, 0.8f, 0.9f, 1}, engine::TextAnchor::middleLeft);
     cell->statValuesText = UIFactory::Label("StatValues", t, {0, 0}, {460, 48}, {420, 32}, "", 34,
                                             Color{0.6f, 1, 0.6f, 1}, engine::TextAnchor::middleLeft);
     engine::Button* button = UIFactory::Button("UpgradeButton", t, kRight, {220, 150}, {-130, 0},
@@ -186,13 +187,13 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
             UIFactory::Picture("Picture", &inner->transform(), kCentre, {180, 180}, {0, 20}, Color::white());
         cell->equippableImage->preserveAspect = true;
         cell->equippableGradeText =
-            UIFactory::Label("Grade", &inner->transform(), {0.5f, 0}, {230, 50}, {0, 34}, "", 32);
-        UIFactory::Label("Category", &frame->transform(), {0.5f, 0}, {260, 44}, {0, -28}, caption, 30);
+            UIFactory::Label("Grade", &inner->transform(), {0.5f, 0}, {230, 50}, {0, 34}, "", 34);
+        UIFactory::Label("Category", &frame->transform(), {0.5f, 0}, {260, 48}, {0, -30}, caption, 34);
         info->equippablesCells.Add(category, cell);
         x += 300;
     }
-    UIFactory::Label("StatsLabel", mi, kTop, {900, 60}, {0, -450}, "Stats", 44, Color{1, 0.85f, 0.4f, 1});
-    engine::RectTransform* statList = ScrollList("StatList", mi, 20, 20, 20, 500);
+    UIFactory::Label("StatsLabel", mi, kTop, {900, 60}, {0, -480}, "Stats", 44, Color{1, 0.85f, 0.4f, 1});
+    engine::RectTransform* statList = ScrollList("StatList", mi, 20, 20, 20, 520);
     info->statsToShow = stats;
     info->playerStatCellPrefab =
         UIFactory::Template(&statList->transform(), &StatLineTemplate)->GetComponent<PlayerStatCell>();
@@ -216,7 +217,7 @@ void UpgradesPopupBuilder::BuildHudButton(Transform* hudRoot, GameObject* popup)
     auto* badge = UIFactory::Picture("Badge", &b->transform(), {1, 1}, {44, 44}, {-10, -10},
                                      Color{0.95f, 0.15f, 0.2f, 1}, UISprites::Dot());
     badge->raycastTarget = false;
-    UIFactory::Label("Mark", &badge->transform(), kCentre, {44, 44}, {}, "!", 32);
+    UIFactory::Label("Mark", &badge->transform(), kCentre, {44, 44}, {}, "!", 34);
     badge->gameObject()->SetActive(false);
     auto* shortcut = b->gameObject()->AddComponent<TabBar_UpgradePopupButton>();
     shortcut->popupToOpen = popup;

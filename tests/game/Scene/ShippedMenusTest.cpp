@@ -5,21 +5,30 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ChallengeManager.h"
+#include "game/DailyLoginGiftsManager.h"
 #include "game/Data/Bosses/BossDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/MatchManager.h"
+#include "game/Player/PlayerController.h"
 #include "game/Scene/GameScene.h"
 #include "game/Scene/PopupsBuilder.h"
+#include "game/Scene/TutorialBuilder.h"
+#include "game/Scene/UIFactory.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialUI_Base.h"
 #include "game/UI/ChallengeUI.h"
+#include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsCell.h"
 #include "game/UI/Hud/ChallengeButton.h"
 #include "game/UI/ObjectsPopup/ObjectCell.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatCell.h"
@@ -68,9 +77,9 @@ protected:
         engine::TextureLibrary::Clear();
         RemoveSaveFiles();
     }
-    void Build(bool tutorialDone = true) {
+    void Build(bool tutorialDone = true, bool headless = true) {
         GameSceneOptions options;
-        options.headless = true;
+        options.headless = headless;
         engine::Scene::Load([&] { BuildGameScene(options); });
         config = GameDesign::Config();
         ASSERT_NE(config, nullptr);
@@ -228,5 +237,126 @@ TEST_F(ShippedMenusTest, NoPlayerSeesTheTextsMeantForVideosOfPlay) {
         EXPECT_NE(text->text, "Summon them all!");
         EXPECT_NE(text->text, "Hold to summon!");
     }
+}
+
+std::string PathOf(const engine::Transform* t) {
+    std::string path;
+    for (; t; t = t->parent()) path = "/" + t->gameObject()->name + path;
+    return path;
+}
+
+// Every label the interface can show, hidden templates and closed popups included, with the
+// three tutorial overlays and the field's own labels: none is drawn below the legible floor.
+TEST_F(ShippedMenusTest, NoTextInTheShippedInterfaceIsBelowTheLegibleFloor) {
+    GameSceneOptions options;  // a new player, in a window: the field's labels too
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    Frames(120);
+    engine::Canvas* overlays = engine::Canvas::Create("Overlays", 98);
+    TutorialBuilder::BuildBase(&overlays->transform());
+    TutorialBuilder::BuildEnergy(&overlays->transform());
+    TutorialBuilder::BuildStamina(&overlays->transform());
+    for (const std::string& screen : PopupsBuilder::ScreenNames()) {
+        PopupsBuilder::Find(screen)->SetActive(true);
+        Frames(40);
+    }
+    int checked = 0;
+    for (engine::Text* text : engine::Scene::FindObjectsOfType<engine::Text>(true)) {
+        float scale = 1;
+        for (const engine::Transform* t = &text->transform();
+             t && !t->gameObject()->GetComponent<engine::Canvas>(); t = t->parent())
+            scale *= t->localScale.y;
+        EXPECT_GE(text->fontSize * scale, UIFactory::minFontSize - 0.01f)
+            << PathOf(&text->transform()) << " \"" << text->text << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// Today's gift once claimed: the tick lies clear of the "TODAY" title.
+TEST_F(ShippedMenusTest, TheDailyGiftsTickLeavesTodayReadable) {
+    Build();
+    PopupsBuilder::Find("dailyLoginGifts")->SetActive(true);
+    Frames(40);
+    DailyLoginGiftsManager::Instance()->ClaimCurrentDayPrize();
+    Frames(40);
+    engine::Canvas::ForceUpdateCanvases();
+    int ticks = 0;
+    for (auto* cell : engine::Scene::FindObjectsOfType<DailyLoginGiftsCell>(false)) {
+        engine::Transform* tick = cell->transform().Find("Tick");
+        if (!tick || !tick->gameObject()->activeInHierarchy()) continue;
+        ++ticks;
+        ASSERT_NE(cell->dayText, nullptr);
+        EXPECT_EQ(cell->dayText->text, "TODAY");
+        const engine::Rect a = tick->gameObject()->GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect b = cell->dayText->rectTransform()->WorldRect();
+        const bool overlap =
+            a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        EXPECT_FALSE(overlap) << "tick " << a.x << "," << a.y << " " << a.width << "x" << a.height
+                              << " title " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    }
+    EXPECT_EQ(ticks, 1);
+}
+
+// The first tutorial card as a new player sees it: its text stands out from the card without a
+// rim of its own colour, and the pointer is a hand, a finger above a wider palm.
+TEST_F(ShippedMenusTest, TheTutorialCardIsLegibleAndItsHandLooksLikeAHand) {
+    Build(false);
+    Frames(240);
+    auto* overlay = engine::Scene::FindObjectOfType<TutorialUI_Base>(false);
+    ASSERT_NE(overlay, nullptr);
+    auto* card = overlay->tutorialText->gameObject()->GetComponent<engine::Image>();
+    auto* text = overlay->tutorialText->gameObject()->GetComponentInChildren<engine::Text>(true);
+    ASSERT_TRUE(card && text);
+    EXPECT_FALSE(text->text.empty());
+    auto luma = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    EXPECT_GT(std::abs(luma(card->color) - luma(text->color)), 0.5f);
+    if (text->outline) EXPECT_GT(std::abs(luma(text->outlineColor) - luma(text->color)), 0.5f);
+
+    engine::Image* hand = overlay->hand()->gameObject()->GetComponentInChildren<engine::Image>(true);
+    ASSERT_TRUE(hand && hand->sprite && hand->sprite->texture);
+    const engine::Texture& picture = *hand->sprite->texture;
+    auto span = [&](float fromTop) {
+        const int y = static_cast<int>(fromTop * picture.height());
+        int solid = 0;
+        for (int x = 0; x < picture.width(); ++x) solid += picture.GetPixel(x, y).a > 0.5f;
+        return static_cast<float>(solid) / picture.width();
+    };
+    EXPECT_LT(span(0.15f), 0.3f) << "a finger at the top";
+    EXPECT_GT(span(0.7f), 0.5f) << "a palm below it";
+}
+
+// A boss fight widens the view; the ground, and the wizard on it, stay where they stand
+// between fights, above the HUD's fever bar and its label.
+TEST_F(ShippedMenusTest, ABossFightKeepsTheWizardAboveTheHudsLabels) {
+    Build(true, false);  // the field's camera comes with its pictures
+    Frames(30);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    auto groundOnScreen = [] {
+        engine::Vector3 feet = PlayerController::Instance()->transform().position();
+        return engine::Camera::main()->WorldToScreenPoint(feet).y;
+    };
+    const float between = groundOnScreen();
+    engine::Transform* fever = nullptr;
+    for (auto* text : engine::Scene::FindObjectsOfType<engine::Text>(false))
+        if (text->gameObject()->name == "FeverLabel") fever = &text->transform();
+    ASSERT_NE(fever, nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect label = fever->gameObject()->GetComponent<engine::RectTransform>()->WorldRect();
+
+    EnemyDataSO* bossObject = nullptr;
+    for (EnemyDataSO* object : config->objects)
+        if (object->isDynamic && !bossObject) bossObject = object;
+    ASSERT_NE(bossObject, nullptr);
+    record().unlockedObjects.Add(bossObject->GetSave(), EnemyDataSO::EnemySaveData{});
+    MatchManager::Instance()->SelectNewObject(bossObject);
+    ChallengeManager::Instance()->cooldownTimer = 0;
+    ChallengeManager::Instance()->StartChallengeButton();
+    ChallengeManager::Instance()->StartChallenge();
+    Frames(30);
+    ASSERT_EQ(MatchManager::Instance()->currentMatchMode, MatchMode::bossFight);
+    ASSERT_NE(MatchManager::Instance()->currentBoss, nullptr);
+    const float fight = groundOnScreen();
+    EXPECT_NEAR(fight, between, 2.0f);
+    EXPECT_GT(fight, label.y + label.height) << "the wizard's feet above the fever label";
 }
 }  // namespace
