@@ -8,6 +8,7 @@
 #include "app/ScreenScript.h"
 #include "engine/core/Engine.h"
 #include "game/Scene/GameScene.h"
+#include "game/Scene/StartObject.h"
 
 #ifdef BEAMCALLER_HAVE_SDL
 #include "engine/audio/AudioBackend.h"
@@ -79,8 +80,9 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 
     int code = 0;
+    if (shot && options.startObject > 0 && !StartObject::Reach(options.startObject, error)) code = 2;
     if (shot) {
-        if (scripted) {
+        if (code == 0 && scripted) {
             // Unless asked for the tutorial, a script plays a player who has done it.
             if (!options.tutorial) ScreenScript::SkipTutorial();
             ScriptHooks hooks;
@@ -94,7 +96,7 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
                 return window.SavePng(path, e);
             };
             code = RunScreenScript(script, hooks, error);
-        } else {
+        } else if (code == 0) {
             const long frames = static_cast<long>(options.seconds * options.fps + 0.5);
             for (frame = 0; frame < frames; ++frame) engine::Scene::Frame(dt);
         }

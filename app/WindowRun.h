@@ -17,6 +17,8 @@ struct WindowRunOptions {
     std::string scriptPath;
     std::string dumpUiPath;
     bool tutorial = false;  // a script run as a new player following the tutorial
+    // Offscreen: start as a player who has reached this object (1-based); 0 for the saved one.
+    int startObject = 0;
 };
 
 // True when this build has the window backend.

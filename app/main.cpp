@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     app.add_option("--script", window.scriptPath,
                    "Offscreen: play this script of waits, holds, taps and shots (see app/ScreenScript.h)")
         ->check(CLI::ExistingFile);
+    app.add_option("--object", window.startObject,
+                   "Offscreen: start as a player who has reached object N (1-based), e.g. a boss fight's")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--dump-ui", window.dumpUiPath,
                    "Offscreen: write the visible texts and the state of the last frame as JSON");
     try {

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <cmath>
+
 namespace engine {
 
 float Material::GetFloat(const std::string& property) const {
@@ -25,6 +27,13 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const
 
 bool Material::HasProperty(const std::string& property) const {
     return floats_.count(property) || vectors_.count(property) || textures_.count(property);
+}
+
+Color Material::Tint(Color c, float time) const {
+    if (!shifting()) return c;
+    const float a = time * 2.5f;
+    return {c.r * (0.6f + 0.4f * std::sin(a)), c.g * (0.6f + 0.4f * std::sin(a + 2.094f)),
+            c.b * (0.6f + 0.4f * std::sin(a + 4.189f)), c.a};
 }
 
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
 
     float fillPhase() const { return Mathf::Clamp01(GetFloat(FillPhase)); }
     bool shifting() const { return IsKeywordEnabled(EnableShiftingKeyword) || GetFloat(EnableShifting) > 0; }
+    // The tint a picture is drawn with at `time` (seconds): its own, or while shifting, one
+    // that runs round the hue circle. The fill phase is drawn as a white copy over it.
+    Color Tint(Color color, float time) const;
 
 private:
     std::map<std::string, float> floats_;

@@ -48,12 +48,6 @@ std::uint64_t Source(const Texture& t) {
     return t.id() * 0x9e3779b97f4a7c15ull ^ t.version();
 }
 
-// The colour-shifting look: the tint runs round the hue circle.
-Color Shifted(Color c, float t) {
-    float a = t * 2.5f;
-    return {c.r * (0.6f + 0.4f * std::sin(a)), c.g * (0.6f + 0.4f * std::sin(a + 2.094f)),
-            c.b * (0.6f + 0.4f * std::sin(a + 4.189f)), c.a};
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(PixelCanvas& canvas)
@@ -146,7 +140,7 @@ void SdlRenderer::DrawSprite(SpriteRenderer& s) {
     Color c = s.color;
     float fill = 0;
     if (s.material) {
-        if (s.material->shifting()) c = Shifted(c, Time::time());
+        c = s.material->Tint(c, Time::time());
         fill = s.material->fillPhase();
     }
     auto corner = [&](float x, float y) { return ToScreen(s.transform().TransformPoint(Vector3{x, y, 0})); };
@@ -263,7 +257,7 @@ void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
     Color c = Color::white();
     float fill = 0;
     if (material) {
-        if (material->shifting()) c = Shifted(c, Time::time());
+        c = material->Tint(c, Time::time());
         fill = material->fillPhase();
     }
     const Skeleton& skeleton = animation->skeleton;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Creature/CreatureAnimations.h"
@@ -10,6 +12,8 @@
 
 void Boss::Awake() {
     bossAnimations = gameObject()->AddComponent<CreatureAnimations>();
+    if (graphics)
+        skeletonRenderer = graphics->gameObject()->GetComponentInChildren<engine::SkeletonRenderer>(true);
 }
 
 void Boss::Start() {
@@ -39,7 +43,18 @@ void Boss::SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPo
 
 void Boss::SetFillMaterial() {
     fillMaterialSet = true;
-    fillPhase = 0;
+    if (skeletonRenderer) {
+        if (!skeletonRenderer->material) skeletonRenderer->material = engine::Material::Create();
+        fillMaterial_ = std::make_shared<engine::Material>(*skeletonRenderer->material);
+        fillMaterial_->name = skeletonRenderer->material->name + " (Fill)";
+        skeletonRenderer->customMaterialOverride[skeletonRenderer->material] = fillMaterial_;
+    }
+    SetFillPhase(0);
+}
+
+void Boss::SetFillPhase(float value) {
+    fillPhase = value;
+    if (fillMaterial_) fillMaterial_->SetFloat(engine::Material::FillPhase, value);
 }
 
 void Boss::GetDamage() {
@@ -53,11 +68,12 @@ void Boss::GetDamage() {
 void Boss::GetDamageAnimation() {
     if (isAttacking) return;
     if (!hitAnimation.IsActive()) {
-        fillPhase = 0;
-        hitAnimation = engine::Tween::To(&fillPhase, 1, 0.1f)
-                           .SetLoops(2, engine::LoopType::yoyo)
-                           .SetLink(gameObject())
-                           .OnComplete([this] { hitAnimation = {}; });
+        SetFillPhase(0);
+        hitAnimation =
+            engine::Tween::To([this] { return fillPhase; }, [this](float v) { SetFillPhase(v); }, 1, 0.1f)
+                .SetLoops(2, engine::LoopType::yoyo)
+                .SetLink(gameObject())
+                .OnComplete([this] { hitAnimation = {}; });
     }
     ++hitsShown;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBossGetHitSound();
@@ -72,7 +88,7 @@ void Boss::Attack() {
 void Boss::BossDeath() {
     OnBossDeath.Invoke();
     isDead = true;
-    fillPhase = 0;
+    SetFillPhase(0);
     hitAnimation.Kill();
     hitAnimation = {};
     if (bossAnimations) bossAnimations->PlayDeathAnimation();

@@ -1,6 +1,8 @@
 #pragma once
 // The boss of a boss-fight challenge: hit points, the damage of one creature strike, the hit
 // flash, the strike back and its death, which wins the challenge.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/tween/TweenHandle.h"
@@ -9,9 +11,16 @@
 class BossFightChallengeSO;
 class CreatureAnimations;
 
+namespace engine {
+class Material;
+class SkeletonRenderer;
+}  // namespace engine
+
 class Boss : public engine::Component {
 public:
     CreatureAnimations* bossAnimations = nullptr;
+    // The target of the hit flash: the skeleton's renderer among the children of `graphics`.
+    engine::SkeletonRenderer* skeletonRenderer = nullptr;
     engine::Transform* graphics = nullptr;
     // Its children are where creatures stand to strike, handed out in turn.
     engine::Transform* attackPointsParent = nullptr;
@@ -50,4 +59,9 @@ public:
     void Attack();
     void BossDeath();
     void SetFillMaterial();
+
+private:
+    void SetFillPhase(float value);
+
+    std::shared_ptr<engine::Material> fillMaterial_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The boss's health bar: a fill that drops at once with a trailing fill behind it, the
-// hit-point text, and a rising number for every strike. Kept as values until the interface
-// toolkit draws them.
+// hit-point text, and a rising number for every strike. The bar lies on a canvas of its own
+// that follows the boss's anchor on the screen and goes with the boss.
 #include <list>
-#include <string>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -13,28 +13,35 @@
 
 class Boss;
 
+namespace engine {
+class Camera;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
 class BossUI : public engine::Component {
 public:
-    // One rising damage number (a copy of the hidden template label).
-    struct DamageText {
-        std::string text;
-        float anchoredY = 0;
-        float alpha = 1;
-    };
-
-    engine::Transform* healthBar = nullptr;
-    float healthBarFill = 1;
-    float healthBarFillBack = 1;
-    std::string hpText;
-    std::list<DamageText> damageTexts;
+    engine::Camera* cam = nullptr;
+    engine::RectTransform* healthBar = nullptr;
+    engine::Image* healthBarFill = nullptr;      // drops at once
+    engine::Image* healthBarFillBack = nullptr;  // trails behind it
+    engine::Text* damageTextPrefab = nullptr;    // hidden; each strike shows a copy
+    engine::Text* hpText = nullptr;
     engine::Transform* hpBarAnchorPoint = nullptr;
     Boss* boss = nullptr;
-    // Where the bar follows its anchor, in world units (the interface work maps it to the screen).
-    engine::Vector3 barPosition;
+    // The rising damage numbers on screen now, oldest first.
+    std::list<engine::Text*> damageTexts;
+
+    // The root canvas the bar lies on; shown and destroyed with this component.
+    void SetCanvas(engine::GameObject* canvas);
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void OnGetDamage(BigNumber damage);
@@ -45,4 +52,5 @@ public:
 private:
     engine::TweenHandle backFill_;
     engine::Subscriptions subscriptions_;
+    std::weak_ptr<engine::GameObject> canvas_;
 };

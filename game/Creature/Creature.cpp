@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Boss/Boss.h"
@@ -34,6 +37,8 @@ bool Alive(const std::weak_ptr<engine::Component>& boss) {
 
 void Creature::Awake() {
     creatureAnimations = gameObject()->AddComponent<CreatureAnimations>();
+    if (creatureAnimations->skeleton)
+        skeletonRenderer = creatureAnimations->skeleton->GetComponent<engine::SkeletonRenderer>();
     creatureRecompose = gameObject()->GetComponentInChildren<CreatureRecompose>(true);
     sortingGroup = GetComponent<engine::SortingGroup>();
     // The full creature shows only once the pieces have come together.
@@ -202,14 +207,29 @@ void Creature::GetHitAnimation(std::function<void()> OnComplete) {
         if (engine::GameObject* particle = prefabs->Instantiate(match->hitParticle, &transform()))
             particle->transform().SetPosition(attackPoint ? attackPoint->position() : transform().position());
     creatureAnimations->PlayHitAnimation();
+    SetFillMaterial(skeletonRenderer);
     fillPhase = 0;
-    hitAnimation = engine::Tween::To(&fillPhase, 1, 0.1f)
+    auto setFill = [this](float value) {
+        fillPhase = value;
+        if (fillMaterial_) fillMaterial_->SetFloat(engine::Material::FillPhase, value);
+    };
+    setFill(0);
+    hitAnimation = engine::Tween::To([this] { return fillPhase; }, setFill, 1, 0.1f)
                        .SetLoops(2, engine::LoopType::yoyo)
                        .SetLink(gameObject())
                        .OnComplete([this, OnComplete] {
                            hitAnimation = {};
                            if (OnComplete) OnComplete();
                        });
+}
+
+void Creature::SetFillMaterial(engine::SkeletonRenderer* renderer) {
+    if (!renderer) return;
+    if (!renderer->material) renderer->material = engine::Material::Create();
+    fillMaterial_ = std::make_shared<engine::Material>(*renderer->material);
+    fillMaterial_->name = renderer->material->name + " (Fill)";
+    fillMaterial_->SetFloat(engine::Material::FillPhase, 0);
+    renderer->customMaterialOverride[renderer->material] = fillMaterial_;
 }
 
 void Creature::AttackCompleted() {
@@ -222,6 +242,16 @@ void Creature::AttackCompleted() {
 void Creature::ComboEffect() {
     if (currentState == State::dead) return;
     enableShifting = true;
+    engine::Transform* full = GraphicsChild(graphics, 0);
+    auto* renderer =
+        full ? full->gameObject()->GetComponentInChildren<engine::SkeletonRenderer>(true) : nullptr;
+    if (!renderer) return;
+    if (!renderer->material) renderer->material = engine::Material::Create();
+    auto shifting = std::make_shared<engine::Material>(*renderer->material);
+    shifting->name = renderer->material->name + " (Shifting)";
+    shifting->EnableKeyword(engine::Material::EnableShiftingKeyword);
+    shifting->SetFloat(engine::Material::EnableShifting, 1);
+    renderer->customMaterialOverride[renderer->material] = shifting;
 }
 
 void Creature::Setup(EnemyDataSO* data) {

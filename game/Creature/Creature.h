@@ -21,8 +21,10 @@ class CreatureRecompose;
 class EnemyDataSO;
 
 namespace engine {
+class Material;
+class SkeletonRenderer;
 class SortingGroup;
-}
+}  // namespace engine
 
 class Creature : public engine::Component {
 public:
@@ -55,10 +57,12 @@ public:
     // attacks left, attack delay
     engine::Event<int, float> OnAttackDelivered;
     engine::TweenHandle hitAnimation;
-    // The hit flash ("_FillPhase"): 0 normal, 1 white.
+    // The hit flash ("_FillPhase" of the fill material): 0 normal, 1 white.
     float fillPhase = 0;
     // The colour-shifting look of an attacking creature.
     bool enableShifting = false;
+    // The renderer of the skeleton that CreatureAnimations plays, if there is one.
+    engine::SkeletonRenderer* skeletonRenderer = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -78,6 +82,8 @@ public:
     void GetHitAnimation(std::function<void()> OnComplete);
     engine::Vector2 GetAttackPos(engine::Transform* bossAttackPoint) const;
     void ComboEffect();
+    // Overrides the renderer's shared material with a fill material (the flash draws through it).
+    void SetFillMaterial(engine::SkeletonRenderer* renderer);
 
     void Setup(EnemyDataSO* data);
     void SetupRefs(engine::Transform* graphicsRef, engine::Transform* attackPointRef);
@@ -93,4 +99,5 @@ private:
 
     engine::Subscriptions subscriptions_;
     engine::Subscriptions bossFightSubscriptions_;
+    std::shared_ptr<engine::Material> fillMaterial_;
 };

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "game/Creature/Creature.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/UI/WorldAnchoredBar.h"
+
+void CreatureUI::SetCanvas(engine::GameObject* canvas) {
+    canvas_ = canvas ? canvas->weak() : std::weak_ptr<engine::GameObject>();
+    WorldAnchoredBar::SetShown(canvas_, shown_);
+}
 
 void CreatureUI::Awake() {
+    cam = engine::Camera::main();
     creature = gameObject()->GetComponentInParent<Creature>();
 }
 
@@ -22,22 +31,28 @@ void CreatureUI::Start() {
 }
 
 void CreatureUI::Update() {
-    if (shown && hpBarAnchorPoint) barPosition = hpBarAnchorPoint->position();
+    if (shown_) WorldAnchoredBar::Place(healthBar, hpBarAnchorPoint, cam);
+}
+
+void CreatureUI::OnDisable() {
+    WorldAnchoredBar::SetShown(canvas_, false);
 }
 
 void CreatureUI::OnDestroy() {
     subscriptions_.Clear();
     fillTween_.Kill();
+    WorldAnchoredBar::Release(canvas_);
 }
 
 void CreatureUI::Show(bool value) {
-    shown = value;
-    if (healthBar) healthBar->gameObject()->SetActive(value);
+    shown_ = value;
+    WorldAnchoredBar::SetShown(canvas_, value);
+    if (value) WorldAnchoredBar::Place(healthBar, hpBarAnchorPoint, cam);
 }
 
 void CreatureUI::OnAttackPointReached() {
     Show(true);
-    healthBarFill = 1;
+    if (healthBarFill) healthBarFill->SetFillAmount(1);
 }
 
 void CreatureUI::OnAttackDelivered(int attacksLeft, float attackTime) {
@@ -45,12 +60,19 @@ void CreatureUI::OnAttackDelivered(int attacksLeft, float attackTime) {
     const float target =
         attackCount > 0 ? static_cast<float>(attacksLeft) / static_cast<float>(attackCount) : 0.0f;
     fillTween_.Kill();
-    fillTween_ = engine::Tween::To(&healthBarFill, target, std::min(attackTime, 0.3f))
-                     .SetLink(gameObject())
-                     .OnUpdate([this] {
-                         if (healthBarFill <= 0.25f) healthBarColor = lowHpBarColor;
-                     })
-                     .OnComplete([this, attacksLeft] {
-                         if (attacksLeft <= 0) Show(false);
-                     });
+    engine::Image* fill = healthBarFill;
+    if (!fill) {
+        if (attacksLeft <= 0) Show(false);
+        return;
+    }
+    fillTween_ =
+        engine::Tween::To([fill] { return fill->fillAmount(); }, [fill](float v) { fill->SetFillAmount(v); },
+                          target, std::min(attackTime, 0.3f))
+            .SetLink(gameObject())
+            .OnUpdate([this, fill] {
+                if (fill->fillAmount() <= 0.25f) fill->color = lowHpBarColor;
+            })
+            .OnComplete([this, attacksLeft] {
+                if (attacksLeft <= 0) Show(false);
+            });
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The plain creature template: the object layout a creature expects (pictures, shadow,
-// striking point, recomposition holder, attack bar), used for objects without a template of
-// their own.
+// The creature template: the object layout a creature expects (its rig, pictures, shadow,
+// striking point, recomposition holder, attack bar). Each object's template is this one
+// with the object's own rig; without an object it is the plain one.
 #include "engine/core/GameObject.h"
+
+class EnemyDataSO;
 
 class CreatureTemplate {
 public:
     static constexpr const char* name = "Creature";
 
-    static engine::GameObject* Build(engine::Transform* parent);
+    static engine::GameObject* Build(engine::Transform* parent) { return BuildFor(parent, nullptr); }
+    static engine::GameObject* BuildFor(engine::Transform* parent, const EnemyDataSO* object);
 };

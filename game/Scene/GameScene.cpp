@@ -98,17 +98,22 @@ void BuildGameScene(const GameSceneOptions& options) {
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);
-    // The objects name templates of their own; here every creature and boss is the plain
-    // template dressed from its object's data when it spawns.
+    // The objects name templates of their own: the creature template with the object's rig,
+    // the boss template with the boss's picture.
     if (GameDesignSO* config = GameDesign::Config()) {
         std::vector<const EnemyDataSO*> objects(config->objects.begin(), config->objects.end());
         objects.push_back(config->bankModeObject);
         for (const EnemyDataSO* object : objects) {
             if (!object) continue;
             if (!object->enemyPrefab.empty() && !prefabs->Find(object->enemyPrefab))
-                prefabs->Register(object->enemyPrefab, &CreatureTemplate::Build);
-            const std::string boss = object->bossData ? object->bossData->bossPrefab : std::string();
-            if (!boss.empty() && !prefabs->Find(boss)) prefabs->Register(boss, &BossTemplate::Build);
+                prefabs->Register(object->enemyPrefab, [object](engine::Transform* p) {
+                    return CreatureTemplate::BuildFor(p, object);
+                });
+            const BossDataSO* boss = object->bossData;
+            if (boss && !boss->bossPrefab.empty() && !prefabs->Find(boss->bossPrefab))
+                prefabs->Register(boss->bossPrefab, [picture = boss->bossImage.name](engine::Transform* p) {
+                    return BossTemplate::BuildWith(p, picture);
+                });
         }
     }
     WizardRig::RegisterBeams(*prefabs);

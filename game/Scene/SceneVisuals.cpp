@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -22,6 +23,7 @@
 #include "game/CameraView.h"
 #include "game/Creature/Creature.h"
 #include "game/Creature/CreatureRecompose.h"
+#include "game/Creature/CreatureSkeleton.h"
 #include "game/CreatureBuilder/CreatureBuilder.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/MatchManager.h"
@@ -260,8 +262,21 @@ void SceneVisuals::Dress(Creature& creature) {
         art->texture = PaintObject(index < 0 ? 0 : index);
         full = SpriteOf(art->texture);
     }
-    // Child 0 shows once the object is whole; child 1 is the outline the picture fills.
-    if (engine::Transform* whole = creature.graphics->GetChild(0)) SpriteChild(kArtName, whole, full, 1);
+    // Child 0 shows once the object is whole: its rig draws the painted picture; without one
+    // (or without the painting) the placeholder stands in. Child 1 is the outline the picture fills.
+    if (engine::Transform* whole = creature.graphics->GetChild(0)) {
+        auto* rig = whole->gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+        const std::string& picture = rig ? rig->skeleton.GetAttachment(CreatureSkeleton::bodySlot) : kArtName;
+        if (!rig) {
+            SpriteChild(kArtName, whole, full, 1);
+        } else if (picture.empty() || art->texture != painted) {
+            const std::string name = "placeholder_object_" + std::to_string(index);
+            engine::TextureLibrary::Register(name, art->texture);
+            engine::Skin skin(CreatureSkeleton::skinName);
+            skin.SetAttachment(CreatureSkeleton::bodySlot, name);
+            rig->skeleton.SetSkin(std::move(skin));
+        }
+    }
     if (engine::Transform* picture = creature.graphics->GetChild(1)) {
         // Under the outline that beats with the fragments, when the recomposition made one.
         engine::Transform* outline = picture->Find("OutlineParent");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Boss/Boss.h"
 #include "game/Boss/BossUI.h"
 #include "game/Creature/CreatureAnimations.h"
@@ -73,9 +76,9 @@ TEST_F(BossTest, AnOverkillStopsAtZeroAndStillShowsTheFullDamage) {
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(strikes.back(), 5);
     ASSERT_FALSE(ui->damageTexts.empty());
-    EXPECT_EQ(ui->damageTexts.back().text, "5");
-    EXPECT_EQ(ui->hpText, "0/12");
-    EXPECT_EQ(ui->healthBarFill, 0);
+    EXPECT_EQ(ui->damageTexts.back()->text, "5");
+    EXPECT_EQ(ui->hpText->text, "0/12");
+    EXPECT_EQ(ui->healthBarFill->fillAmount(), 0);
 }
 
 TEST_F(BossTest, AStrikeDuringTheCounterAttackHurtsWithoutFlash) {
@@ -104,24 +107,24 @@ TEST_F(BossTest, TheBarDropsAtOnceTrailsBehindAndNumbersRiseThenGo) {
     challenge.creatureAttack = 500000;
     boss->Setup(&challenge, 0);
     Frame();
-    EXPECT_EQ(ui->hpText, "2.0M/2.0M");
+    EXPECT_EQ(ui->hpText->text, "2.0M/2.0M");
     boss->GetDamage();
-    EXPECT_EQ(ui->hpText, "1.5M/2.0M");
-    EXPECT_FLOAT_EQ(ui->healthBarFill, 0.75f);
-    EXPECT_EQ(ui->healthBarFillBack, 1);
+    EXPECT_EQ(ui->hpText->text, "1.5M/2.0M");
+    EXPECT_FLOAT_EQ(ui->healthBarFill->fillAmount(), 0.75f);
+    EXPECT_EQ(ui->healthBarFillBack->fillAmount(), 1);
     ASSERT_EQ(ui->damageTexts.size(), 1u);
-    EXPECT_EQ(ui->damageTexts.front().text, "500.0K");
-    EXPECT_EQ(ui->damageTexts.front().anchoredY, -150);
+    EXPECT_EQ(ui->damageTexts.front()->text, "500.0K");
+    EXPECT_EQ(ui->damageTexts.front()->rectTransform()->anchoredPosition.y, -150);
 
     Frame(5);
-    EXPECT_LT(ui->healthBarFillBack, 1);
-    EXPECT_GT(ui->healthBarFillBack, 0.75f);
+    EXPECT_LT(ui->healthBarFillBack->fillAmount(), 1);
+    EXPECT_GT(ui->healthBarFillBack->fillAmount(), 0.75f);
     Frame(10);
-    EXPECT_FLOAT_EQ(ui->healthBarFillBack, 0.75f);
-    EXPECT_GT(ui->damageTexts.front().anchoredY, -150);
-    EXPECT_EQ(ui->damageTexts.front().alpha, 1);  // fades only after 0.5 s
+    EXPECT_FLOAT_EQ(ui->healthBarFillBack->fillAmount(), 0.75f);
+    EXPECT_GT(ui->damageTexts.front()->rectTransform()->anchoredPosition.y, -150);
+    EXPECT_EQ(ui->damageTexts.front()->color.a, 1);  // fades only after 0.5 s
     Frame(30);
-    EXPECT_LT(ui->damageTexts.front().alpha, 0.5f);
+    EXPECT_LT(ui->damageTexts.front()->color.a, 0.5f);
     Frame(10);
     EXPECT_TRUE(ui->damageTexts.empty());
 }

@@ -123,7 +123,8 @@ TEST_F(MatchManagerTest, AChallengeEndKeepsTheBossUntilThePlayerContinues) {
     EXPECT_EQ(match->currentMatchMode, MatchMode::bossFight);
     EXPECT_EQ(Current()->transform().parent(), match->creatureSpawnPoint[MatchMode::bossFight]);
     Boss* boss = match->currentBoss;
-    EXPECT_FLOAT_EQ(match->bossSpawnPoint->position().x, player->transform().position().x + 4.5f);
+    EXPECT_FLOAT_EQ(match->bossSpawnPoint->position().x,
+                    player->transform().position().x + boss->spawnDistanceFromPlayer);
 
     ChallengeManager::OnChallengeEnded.Invoke(&fight, object, false);
     EXPECT_EQ(Current(), nullptr);
