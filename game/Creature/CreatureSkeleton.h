@@ -18,6 +18,7 @@ public:
 
     // `picture` is the attachment of the body slot (a texture name); `size` the picture's
     // size in skeleton units, which scales the motion so a boss moves like a big creature.
-    static std::shared_ptr<const engine::SkeletonData> Build(const std::string& name, const std::string& picture,
+    static std::shared_ptr<const engine::SkeletonData> Build(const std::string& name,
+                                                             const std::string& picture,
                                                              engine::Vector2 size);
 };

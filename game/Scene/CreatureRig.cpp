@@ -40,9 +40,9 @@ CreatureRig::Bar CreatureRig::BuildBar(const std::string& name, engine::Vector2 
     bar.bar->pivot = {0.5f, 0};
     const float inset = std::max(3.0f, size.y * 0.15f);
     auto image = [&](const char* part, engine::Color color, float margin, bool filled) {
-        engine::Image* i = UIFactory::AddImage(UIFactory::Fill(part, &bar.bar->transform(), margin, margin,
-                                                               margin, margin),
-                                               color, filled ? nullptr : UISprites::RoundedBox());
+        engine::Image* i =
+            UIFactory::AddImage(UIFactory::Fill(part, &bar.bar->transform(), margin, margin, margin, margin),
+                                color, filled ? nullptr : UISprites::RoundedBox());
         // Bars only show state; the play field under them still takes the press.
         i->raycastTarget = false;
         if (filled) i->type = engine::Image::Type::filled;

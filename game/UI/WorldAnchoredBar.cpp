@@ -6,7 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-void WorldAnchoredBar::Place(engine::RectTransform* box, const engine::Transform* anchor, engine::Camera*& cam) {
+void WorldAnchoredBar::Place(engine::RectTransform* box, const engine::Transform* anchor,
+                             engine::Camera*& cam) {
     if (!box || !anchor) return;
     if (!cam || cam->IsDestroyed()) cam = engine::Camera::main();
     if (!cam) return;

@@ -10,10 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/tween/Tween.h"
 #include "engine/sdl/SdlImageLoader.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/tween/Tween.h"
 #include "game/Boss/Boss.h"
 #include "game/ChallengeManager.h"
 #include "game/Creature/Creature.h"
@@ -71,7 +71,8 @@ TEST(MaterialLookTest, AHitFlashAndTheComboChangeTheComposedPixels) {
     engine::Time::SetClock([&frame] { return static_cast<double>(frame) / 60; });
     engine::Random::InitState(3);
     engine::Scene::Load([] { BuildGameScene(GameSceneOptions{}); });
-    TutorialManager::Instance()->currentTutorialPhase = static_cast<int>(GameDesign::Config()->tutorialPhases.size());
+    TutorialManager::Instance()->currentTutorialPhase =
+        static_cast<int>(GameDesign::Config()->tutorialPhases.size());
     ASSERT_TRUE(StartObject::Reach(4, error)) << error;
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i, ++frame) engine::Scene::Frame(1.0f / 60);

@@ -142,7 +142,8 @@ TEST_F(BossFightSceneTest, ACreatureRunsStrikesFlashesAndDiesFromItsOwnRig) {
         barShown |= bar && bar->shown() && Shown(bar->healthBarFill);
         bossFlashed |= DrawnFill(boss->skeletonRenderer) > 0;
         creatureFlashed |= DrawnFill(creature->skeletonRenderer) > 0;
-        if (creature->currentState == Creature::State::attacking) attackX = creature->transform().position().x;
+        if (creature->currentState == Creature::State::attacking)
+            attackX = creature->transform().position().x;
     }
     for (const char* name : {"run", "idle", "attack", "death"}) EXPECT_TRUE(played.count(name)) << name;
     EXPECT_TRUE(barShown);
