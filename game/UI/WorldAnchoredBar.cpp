@@ -7,10 +7,8 @@
 #include "engine/ui/RectTransform.h"
 
 void WorldAnchoredBar::Place(engine::RectTransform* box, const engine::Transform* anchor,
-                             engine::Camera*& cam) {
-    if (!box || !anchor) return;
-    if (!cam || cam->IsDestroyed()) cam = engine::Camera::main();
-    if (!cam) return;
+                             const engine::Camera* cam) {
+    if (!box || !anchor || !cam) return;
     engine::Canvas* canvas = box->gameObject()->GetComponentInParent<engine::Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const engine::Vector3 screen = cam->WorldToScreenPoint(anchor->position());

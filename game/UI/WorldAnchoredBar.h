@@ -18,9 +18,9 @@ public:
     // Sorting order of these canvases: over the world and under the HUD.
     static constexpr int sortingOrder = 5;
 
-    // Moves `box` (anchored at the bottom-left of its root canvas) over `anchor`. Without a
-    // camera (headless) the box stays where it is. `cam` is taken once it exists.
-    static void Place(engine::RectTransform* box, const engine::Transform* anchor, engine::Camera*& cam);
+    // Moves `box` (anchored at the bottom-left of its root canvas) over `anchor` as `cam`
+    // sees it. Without a camera (headless) the box stays where it is.
+    static void Place(engine::RectTransform* box, const engine::Transform* anchor, const engine::Camera* cam);
     // The canvas follows its owner: shown while the owner is, gone with it. Held weakly, as a
     // scene reset may take it first.
     static void SetShown(const std::weak_ptr<engine::GameObject>& canvas, bool shown);
