@@ -34,8 +34,8 @@ engine::GameObject* BossTemplate::BuildWith(engine::Transform* parent, const std
     boss->spawnDistanceFromPlayer = 6.8f;
 
     engine::GameObject* anchor = engine::GameObject::Create("HpBarAnchor", &root->transform());
-    // On the boss's head: the picture's top edge is clear sky.
-    anchor->transform().localPosition = {0, CreatureRig::bossSize * 0.94f, 0};
+    // Over the boss's head, high enough to clear the HUD's side buttons.
+    anchor->transform().localPosition = {0, CreatureRig::bossSize + 0.5f, 0};
     BossUI* ui = engine::GameObject::Create("BossUI", &root->transform())->AddComponent<BossUI>();
     const engine::Color back{1, 0.85f, 0.5f, 1};
     const CreatureRig::Bar bar =
