@@ -201,3 +201,33 @@ TEST(StartObjectTest, ANumberOutsideTheObjectListIsRefusedAndKeepsTheRecord) {
     engine::Scene::Reset();
     RemoveSaveFiles();
 }
+
+// Outside a boss fight a summoned creature runs off on its own rig with no bar over it.
+TEST(CreatureSceneTest, InNormalPlayACreatureRunsOffFromItsRigWithoutABar) {
+    engine::Scene::Reset();
+    RemoveSaveFiles();
+    engine::Scene::Load([] { BuildGameScene(GameSceneOptions{}); });
+    TutorialManager::Instance()->currentTutorialPhase =
+        static_cast<int>(GameDesign::Config()->tutorialPhases.size());
+    engine::Scene::Frame(1.0f / 60);
+    Creature* creature = MatchManager::Instance()->currentCreature;
+    ASSERT_NE(creature, nullptr);
+    const engine::SkeletonAnimation* rig = creature->creatureAnimations->skeleton;
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FALSE(Shown(rig)) << "the whole creature shows only once it is summoned";
+    auto* bar = creature->gameObject()->GetComponentInChildren<CreatureUI>();
+    const std::weak_ptr<engine::Component> alive = creature->weak();
+    creature->Summon(creature->enemyDataSO->Hp());
+    bool ran = false, barShown = false;
+    for (int i = 0; i < 60 * 4; ++i) {
+        engine::Scene::Frame(1.0f / 60);
+        if (alive.expired()) break;
+        ran |= Shown(rig) && Playing(rig) == "run";
+        barShown |= bar->shown();
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(barShown);
+    EXPECT_TRUE(alive.expired()) << "it walks off and goes";
+    engine::Scene::Reset();
+    RemoveSaveFiles();
+}
