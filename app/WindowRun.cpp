@@ -7,6 +7,7 @@
 
 #include "app/ScreenScript.h"
 #include "engine/core/Engine.h"
+#include "game/Data/ArtChecks.h"
 #include "game/Scene/GameScene.h"
 #include "game/Scene/StartObject.h"
 
@@ -45,11 +46,7 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     }
 
     // Painted art over the placeholders: a content folder with its own pictures wins.
-    std::filesystem::path art = std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art";
-    std::error_code ec;
-    if (!options.contentDir.empty() &&
-        std::filesystem::is_directory(std::filesystem::path(options.contentDir) / "Art", ec))
-        art = std::filesystem::path(options.contentDir) / "Art";
+    const std::filesystem::path art = DesignArtFolder(options.contentDir);
     engine::TextureLibrary::Clear();
     engine::SdlImageLoader::Install(art.string());
     // A picture makes no sound; a window without a sound device plays on silently.

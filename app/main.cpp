@@ -4,17 +4,68 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
+#include "engine/core/Application.h"
 #include "engine/core/DeviceLocale.h"
+#include "engine/core/Log.h"
+#include "game/Data/ArtChecks.h"
+#include "game/Data/DesignKinds.h"
+#include "game/Data/DesignValidator.h"
 #include "game/Scene/ScreenOpener.h"
 #include "game/Utility/BigNumber/NumberFormat.h"
+
+namespace {
+
+// CLI::Range lets NaN through (every comparison with it is false), and a NaN length of run
+// turns into a negative frame count.
+CLI::Validator FiniteRange(double lowest, double highest) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[%g - %g]", lowest, highest);
+    const std::string range = text;
+    return CLI::Validator(
+        [lowest, highest, range](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) ||
+                value < lowest || value > highest)
+                return "Value " + text + " is not a number in " + range;
+            return {};
+        },
+        "FLOAT in " + range);
+}
+
+// The game plays only design data that passes its checks: a broken file would otherwise
+// play on defaults, or name nothing where the save names an asset. Missing pictures are
+// drawn as placeholders and only warned about.
+bool DesignDataAccepted(const std::string& contentDir) {
+    const std::string dir = contentDir.empty() ? std::string(BEAMCALLER_CONTENT_DIR) : contentDir;
+    // A load of its own: the shared copy would log every fault a second time.
+    RegisterDesignKinds();
+    std::unique_ptr<engine::AssetDatabase> db = engine::AssetDatabase::Load(dir);
+    const engine::AssetErrors faults = DesignValidator::Validate(*db);
+    engine::AssetErrors art;
+    CheckArt(*db, DesignArtFolder(dir), art);
+    for (const engine::AssetError& e : art) engine::Log::Warning(e.ToString());
+    for (const engine::AssetError& e : DesignValidator::Warnings(*db)) engine::Log::Warning(e.ToString());
+    if (faults.empty()) return true;
+    std::fprintf(stderr,
+                 "beamcaller: the design data in %s has %zu fault%s; the game does not start on it "
+                 "and the saved game is left as it is:\n",
+                 dir.c_str(), faults.size(), faults.size() == 1 ? "" : "s");
+    for (const engine::AssetError& e : faults) std::fprintf(stderr, "  %s\n", e.ToString().c_str());
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     NumberFormat::SetDecimalSeparator(engine::DeviceDecimalSeparator());
@@ -23,7 +74,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     app.add_flag("--headless", headless, "Run without a window on fixed frames and print the state as JSON");
     app.add_option("--seconds", options.seconds, "Seconds of game time to run headless")
-        ->check(CLI::Range(0.0, 86400.0));
+        ->check(FiniteRange(0.0, 86400.0));
     app.add_option("--fps", options.fps, "Frames per second of the fixed frame time")
         ->check(CLI::Range(1, 1000));
     app.add_option("--seed", options.seed, "Seed of the random source");
@@ -72,6 +123,11 @@ int main(int argc, char** argv) {
             if (!dir.empty()) std::filesystem::remove_all(dir, ec);
         }
     } removeScratch{scratch};
+    if (std::string why = engine::Application::DataFolderError(); !why.empty()) {
+        std::fprintf(stderr, "beamcaller: %s\n", why.c_str());
+        return 2;
+    }
+    if (!DesignDataAccepted(options.contentDir)) return 3;
     // Pictures need no display, so --headless only changes how the run is driven without them.
     if ((!headless && WindowBackendAvailable()) || offscreen) {
         window.tutorial = options.tutorial;

@@ -1,5 +1,5 @@
-// beamcaller-design art [--out DIR]: paints the game's pictures into DIR (content/Art by
-// default) as PNGs: objects, bosses, the wizard's parts, skins and faces, beams, effects and
+// beamcaller-design art --out DIR: paints the game's pictures into DIR (the shipped ones
+// live in content/Art) as PNGs: objects, bosses, the wizard's parts, skins and faces, beams, effects and
 // icons. One style throughout: flat colours, a soft top light and a thick dark outline, so
 // every picture reads at phone size. The names are those the design data and the
 // skeleton use; a creature's picture is "object_<id>".
@@ -622,6 +622,20 @@ void RelicIcon(cairo_t* cr, Rgb c) {
     Dot(cr, 64, 64, 14, Lighter(c, 0.7));
 }
 
+// Small, medium and large piles of a resource icon, for the amounts the reward cells show.
+void Pile(cairo_t* cr, const Painter& icon, int count) {
+    static constexpr double kSpots[][2] = {{36, 58}, {0, 58}, {72, 58}, {18, 30}, {54, 30}, {36, 2}};
+    static constexpr double kOne[2] = {29, 29};
+    for (int i = count - 1; i >= 0; --i) {
+        const double* at = count == 1 ? kOne : kSpots[i];
+        cairo_save(cr);
+        cairo_translate(cr, at[0], at[1]);
+        cairo_scale(cr, count == 1 ? 0.55 : 0.5, count == 1 ? 0.55 : 0.5);
+        icon(cr);
+        cairo_restore(cr);
+    }
+}
+
 struct Job {
     std::string name;
     int w, h;
@@ -683,6 +697,15 @@ std::vector<Job> Jobs() {
     jobs.push_back({"gold", 128, 128, Coin});
     jobs.push_back({"gems", 128, 128, Gem});
     jobs.push_back({"experience", 128, 128, [](cairo_t* cr) { Star(cr, 64, 66, 56, Hex(0x7fd4ff)); }});
+    const std::pair<const char*, Painter> resources[] = {
+        {"gold", Coin},
+        {"gems", Gem},
+        {"experience", [](cairo_t* cr) { Star(cr, 64, 66, 56, Hex(0x7fd4ff)); }},
+    };
+    for (const auto& [name, icon] : resources)
+        for (const auto& [size, count] : {std::pair{"small", 1}, {"medium", 3}, {"large", 6}})
+            jobs.push_back({std::string(name) + "_pile_" + size, 128, 128,
+                            [icon, count](cairo_t* cr) { Pile(cr, icon, count); }});
     const Rgb stat = Hex(0x3b3566);
     auto statIcon = [&](const char* name, Painter emblem) {
         jobs.push_back({name, 128, 128, [stat, emblem](cairo_t* cr) {
@@ -730,8 +753,14 @@ std::vector<Job> Jobs() {
 }
 
 int Run(const std::string& outDir) {
+    // Only the last folder is made: a mistyped parent is an error, not a new tree.
     std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
+    std::filesystem::create_directory(outDir, ec);
+    if (ec || !std::filesystem::is_directory(outDir, ec)) {
+        std::cerr << "error: " << outDir << ": cannot make the folder"
+                  << (ec ? ": " + ec.message() : std::string(": a file is in the way")) << '\n';
+        return 1;
+    }
     int failures = 0;
     for (const Job& job : Jobs()) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.w, job.h);
@@ -752,17 +781,18 @@ int Run(const std::string& outDir) {
 #endif
 
 namespace {
-tools::RegisterCommand art({"art", "Paint the game's pictures (PNGs) into a folder", [](CLI::App& app) {
-                                auto out = std::make_shared<std::string>(
-                                    (std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
-                                app.add_option("--out", *out, "Folder to write into");
-                                return [out]() -> int {
+tools::RegisterCommand art(
+    {"art", "Paint the game's pictures (PNGs) into a folder", [](CLI::App& app) {
+         // No default: the source tree is not a place to write by accident.
+         auto out = std::make_shared<std::string>();
+         app.add_option("--out", *out, "Folder to write into (its parent must exist)")->required();
+         return [out]() -> int {
 #ifdef BEAMCALLER_HAVE_CAIRO
-                                    return Run(*out);
+             return Run(*out);
 #else
                                     std::cerr << "error: this build has no cairo; cannot paint\n";
                                     return 1;
 #endif
-                                };
-                            }});
+         };
+     }});
 }  // namespace

@@ -182,7 +182,7 @@ tools::RegisterCommand saveCommand({
                 std::cout << Dumper(content.get()).Record(record).dump(2) << "\n";
                 return 0;
             }
-            // Entries the game would drop on load do not stop the file from loading.
+            // Entries the game keeps aside on load (it cannot name them) do not stop the file loading.
             PlayerData pruned = record;
             for (const std::string& line :
                  SaveLoadManager::DropUnknownAssets(pruned, [&](const std::string& guid) {

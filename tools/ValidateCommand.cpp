@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "game/Data/ArtChecks.h"
 #include "game/Data/DesignKinds.h"
 #include "game/Data/DesignValidator.h"
 #include "tools/Command.h"
@@ -22,6 +23,7 @@ const tools::RegisterCommand registerValidate{{
             RegisterDesignKinds();
             auto db = engine::AssetDatabase::Load(*content);
             engine::AssetErrors faults = DesignValidator::Validate(*db);
+            CheckArt(*db, DesignArtFolder(*content), faults);
             for (const auto& f : faults) std::printf("%s\n", f.ToString().c_str());
             for (const auto& w : DesignValidator::Warnings(*db))
                 std::printf("warning: %s\n", w.ToString().c_str());

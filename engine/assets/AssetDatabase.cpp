@@ -39,6 +39,78 @@ std::string ParseErrorText(const std::string& text, const Json::parse_error& e) 
            detail;
 }
 
+// Walks a text the DOM parser refused for a reason other than its syntax (a number too large
+// for a double), only to say at which field the walk stopped.
+class FieldTracker : public nlohmann::json_sax<Json> {
+public:
+    std::string path;
+    std::size_t byte = 0;
+    std::string token;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        frames_.push_back({false, 0, {}});
+        return true;
+    }
+    bool key(string_t& name) override {
+        frames_.back().key = name;
+        return true;
+    }
+    bool end_object() override { return End(); }
+    bool start_array(std::size_t) override {
+        frames_.push_back({true, 0, {}});
+        return true;
+    }
+    bool end_array() override { return End(); }
+    bool parse_error(std::size_t position, const std::string& last,
+                     const nlohmann::detail::exception&) override {
+        byte = position;
+        token = last;
+        for (const Frame& f : frames_) {
+            if (f.array)
+                path += "[" + std::to_string(f.index) + "]";
+            else
+                path += (path.empty() ? "" : ".") + f.key;
+        }
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t index;
+        std::string key;
+    };
+    bool Value() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+        return true;
+    }
+    bool End() {
+        frames_.pop_back();
+        return Value();
+    }
+    std::vector<Frame> frames_;
+};
+
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 std::string DisplayBase(const fs::path& dir) {
     fs::path base = fs::absolute(dir).lexically_normal();
     if (base.filename().empty()) base = base.parent_path();
@@ -132,6 +204,16 @@ void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::o
         } catch (const Json::parse_error& e) {
             errors_.push_back({src.path, "", ParseErrorText(src.text, e)});
             return nullptr;
+        } catch (const Json::exception&) {
+            // Well-formed but not representable, as 1e999 is for a double.
+            FieldTracker tracker;
+            Json::sax_parse(src.text, &tracker);
+            const std::size_t start =
+                tracker.byte >= tracker.token.size() ? tracker.byte - tracker.token.size() : 0;
+            errors_.push_back({src.path, tracker.path,
+                               "number " + tracker.token + " is too large (at " +
+                                   LineAndColumn(src.text, start + 1) + ")"});
+            return nullptr;
         }
         if (!json.is_object()) {
             errors_.push_back({src.path, "", "expected a JSON object"});
@@ -189,7 +271,7 @@ void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::o
 
     auto resolve = [this](std::string_view guid) { return Find(guid); };
     for (auto& p : pending) {
-        AssetReadContext context{p.file, resolve, &errors_};
+        AssetReadContext context{p.file, resolve, &errors_, &sprites_};
         AssetValue value(p.json, "", context);
         AssetReader reader(value);
         reader.Skip("kind");

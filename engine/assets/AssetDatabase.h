@@ -60,6 +60,9 @@ public:
         return out;
     }
 
+    // Every picture a field names, in read order.
+    const std::vector<SpriteUse>& sprites() const { return sprites_; }
+
     Asset* Find(std::string_view guid) const;
     template <class T>
     T* Find(std::string_view guid) const {
@@ -75,6 +78,7 @@ private:
     Asset* root_ = nullptr;
     std::unordered_map<std::string, Asset*> byGuid_;
     AssetErrors errors_;
+    std::vector<SpriteUse> sprites_;
 };
 
 }  // namespace engine

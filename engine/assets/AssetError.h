@@ -23,6 +23,13 @@ struct AssetError {
 
 using AssetErrors = std::vector<AssetError>;
 
+// A picture named by a design field, for the checks that look at the art folder.
+struct SpriteUse {
+    std::string file;
+    std::string field;
+    std::string name;
+};
+
 // One fault a line, as the design tool prints them.
 inline std::string Lines(const AssetErrors& errors) {
     std::string s;

@@ -110,6 +110,7 @@ struct AssetField<SpriteRef> {
             return false;
         }
         out.name = v.json().get<std::string>();
+        if (!out.name.empty()) v.NoteSprite(out.name);
         return true;
     }
 };

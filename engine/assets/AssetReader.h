@@ -27,6 +27,7 @@ struct AssetReadContext {
     std::string file;
     std::function<Asset*(std::string_view guid)> resolve;
     AssetErrors* errors = nullptr;
+    std::vector<SpriteUse>* sprites = nullptr;
 };
 
 // One JSON value of a design file, with its field path for error messages.
@@ -45,6 +46,9 @@ public:
     void ErrorAt(std::string path, std::string message) const {
         if (context_->errors)
             context_->errors->push_back({context_->file, std::move(path), std::move(message)});
+    }
+    void NoteSprite(const std::string& name) const {
+        if (context_->sprites) context_->sprites->push_back({context_->file, path_, name});
     }
     // "expected <what>, found <a description of this value>"
     void TypeError(std::string_view expected) const;

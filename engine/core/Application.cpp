@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -14,19 +15,28 @@ std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
 }
+
+// Empty when no variable names a place: a folder under wherever the game happened to be
+// started would scatter saves, and the next start elsewhere would not find them.
+std::filesystem::path ChosenDataFolder() {
+    if (auto over = Env("BEAMCALLER_DATA_DIR"); !over.empty()) return over;
+    // A relative XDG_DATA_HOME is invalid and to be ignored.
+    if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty() && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "beamcaller";
+    if (auto home = Env("HOME"); !home.empty())
+        return std::filesystem::path(home) / ".local" / "share" / "beamcaller";
+    return {};
+}
 }  // namespace
 
+std::string Application::DataFolderError() {
+    if (!ChosenDataFolder().empty()) return {};
+    return "no place for the saved game: set HOME, XDG_DATA_HOME or BEAMCALLER_DATA_DIR";
+}
+
 std::string Application::persistentDataPath() {
-    std::filesystem::path dir;
-    if (auto over = Env("BEAMCALLER_DATA_DIR"); !over.empty()) {
-        dir = over;
-    } else if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty()) {
-        dir = std::filesystem::path(xdg) / "beamcaller";
-    } else if (auto home = Env("HOME"); !home.empty()) {
-        dir = std::filesystem::path(home) / ".local" / "share" / "beamcaller";
-    } else {
-        dir = std::filesystem::current_path() / "beamcaller-data";
-    }
+    std::filesystem::path dir = ChosenDataFolder();
+    if (dir.empty()) throw std::runtime_error(DataFolderError());
     std::string s = dir.lexically_normal().string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     std::error_code ec;

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -83,6 +85,20 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    if (!options.offscreen) {
+        // Without a display SDL falls back to a driver that shows nothing: the game would play
+        // and save unseen, with nobody able to stop it.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool invisible =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (invisible && !(asked && std::strcmp(asked, driver) == 0)) {
+            error =
+                "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable); "
+                "run with --headless, or --screenshot for a picture without a display";
+            return false;
+        }
+    }
     if (TTF_Init() != 0) {
         error = std::string("cannot start the font renderer: ") + TTF_GetError();
         return false;

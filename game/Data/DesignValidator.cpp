@@ -12,6 +12,7 @@
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/ProgressionChecks.h"
+#include "game/Data/SessionChecks.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ engine::AssetErrors DesignValidator::Validate(const engine::AssetDatabase& db) {
     }
     CheckProgressionData(db, out);
     CheckEconomyData(db, out);
+    CheckSessionData(db, out);
     return out;
 }
 

@@ -116,13 +116,15 @@ void SaveLoadManager::LoadGame() {
 
     if (result.source != DurableFile::Source::none) {
         playerData = std::move(loaded);
-        for (const std::string& line : DropUnknownAssets(playerData))
+        unknown_ = UnknownEntries();
+        for (const std::string& line : unknown_.Take(playerData, RegistryLookup()))
             engine::Log::Warning(file.Path().string() + ": " + line);
         if (const GameDesignSO* config = GameDesign::Config()) {
             std::vector<std::string> added = AddMissingEntries(playerData, *config);
             for (const std::string& line : added) engine::Log::Info(file.Path().string() + ": " + line);
             if (!added.empty()) SetDirty();
         }
+        unknown_.NoteStandIns(playerData);
         if (result.source == DurableFile::Source::backup) {
             engine::Log::Warning("loaded the backup " + file.BackupPath().string());
             SetDirty();  // puts a good file back in place at the end of the frame
@@ -195,6 +197,7 @@ std::optional<std::vector<std::uint8_t>> SaveLoadManager::Serialize() {
     const Codec& c = codec();
     try {
         if (!c.serialize) throw std::runtime_error("no save file writer");
+        if (!unknown_.empty()) return c.serialize(unknown_.WithEntriesPutBack(playerData));
         return c.serialize(playerData);
     } catch (const std::exception& e) {
         // The previous file stays; the next change marks the record dirty again.
@@ -301,48 +304,13 @@ std::vector<std::string> SaveLoadManager::AddMissingEntries(PlayerData& record, 
 }
 
 std::vector<std::string> SaveLoadManager::DropUnknownAssets(PlayerData& record, AssetLookup lookup) {
-    if (!lookup) {
-        lookup = [](const std::string& guid) -> SavableScriptableObject* {
-            ScriptableSaveManager* registry = ScriptableSaveManager::instance;
-            return registry ? registry->GetFromGuid(guid) : nullptr;
-        };
-    }
-    std::vector<std::string> dropped;
-    auto known = [&](const auto& ref, const char* field) {
-        using T = std::remove_pointer_t<decltype(ref.Value())>;
-        SavableScriptableObject* asset = ref.IsNull() ? nullptr : lookup(ref.Guid());
-        if (asset && dynamic_cast<T*>(asset)) return true;
-        dropped.push_back(std::string(field) + ": dropped the entry for \"" + ref.Guid() + "\", " +
-                          (asset ? "an asset of another kind" : "no such design asset"));
-        return false;
+    UnknownEntries taken;
+    return taken.Take(record, lookup ? lookup : RegistryLookup());
+}
+
+SaveLoadManager::AssetLookup SaveLoadManager::RegistryLookup() {
+    return [](const std::string& guid) -> SavableScriptableObject* {
+        ScriptableSaveManager* registry = ScriptableSaveManager::instance;
+        return registry ? registry->GetFromGuid(guid) : nullptr;
     };
-    auto pruneKeys = [&](auto& map, const char* field) {
-        for (auto it = map.begin(); it != map.end();) {
-            if (known(it->first, field))
-                ++it;
-            else
-                it = map.erase(it);
-        }
-    };
-    pruneKeys(record.playerStatsLevel, "playerStatsLevel");
-    pruneKeys(record.resources, "resources");
-    for (auto& [category, owned] : record.unlockedEquippables) pruneKeys(owned, "unlockedEquippables");
-    for (auto it = record.equippedEquippables.begin(); it != record.equippedEquippables.end();) {
-        if (known(it->second, "equippedEquippables"))
-            ++it;
-        else
-            it = record.equippedEquippables.erase(it);
-    }
-    pruneKeys(record.unlockedObjects, "unlockedObjects");
-    if (!record.selectedObject.IsNull() && !known(record.selectedObject, "selectedObject")) {
-        // Fall back to an object the player has, so the match flow has one to place.
-        record.selectedObject = record.unlockedObjects.empty() ? SaveScriptable<EnemyDataSO>()
-                                                               : record.unlockedObjects.begin()->first;
-    }
-    pruneKeys(record.randomBoxes, "randomBoxes");
-    std::erase_if(record.equippablesDropHistory,
-                  [&](const auto& ref) { return !known(ref, "equippablesDropHistory"); });
-    pruneKeys(record.missions, "missions");
-    pruneKeys(record.freeGifts, "freeGifts");
-    return dropped;
 }

@@ -23,6 +23,7 @@
 #include "game/Utility/DurableFile.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveWriter.h"
+#include "game/Utility/UnknownEntries.h"
 
 class SavableScriptableObject;
 class GameDesignSO;
@@ -84,10 +85,10 @@ public:
     // Decodes a whole file without touching it; empty text on success, else the reason.
     static std::string Decode(const std::vector<std::uint8_t>& bytes, PlayerData& out);
 
-    using AssetLookup = std::function<SavableScriptableObject*(const std::string& guid)>;
+    using AssetLookup = UnknownEntries::AssetLookup;
     // Removes every entry that names an asset `lookup` does not know (or one of another
-    // kind), so a record from another content version still loads. Returns one line per
-    // entry removed. The registry is used when `lookup` is empty.
+    // kind). Returns one line per entry removed. The registry is used when `lookup` is empty.
+    // The live manager keeps such entries aside and writes them back (see UnknownEntries).
     static std::vector<std::string> DropUnknownAssets(PlayerData& record, AssetLookup lookup = {});
 
     // The other half of a content change: gives the record an entry for every design asset
@@ -103,11 +104,14 @@ private:
     // writes at once and returns 1); 0, logged, on failure.
     std::uint64_t Submit();
     void LogWriteFailures();
+    static AssetLookup RegistryLookup();
 
     static inline SaveLoadManager* instance_ = nullptr;
 
     PlayerData playerData;
     bool dirty = false;
+    // What the loaded record named that this design data does not; written back on every save.
+    UnknownEntries unknown_;
     // Only the live manager has one. The file it writes is fixed when it starts.
     std::unique_ptr<SaveWriter> writer_;
     std::filesystem::path writerPath_;

@@ -58,6 +58,21 @@ TEST_F(DataFolderTest, PathFollowsOverrideThenXdgThenHomeAndIsCreated) {
     EXPECT_TRUE(fs::is_directory(root / "home/.local/share/beamcaller"));
 }
 
+TEST_F(DataFolderTest, RelativeXdgIsIgnoredAndNoVariableAtAllIsAnError) {
+    ::unsetenv("BEAMCALLER_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", "relative/xdg", 1);
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    EXPECT_EQ(Application::persistentDataPath(), (root / "home/.local/share/beamcaller").string());
+    EXPECT_EQ(Application::DataFolderError(), "");
+
+    ::unsetenv("HOME");
+    EXPECT_NE(Application::DataFolderError().find("set HOME, XDG_DATA_HOME or BEAMCALLER_DATA_DIR"),
+              std::string::npos);
+    EXPECT_THROW(Application::persistentDataPath(), std::runtime_error);
+    EXPECT_FALSE(fs::exists("relative"));
+    EXPECT_FALSE(fs::exists("beamcaller-data"));
+}
+
 TEST_F(DataFolderTest, PrefsRoundTripThroughTheFile) {
     PlayerPrefs::SetInt("coins", 42);
     PlayerPrefs::SetFloat("volume", 0.25f);

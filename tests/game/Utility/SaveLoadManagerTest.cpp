@@ -403,40 +403,107 @@ TEST_F(SaveLoadManagerTest, NothingReadableStartsANewRecord) {
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "starting a new record"));
 }
 
-TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreDroppedAndLogged) {
+// A broken or missing design file must not cost the player what the record says about it:
+// the game plays without those entries, writes them back untouched, and they return with
+// the file.
+TEST_F(SaveLoadManagerTest, EntriesNamingAssetsThisContentLacksAreKeptAsideAndWrittenBack) {
     SaveLoadManager* manager = Start();
     PlayerData& r = manager->GetPlayerData();
     SaveScriptable<EnemyDataSO> goneObject("obj-removed");
+    const SaveScriptable<EquippableDataSO> goneRod("rod-removed");
     r.resources.Add(SaveScriptable<ResourceDataSO>("res-removed"), BigNumber(12));
     r.resources.Add(SaveScriptable<ResourceDataSO>(rodA.guid),
                     BigNumber(1));  // names an asset of another kind
     r.unlockedObjects.Add(goneObject, EnemyDataSO::EnemySaveData(3));
     r.selectedObject = goneObject;
-    r.unlockedEquippables.at(Category::fishingRod).Add(SaveScriptable<EquippableDataSO>("rod-removed"), {2});
-    r.equippedEquippables.at(Category::fishingRod) = SaveScriptable<EquippableDataSO>("rod-removed");
-    r.equippablesDropHistory = {Key(rodA), SaveScriptable<EquippableDataSO>("rod-removed"), Key(rodB)};
+    r.unlockedEquippables.at(Category::fishingRod).Add(goneRod, {2});
+    r.equippedEquippables.at(Category::fishingRod) = goneRod;
+    r.equippablesDropHistory = {Key(rodA), goneRod, Key(rodB)};
     r.missions.Add(SaveScriptable<MissionDataSO>("mission-removed"), {});
     r.freeGifts.Add(SaveScriptable<FreeGiftsDataSO>("gift-removed"), {5});
     r.playerLevel = 9;
     engine::Scene::Frame(0.016f);
+    const PlayerData original = r;
 
     manager = Start();
-    const PlayerData& loaded = manager->GetPlayerData();
+    PlayerData& loaded = manager->GetPlayerData();
     EXPECT_EQ(loaded.playerLevel, 9);
     EXPECT_EQ(loaded.resources.Keys(), (std::vector{Key(gold), Key(gems)}));
     EXPECT_EQ(loaded.unlockedObjects.Keys(), std::vector{Key(obj0)});
     EXPECT_EQ(loaded.selectedObject, Key(obj0));
     EXPECT_EQ(loaded.unlockedEquippables.at(Category::fishingRod).Keys(), std::vector{Key(rodA)});
-    // The dropped worn rod gives way to the best rod still owned.
+    // The worn rod the game cannot name gives way to the best rod still owned.
     EXPECT_EQ(loaded.equippedEquippables.at(Category::fishingRod), Key(rodA));
     EXPECT_EQ(loaded.equippedEquippables.at(Category::costume), Key(costume));
-    EXPECT_EQ(loaded.equippablesDropHistory, (std::vector{Key(rodA), Key(rodB)}));
+    // Only grades are counted there; an unknown drop counts as none and stays.
+    EXPECT_EQ(loaded.equippablesDropHistory, original.equippablesDropHistory);
     EXPECT_EQ(loaded.missions.size(), 2u);
     EXPECT_TRUE(loaded.freeGifts.empty());
     for (const char* guid :
          {"res-removed", "rod-a", "obj-removed", "rod-removed", "mission-removed", "gift-removed"})
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, guid)) << guid;
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, "an asset of another kind"));
+
+    // The session plays on and saves: what it changed is written, what it could not name is
+    // written back as it was.
+    loaded.resources.at(Key(gold)) = BigNumber(77);
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);
+    manager->Flush();
+    std::string error;
+    auto bytes = DurableFile::ReadAll(file().Path(), error);
+    ASSERT_TRUE(bytes) << error;
+    PlayerData written;
+    ASSERT_EQ(SaveLoadManager::Decode(*bytes, written), "");
+    EXPECT_EQ(written.resources.at(Key(gold)).value, 77);
+    EXPECT_EQ(written.resources.at(SaveScriptable<ResourceDataSO>("res-removed")).value, 12);
+    EXPECT_EQ(written.resources.at(SaveScriptable<ResourceDataSO>(rodA.guid)).value, 1);
+    EXPECT_EQ(written.unlockedObjects.at(goneObject).challengeLevel, 3);
+    EXPECT_EQ(written.selectedObject, goneObject);
+    EXPECT_EQ(written.unlockedEquippables.at(Category::fishingRod).at(goneRod).amount, 2);
+    EXPECT_EQ(written.equippedEquippables.at(Category::fishingRod), goneRod);
+    EXPECT_TRUE(written.missions.contains(SaveScriptable<MissionDataSO>("mission-removed")));
+    EXPECT_EQ(written.freeGifts.at(SaveScriptable<FreeGiftsDataSO>("gift-removed")).timer_seconds, 5);
+    EXPECT_EQ(written.equippablesDropHistory, original.equippablesDropHistory);
+
+    // The files come back: so does the progress.
+    ResourceDataSO goneResource;
+    goneResource.guid = goneResource.name = "res-removed";
+    EnemyDataSO gone;
+    gone.guid = gone.name = "obj-removed";
+    all.push_back(&goneResource);
+    all.push_back(&gone);
+    config.objects.push_back(&gone);
+    manager = Start();
+    EXPECT_EQ(manager->GetPlayerData().resources.at(Key(goneResource)).value, 12);
+    EXPECT_EQ(manager->GetPlayerData().unlockedObjects.at(Key(gone)).challengeLevel, 3);
+    EXPECT_EQ(manager->GetPlayerData().selectedObject, Key(gone));
+    engine::Scene::Reset();
+}
+
+// A choice the player makes while an entry is kept aside wins over the one kept.
+TEST_F(SaveLoadManagerTest, AChoiceMadeWhileAnEntryIsKeptAsideIsTheOneWritten) {
+    SaveLoadManager* manager = Start();
+    PlayerData& r = manager->GetPlayerData();
+    const SaveScriptable<EnemyDataSO> goneObject("obj-removed");
+    r.unlockedObjects.Add(Key(obj1), EnemyDataSO::EnemySaveData(0));
+    r.unlockedObjects.Add(goneObject, EnemyDataSO::EnemySaveData(3));
+    r.selectedObject = goneObject;
+    r.equippedEquippables.at(Category::fishingRod) = SaveScriptable<EquippableDataSO>("rod-removed");
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);
+
+    manager = Start();
+    manager->GetPlayerData().selectedObject = Key(obj1);
+    manager->GetPlayerData().unlockedEquippables.at(Category::fishingRod).Add(Key(rodB), {1});
+    manager->GetPlayerData().equippedEquippables.at(Category::fishingRod) = Key(rodB);
+    ASSERT_TRUE(manager->SaveGame());
+    std::string error;
+    PlayerData written;
+    ASSERT_EQ(SaveLoadManager::Decode(*DurableFile::ReadAll(file().Path(), error), written), "");
+    EXPECT_EQ(written.selectedObject, Key(obj1));
+    EXPECT_EQ(written.equippedEquippables.at(Category::fishingRod), Key(rodB));
+    EXPECT_EQ(written.unlockedObjects.at(goneObject).challengeLevel, 3);
 }
 
 TEST_F(SaveLoadManagerTest, AssetsNewInTheContentGetFreshEntriesAndNothingElseChanges) {
