@@ -55,7 +55,6 @@ bool DesignDataAccepted(const std::string& contentDir) {
     engine::AssetErrors art;
     CheckArt(*db, DesignArtFolder(dir), art);
     for (const engine::AssetError& e : art) engine::Log::Warning(e.ToString());
-    for (const engine::AssetError& e : DesignValidator::Warnings(*db)) engine::Log::Warning(e.ToString());
     if (faults.empty()) return true;
     std::fprintf(stderr,
                  "beamcaller: the design data in %s has %zu fault%s; the game does not start on it "
