@@ -1,6 +1,7 @@
 #include "tools/DesignContent.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "game/Data/DesignKinds.h"
 #include "game/Data/DesignValidator.h"
@@ -9,18 +10,25 @@
 
 namespace tools {
 
-std::unique_ptr<DesignContent> DesignContent::Load(const std::string& contentDir) {
+std::unique_ptr<DesignContent> DesignContent::Load(const std::string& contentDir,
+                                                   const std::string& shownAs) {
     RegisterDesignKinds();
     std::unique_ptr<DesignContent> content(new DesignContent());
     content->database_ = engine::AssetDatabase::Load(contentDir);
     engine::AssetErrors faults = DesignValidator::Validate(*content->database_);
-    for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.ToString().c_str());
+    const std::string scratch = std::filesystem::path(contentDir).filename().string() + "/";
+    for (const auto& f : faults) {
+        std::string text = f.ToString();
+        // A scratch copy's files are named as the content folder's own.
+        if (!shownAs.empty() && text.rfind(scratch, 0) == 0) text.erase(0, scratch.size());
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
     content->config_ = content->database_->Root<GameDesignSO>();
     if (!faults.empty() || !content->config_) {
         if (!content->config_ && faults.empty())
             std::fprintf(stderr, "%s: no configuration root\n", contentDir.c_str());
         std::fprintf(stderr, "the design data in %s has faults; run `beamcaller-design validate`\n",
-                     contentDir.c_str());
+                     shownAs.empty() ? contentDir.c_str() : shownAs.c_str());
         return nullptr;
     }
     content->registry_.Register(*content->database_);

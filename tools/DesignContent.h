@@ -14,7 +14,9 @@ namespace tools {
 class DesignContent {
 public:
     // Null, with every fault printed to stderr, when the folder does not load or fails its checks.
-    static std::unique_ptr<DesignContent> Load(const std::string& contentDir);
+    // `shownAs`, when given, names the folder in messages in place of its path (a scratch copy).
+    static std::unique_ptr<DesignContent> Load(const std::string& contentDir,
+                                               const std::string& shownAs = "");
     ~DesignContent();
 
     const engine::AssetDatabase& database() const { return *database_; }

@@ -4,13 +4,6 @@
 
 #include "tools/Command.h"
 
-namespace tools {
-std::vector<CommandSpec>& Commands() {
-    static std::vector<CommandSpec> commands;
-    return commands;
-}
-}  // namespace tools
-
 int main(int argc, char** argv) {
     CLI::App app{"beamcaller-design: the designers' tools for Beamcaller"};
     app.require_subcommand(1);

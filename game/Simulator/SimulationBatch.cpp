@@ -29,7 +29,16 @@ SimulationRun RunOne(const GameSimulator& settings, int index) {
 
 std::vector<SimulationRun> SimulationBatch::Run(const GameSimulator& settings, int runs, int threads,
                                                 const std::function<void(int)>& progress) {
-    std::vector<SimulationRun> results(static_cast<std::size_t>(std::max(runs, 0)));
+    std::vector<int> indices(static_cast<std::size_t>(std::max(runs, 0)));
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+    return Run(settings, indices, threads, progress);
+}
+
+std::vector<SimulationRun> SimulationBatch::Run(const GameSimulator& settings,
+                                                const std::vector<int>& indices, int threads,
+                                                const std::function<void(int)>& progress) {
+    const int runs = static_cast<int>(indices.size());
+    std::vector<SimulationRun> results(indices.size());
     if (results.empty()) return results;
     // Published once here, so the workers only ever read it.
     GameDesign::SetConfig(settings.gameDesignSO);
@@ -39,13 +48,13 @@ std::vector<SimulationRun> SimulationBatch::Run(const GameSimulator& settings, i
     std::atomic<int> finished{0};
     auto work = [&] {
         for (int i; (i = next.fetch_add(1)) < runs;) {
-            results[static_cast<std::size_t>(i)] = RunOne(settings, i);
+            results[static_cast<std::size_t>(i)] = RunOne(settings, indices[static_cast<std::size_t>(i)]);
             finished.fetch_add(1);
         }
     };
     if (threads == 1) {
         for (int i = 0; i < runs; ++i) {
-            results[static_cast<std::size_t>(i)] = RunOne(settings, i);
+            results[static_cast<std::size_t>(i)] = RunOne(settings, indices[static_cast<std::size_t>(i)]);
             if (progress) progress(i + 1);
         }
         return results;

@@ -23,4 +23,8 @@ public:
     // `progress` is called on the calling thread with the number of finished runs.
     static std::vector<SimulationRun> Run(const GameSimulator& settings, int runs, int threads,
                                           const std::function<void(int finished)>& progress = {});
+    // The runs `indices` alone (a slice of a bigger batch), in that order.
+    static std::vector<SimulationRun> Run(const GameSimulator& settings, const std::vector<int>& indices,
+                                          int threads,
+                                          const std::function<void(int finished)>& progress = {});
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -63,9 +64,10 @@ TEST_F(SimulatorCommands, OneRunPrintsTheLogLineAndWritesItsPointsAndPlots) {
     EXPECT_NE(r.out.find("Simulation result: \nPlay Time(m): "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nUnlocked creatures: "), std::string::npos) << r.out;
     const std::string csv = Read(dir / "one" / "runs.csv");
-    EXPECT_EQ(csv.rfind("run,event,time,label\n0,creatureUnlocked,0,1\n", 0), 0u) << csv.substr(0, 200);
+    EXPECT_EQ(csv.rfind("run,event,time_s,label\n0,creatureUnlocked,0,Pebble\n", 0), 0u)
+        << csv.substr(0, 200);
     for (const char* point :
-         {"0,beamUnlocked,0,Common\n", "0,costumeUnlocked,0,Common\n", "0,playerLevel,0,0\n"})
+         {"0,beamUnlocked,0,Common\n", "0,costumeUnlocked,0,Common\n", "0,playerLevel,0,Lv.1\n"})
         EXPECT_NE(csv.find(point), std::string::npos) << point;
     EXPECT_TRUE(IsPng(dir / "one" / "timelines.png"));
     EXPECT_TRUE(IsSvg(dir / "one" / "timelines.svg"));
@@ -78,7 +80,7 @@ TEST_F(SimulatorCommands, ManyRunsGiveTheSameFileWhateverTheThreadsAndPrintPerce
     ASSERT_EQ(pool.code, 0) << pool.out;
     const std::string csv = Read(dir / "t1" / "runs.csv");
     EXPECT_EQ(csv, Read(dir / "t6" / "runs.csv"));
-    EXPECT_NE(csv.find("\n29,creatureUnlocked,0,1\n"), std::string::npos);
+    EXPECT_NE(csv.find("\n29,creatureUnlocked,0,Pebble\n"), std::string::npos);
     const auto table = [](const std::string& out) {
         return out.substr(std::min(out.find("Objects unlocked"), out.size()));
     };
@@ -210,6 +212,140 @@ TEST_F(SimulatorCommands, DesignLackingWhatARunNeedsExitsTwoNamingIt) {
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
     }
+}
+
+// A run of ten minutes reports nothing after ten minutes, even the boss fight that began
+// before its end; past an hour times read 1h02m03s.
+TEST_F(SimulatorCommands, TablesEndWithTheRunAndReadHours) {
+    const ToolRun ten = Tool("simulate --runs 20 --minutes 10 " + Out("ten"));
+    ASSERT_EQ(ten.code, 0) << ten.out;
+    std::istringstream lines(Read(dir / "ten" / "runs.csv"));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const auto a = line.find(',', line.find(',') + 1), b = line.find(',', a + 1);
+        EXPECT_LE(std::stod(line.substr(a + 1, b - a - 1)), 600.0) << line;
+    }
+    EXPECT_EQ(ten.out.find("10:0"), std::string::npos) << ten.out;
+
+    const ToolRun long_ = Tool("simulate --runs 4 --minutes 100 " + Out("long"));
+    ASSERT_EQ(long_.code, 0) << long_.out;
+    EXPECT_NE(long_.out.find("h"), std::string::npos);
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(long_.out, m, std::regex(" 1h[0-3][0-9]m[0-5][0-9]s "))) << long_.out;
+    EXPECT_FALSE(std::regex_search(long_.out, m, std::regex(" [6-9][0-9]:[0-5][0-9] "))) << long_.out;
+}
+
+// Shards of one batch joined give byte for byte what the whole batch gives run at once.
+TEST_F(SimulatorCommands, FourShardsMergeIntoTheSingleRun) {
+    const ToolRun whole = Tool("simulate --runs 30 --seed 5 --threads 2 " + Out("whole"));
+    ASSERT_EQ(whole.code, 0) << whole.out;
+    std::string shards;
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = "shard" + std::to_string(k);
+        const ToolRun r =
+            Tool("simulate --runs 30 --seed 5 --shard " + std::to_string(k) + "/4 " + Out(name));
+        ASSERT_EQ(r.code, 0) << r.out;
+        shards += " \"" + (dir / name).string() + "\"";
+    }
+    const ToolRun merged = Tool("merge" + shards + " " + Out("merged"));
+    ASSERT_EQ(merged.code, 0) << merged.out;
+    const auto table = [](const std::string& out) {
+        return out.substr(std::min(out.find("Objects unlocked"), out.size()));
+    };
+    EXPECT_EQ(table(merged.out), table(whole.out));
+    for (const char* file : {"runs.csv", "run.json", "timelines.svg", "timelines.png"})
+        EXPECT_TRUE(Read(dir / "whole" / file) == Read(dir / "merged" / file)) << file;
+
+    const std::string s1 = " \"" + (dir / "shard1").string() + "\"";
+    const std::string s2 = " \"" + (dir / "shard2").string() + "\"";
+    ASSERT_EQ(Tool("simulate --runs 30 --seed 6 --shard 3/4 " + Out("other")).code, 0);
+    const std::pair<std::string, const char*> faults[] = {
+        {"merge" + s1 + s2, "lacks shard 3/4 4/4"},
+        {"merge" + s1 + s1 + s2, "given twice"},
+        {"merge" + s1 + s2 + " \"" + (dir / "other").string() + "\"", "not shards of the same batch"},
+        {"merge \"" + (dir / "nowhere").string() + "\"", "run.json: cannot be read"},
+    };
+    for (const auto& [args, named] : faults) {
+        const ToolRun r = Tool(args + " " + Out("bad"));
+        EXPECT_NE(r.code, 0) << args;
+        EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
+    }
+}
+
+// The real game as a player: every run a new player, the same points whatever the threads or
+// the slice, and beside the model on one plot with the ratio of the medians.
+TEST_F(SimulatorCommands, GamePlayerPlaysTheSceneAndComparesWithTheModel) {
+    const ToolRun both = Tool("simulate --compare --runs 2 --minutes 2 --threads 2 " + Out("both"));
+    ASSERT_EQ(both.code, 0) << both.out;
+    const std::string game = Read(dir / "both" / "game" / "runs.csv");
+    for (const char* point : {"0,creatureUnlocked,0,Pebble\n", "1,creatureUnlocked,0,Pebble\n",
+                              ",creatureUnlocked,", ",playerLevel,", "Lv.2\n"})
+        EXPECT_NE(game.find(point), std::string::npos) << point << "\n" << game;
+    EXPECT_NE(game.find(",Mushroom\n"), std::string::npos) << "the game unlocked no object in two minutes";
+    EXPECT_NE(Read(dir / "both" / "game" / "run.json").find("\"player\": \"game\""), std::string::npos);
+    EXPECT_EQ(Read(dir / "both" / "model" / "runs.csv").rfind("run,event,time_s,label\n", 0), 0u);
+    const std::string compare = Read(dir / "both" / "compare.csv");
+    EXPECT_EQ(compare.rfind("panel,milestone,median_s model,reached model,median_s game,reached game,ratio "
+                            "model/game\n",
+                            0),
+              0u)
+        << compare;
+    EXPECT_NE(compare.find("\nPlayer levels,Lv.2,"), std::string::npos) << compare;
+    EXPECT_NE(both.out.find("model/game"), std::string::npos) << both.out;
+    EXPECT_TRUE(IsPng(dir / "both" / "compare.png"));
+    EXPECT_TRUE(IsSvg(dir / "both" / "compare.svg"));
+
+    const ToolRun second =
+        Tool("simulate --player game --runs 2 --minutes 2 --threads 1 --shard 2/2 " + Out("g2"));
+    ASSERT_EQ(second.code, 0) << second.out;
+    std::string run1;
+    std::istringstream lines(game);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("1,", 0) == 0) run1 += line + "\n";
+    EXPECT_EQ(Read(dir / "g2" / "runs.csv"), "run,event,time_s,label\n" + run1);
+
+    const ToolRun model = Tool("simulate --player game --no-gems " + Out("bad"));
+    EXPECT_EQ(model.code, 2) << model.out;
+    EXPECT_NE(model.out.find("--no-gems"), std::string::npos) << model.out;
+}
+
+// What-if runs: a changed value is checked as the files are, and changes the run; a sweep gives
+// one column per value.
+TEST_F(SimulatorCommands, SetAndSweepChangeDesignValuesForTheRun) {
+    const ToolRun base = Tool("simulate --runs 5 --minutes 15 " + Out("base"));
+    ASSERT_EQ(base.code, 0) << base.out;
+    const ToolRun cheap = Tool("simulate --runs 5 --minutes 15 --set summonPower.costBase=5 " + Out("cheap"));
+    ASSERT_EQ(cheap.code, 0) << cheap.out;
+    EXPECT_NE(Read(dir / "cheap" / "runs.csv"), Read(dir / "base" / "runs.csv"));
+    EXPECT_NE(Read(dir / "cheap" / "run.json").find("summonPower.costBase=5"), std::string::npos);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"--set summonPower.costBase=-5", "MyResources/SummonPowerStatSO/summonPower.json: costBase"},
+        {"--set summonPower.costBase=lots", "summonPower.json: costBase: is a number, not a text"},
+        {"--set summonPower.cost=5", "no member \"cost\""},
+        {"--set costBase=5", "FILE.FIELD=VALUE"},
+        {"--sweep summonPower.costBase=5,,6", "an empty value"},
+    };
+    for (const auto& [args, named] : faults) {
+        const ToolRun r = Tool(std::string("simulate --runs 2 ") + args + " " + Out("bad"));
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("beamcaller-design-"), std::string::npos) << "names the scratch copy: " << r.out;
+    }
+
+    const ToolRun sweep =
+        Tool("simulate --runs 4 --minutes 15 --sweep summonPower.costBase=15,25 --report \"" +
+             (dir / "sweep.html").string() + "\" " + Out("sweep"));
+    ASSERT_EQ(sweep.code, 0) << sweep.out;
+    EXPECT_NE(sweep.out.find("median play time per summonPower.costBase"), std::string::npos) << sweep.out;
+    EXPECT_TRUE(std::regex_search(sweep.out, std::regex("\\n +15 +25\\n"))) << sweep.out;
+    EXPECT_TRUE(fs::exists(dir / "sweep" / "value-15" / "runs.csv"));
+    EXPECT_TRUE(IsSvg(dir / "sweep" / "sweep.svg"));
+    const std::string html = Read(dir / "sweep.html");
+    EXPECT_NE(html.find("<img alt=\"sweep\" src=\"data:image/svg+xml;base64,"), std::string::npos);
+    EXPECT_NE(html.find("Value 25"), std::string::npos);
+    EXPECT_EQ(html.find(dir.string()), std::string::npos) << "the report points at local files";
 }
 
 }  // namespace
