@@ -11,6 +11,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
     session.scene.autoplay = options.autoplay;
     session.scene.tutorial = options.tutorial;
     session.scene.headless = true;
+    session.scene.offsetMinutes = options.offsetMinutes;
     out << RunHeadlessSession(session).dump() << std::endl;
     return 0;
 }

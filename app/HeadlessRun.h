@@ -10,6 +10,7 @@ struct HeadlessOptions {
     std::string contentDir;  // empty: the shipped content
     bool autoplay = true;
     bool tutorial = false;  // follow the tutorial's phases too (with autoplay)
+    double offsetMinutes = 0;
 };
 
 // Builds the game scene, runs it for `seconds` of fixed frames and writes one JSON

@@ -74,6 +74,7 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     sceneOptions.autoplay = options.autoplay || (shot && !scripted);
     sceneOptions.tutorial = options.tutorial;
     sceneOptions.openScreen = options.openScreen;
+    sceneOptions.offsetMinutes = options.offsetMinutes;
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 
     int code = 0;

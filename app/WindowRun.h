@@ -19,6 +19,7 @@ struct WindowRunOptions {
     bool tutorial = false;  // a script run as a new player following the tutorial
     // Offscreen: start as a player who has reached this object (1-based); 0 for the saved one.
     int startObject = 0;
+    double offsetMinutes = 0;
 };
 
 // True when this build has the window backend.

@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
                  "Do not hold the pointer automatically in headless runs");
     app.add_flag("--tutorial", options.tutorial,
                  "Headless: start as a new player (in a fresh data folder) and follow the tutorial");
+    app.add_option("--offset-minutes", options.offsetMinutes,
+                   "Minutes added to the game's calendar (the daily gifts' day), as if the clock were ahead")
+        ->check(CLI::Range(-5256000.0, 5256000.0));
     WindowRunOptions window;
     app.add_option("--screenshot", window.screenshotPath,
                    "Render offscreen (no display needed) after --seconds of autoplay and save a PNG here");
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
         window.contentDir = options.contentDir;
         window.seconds = options.seconds;
         window.fps = options.fps;
+        window.offsetMinutes = options.offsetMinutes;
         if (app.count("--seed")) window.seed = options.seed;
         return RunWindow(window, std::cerr);
     }

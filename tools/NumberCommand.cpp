@@ -2,6 +2,8 @@
 // shows how the game writes and reads big numbers. Without arguments, one entry per stdin
 // line. A bad entry prints "error: ..." on its line and the command exits 2 at the end.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -91,6 +93,13 @@ tools::RegisterCommand numberCommand({
             return ForEachEntry(options->texts, [](const std::string& t) {
                 char buffer[32];
                 std::snprintf(buffer, sizeof buffer, "%.17g", BigNumber::FromString(t).value);
+                // The game reads a text without digits too (a lone name counts once, "abc" is
+                // beyond every suffix); a designer is told, the value stays as the game has it.
+                if (!t.empty() &&
+                    std::none_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                    t.find_first_not_of(" +-") != std::string::npos)
+                    std::fprintf(stderr, "warning: \"%s\" holds no digit; the game reads it as %s\n",
+                                 t.c_str(), buffer);
                 return std::string(buffer);
             });
         };

@@ -86,7 +86,7 @@ void BuildGameScene(const GameSceneOptions& options) {
 
     // The clock outlives a scene load on an object of its own: on a reload the new one goes,
     // and with it only itself.
-    GameObject::Create("TimeKeeper")->AddComponent<TimeKeeper>();
+    GameObject::Create("TimeKeeper")->AddComponent<TimeKeeper>()->offsetMinutes = options.offsetMinutes;
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<ResourcesManager>();
     managers->AddComponent<ToastMessageUI>();

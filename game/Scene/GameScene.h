@@ -13,6 +13,9 @@ struct GameSceneOptions {
     bool devKeys = false;
     // A popup to open on the first frame (a name of PopupsBuilder::ScreenNames()); empty for none.
     std::string openScreen;
+    // Minutes added to the clock's readings (TimeKeeper::offsetMinutes): the calendar moved
+    // for testing the daily gifts.
+    double offsetMinutes = 0;
 };
 
 // Call inside engine::Scene::Load. Creates the registry, the configuration, the save

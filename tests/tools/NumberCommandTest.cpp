@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -52,6 +53,19 @@ TEST(NumberCommandTest, BadEntriesPrintAnErrorLineAndExitTwoAfterTheRest) {
     run = Shell("\"$TOOL\" number format --format G 1 2>&1");
     EXPECT_NE(run.out.find("\"G\""), std::string::npos) << run.out;
     EXPECT_EQ(run.code, 2);
+}
+
+// Read as the game reads it, with a word to the designer when no digit was read.
+TEST(NumberCommandTest, TextWithoutDigitsKeepsTheGamesValueAndWarns) {
+    ToolRun run = Shell("\"$TOOL\" number parse abc K 1.5K 2>/dev/null");
+    EXPECT_EQ(run.out, "inf\n1000\n1500\n");
+    EXPECT_EQ(run.code, 0);
+    run = Shell("\"$TOOL\" number parse abc K 1.5K '' 2>&1 >/dev/null");
+    EXPECT_NE(run.out.find("warning: \"abc\" holds no digit; the game reads it as inf"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"K\" holds no digit"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("1.5K"), std::string::npos) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
 }
 
 TEST(NumberCommandTest, ReadsStdinLineByLine) {

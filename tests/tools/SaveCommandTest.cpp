@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,70 @@ TEST_F(SaveCommandTest, HelpAndMissingArguments) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("FILE"), std::string::npos);
     EXPECT_NE(Tool("save dump").code, 0);
+}
+
+// A test state written by the tool is what the game then plays: the level, the gold, the
+// objects and a finished tutorial, loaded by the real scene.
+TEST_F(SaveCommandTest, NewRecordIsLoadedByTheGameAsWritten) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    const std::string file = (data / "playerDataV2.dat").string();
+    const ToolRun made = Tool("save new --level 5 --gold 1.5K --objects 4 --tutorial done '" + file + "'");
+    ASSERT_EQ(made.code, 0) << made.out;
+    EXPECT_NE(made.out.find("Lv.5 (playerLevel 4)"), std::string::npos) << made.out;
+
+    const std::string command = "BEAMCALLER_DATA_DIR='" + data.string() +
+                                "' '" BEAMCALLER_GAME "' --headless --no-autoplay --seconds 0.1 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+    const nlohmann::json state =
+        nlohmann::json::parse(out.substr(std::min(out.find('{'), out.size())), nullptr, false);
+    ASSERT_FALSE(state.is_discarded()) << out;
+    EXPECT_EQ(state["playerLevel"], 4) << out;
+    EXPECT_EQ(state["unlockedObjects"], 4) << out;
+    EXPECT_EQ(state["selectedObjectIndex"], 3) << out;
+    EXPECT_DOUBLE_EQ(state["resources"]["Gold"].get<double>(), 1500) << out;
+    EXPECT_EQ(state["tutorialPhase"], 9) << "the tutorial runs again: " << out;
+
+    // An existing file is only replaced when asked, and then kept as the backup.
+    const ToolRun again = Tool("save new '" + file + "'");
+    EXPECT_EQ(again.code, 2) << again.out;
+    EXPECT_NE(again.out.find("exists; --force"), std::string::npos) << again.out;
+    ASSERT_EQ(Tool("save new --force '" + file + "'").code, 0);
+    EXPECT_TRUE(fs::exists(file + ".bak"));
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"--level 0", "--level"},      {"--objects 0", "--objects must be 1 to 26"},
+        {"--objects 27", "--objects"}, {"--tutorial half", "--tutorial"},
+        {"--gold 5Z", "--gold 5Z"},    {"--gold abc", "finite"},
+    };
+    for (const auto& [args, named] : faults) {
+        const ToolRun r = Tool(std::string("save new ") + args + " '" + (folder / "bad.dat").string() + "'");
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
+        EXPECT_FALSE(fs::exists(folder / "bad.dat")) << args;
+    }
+}
+
+TEST_F(SaveCommandTest, ResetRemovesTheSaveAndItsBackupAsTheGamesResetDoes) {
+    const fs::path data = folder / "reset";
+    fs::create_directories(data);
+    const std::string file = (data / "playerDataV2.dat").string();
+    ASSERT_EQ(Tool("save new '" + file + "'").code, 0);
+    ASSERT_EQ(Tool("save new --force '" + file + "'").code, 0);
+    ASSERT_TRUE(fs::exists(file + ".bak"));
+    const ToolRun reset = Tool("save reset --data-dir '" + data.string() + "'");
+    EXPECT_EQ(reset.code, 0) << reset.out;
+    EXPECT_NE(reset.out.find("removed"), std::string::npos) << reset.out;
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file + ".bak"));
+    const ToolRun nothing = Tool("save reset --data-dir '" + data.string() + "'");
+    EXPECT_EQ(nothing.code, 0) << nothing.out;
+    EXPECT_NE(nothing.out.find("no save; nothing changed"), std::string::npos) << nothing.out;
 }
 
 }  // namespace

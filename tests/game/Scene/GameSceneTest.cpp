@@ -1,9 +1,12 @@
+#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/services/UtcClock.h"
 #include "game/ChallengeManager.h"
+#include "game/DailyLoginGiftsManager.h"
 #include "game/Scene/GameScene.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/MissionsPopup/MissionsPopup.h"
@@ -50,6 +53,41 @@ TEST_F(GameSceneTest, AnAutoplayedHeadlessRunSummonsAndEarns) {
     EXPECT_GT(gained, 0) << end.dump();
     for (const char* key : {"frame", "time", "player", "playerLevel"}) EXPECT_TRUE(end.contains(key)) << key;
     EXPECT_EQ(end["frame"].get<int>(), 3600);
+}
+
+// `offsetMinutes` moves the game's calendar: a designer claims today's login gift, starts the
+// game a day ahead and finds the next one claimable, without touching the clock.
+TEST_F(GameSceneTest, ACalendarADayAheadMakesTheNextLoginGiftClaimable) {
+    engine::UtcClock::Set([] {
+        return std::chrono::system_clock::time_point(date::sys_days{date::year{2024} / 1 / 5} +
+                                                     std::chrono::hours{12});
+    });
+    TimeKeeper::deviceTimeZone = [] { return std::string("UTC"); };
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Scene::Frame(1.0f / 60);
+    };
+    GameSceneOptions options;
+    options.headless = true;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    frames(2);
+    ASSERT_NE(DailyLoginGiftsManager::Instance(), nullptr);
+    DailyLoginGiftsManager::Instance()->ClaimCurrentDayPrize();
+    frames(2);
+    engine::Scene::Reset();
+
+    options.offsetMinutes = 24 * 60;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    frames(2);
+    ASSERT_NE(TimeKeeper::Instance(), nullptr);
+    EXPECT_EQ(TimeKeeper::DayOfMonth(TimeKeeper::Instance()->GetCurrentDateTime()), 6);
+    const auto& gifts = SaveLoadManager::Instance()->GetPlayerData().loginGiftsSave;
+    ASSERT_TRUE(gifts.has_value());
+    EXPECT_EQ(gifts->lastClaimedDay, 5);
+    EXPECT_EQ(gifts->currentStreak, 1);
+    EXPECT_FALSE(gifts->claimed);
+
+    engine::UtcClock::Set(nullptr);
+    TimeKeeper::deviceTimeZone = nullptr;
 }
 
 // A second load keeps only what lives across loads (the save manager, the clock); the
