@@ -12,7 +12,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Simulator/LootboxSimulator.h"
 #include "tools/Command.h"
 #include "tools/DesignContent.h"
@@ -25,6 +28,9 @@ using tools::PlotCanvas;
 using tools::PlotColor;
 
 struct Options {
+    std::string box;      // empty: every grade of the design
+    int boxesOpened = 0;  // before the series
+    int level = 0;        // as the game shows it; 0: any level
     int draws = 1000;
     double window = 10;
     std::uint64_t seed = 1;
@@ -55,8 +61,8 @@ void WriteWindowsCsv(const fs::path& path, const std::vector<LootboxSimulator::W
 
 // The simulator's own plot, scaled to the picture: the grade axis with its ticks, then each
 // window as a dot coloured from grey (lowest grade) to magenta (highest), joined in order.
-bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error) {
-    const double width = 1200, height = 520, left = 120, right = 30, top = 50, bottom = 60;
+bool Plot(const fs::path& base, const LootboxSimulator& sim, const std::string& subject, std::string& error) {
+    const double width = 1200, height = 560, left = 150, right = 30, top = 80, bottom = 60;
     PlotCanvas canvas(static_cast<int>(width), static_cast<int>(height));
     const PlotColor ink{0.15, 0.15, 0.15, 1}, grid{0.9, 0.9, 0.9, 1};
     const auto windows = sim.Windows();
@@ -69,9 +75,18 @@ bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error)
     const auto py = [&](double y) { return top + plotH * (1 - (y - sim.origin.y) / spanY); };
 
     canvas.Text(left, 30,
-                fmt::format("Moving average of the drawn grade ({} draws, windows of {})",
+                fmt::format("Moving average of the drawn grade: {}, {} draws, windows of {}", subject,
                             sim.dropHistory.size(), sim.smoothingWindow),
                 15, ink, PlotCanvas::Align::left, true);
+    // The key.
+    const PlotColor expected{0.10, 0.55, 0.35, 1};
+    const double ky = 56;
+    canvas.Circle(left + 6, ky, 4, {0.5, 0.5, 0.5, 1});
+    canvas.Circle(left + 18, ky, 4, {1, 0, 1, 1});
+    canvas.Text(left + 30, ky + 4,
+                "mean grade level of a window's draws (grey: lowest grade, magenta: highest)", 12, ink);
+    canvas.Line(left + 560, ky, left + 596, ky, expected, 2);
+    canvas.Text(left + 604, ky + 4, "expected mean from the base chances of the grades unlocked", 12, ink);
     for (const auto& line : sim.DrawYAxisWithLabels()) {
         const double scaleTick = line.to.x != line.from.x ? -8 : 0;  // ticks in pixels, not plot units
         canvas.Line(px(line.from.x), py(line.from.y), px(line.from.x) + scaleTick, py(line.to.y), ink, 1.5);
@@ -89,8 +104,18 @@ bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error)
     for (std::size_t i = 0; i < windows.size(); i += static_cast<std::size_t>(labelEvery))
         canvas.Text(px(windows[i].position.x), top + plotH + 18, std::to_string(windows[i].first), 11, ink,
                     PlotCanvas::Align::centre);
-    canvas.Text(left + plotW / 2, height - 16, "first draw of the window", 11, ink,
+    canvas.Text(left + plotW / 2, height - 16, "first draw of the window", 12, ink,
                 PlotCanvas::Align::centre);
+    canvas.Text(14, top + plotH / 2 - 8, "mean grade", 12, ink, PlotCanvas::Align::left, true);
+    canvas.Text(14, top + plotH / 2 + 8, "(level)", 12, ink);
+
+    std::vector<std::pair<double, double>> line;
+    for (const auto& w : windows) {
+        const double y = py(sim.origin.y + sim.ExpectedLevel(w.first) * sim.stepY);
+        if (!line.empty() && line.back().second != y) line.push_back({px(w.position.x), line.back().second});
+        line.push_back({px(w.position.x), y});
+    }
+    canvas.Polyline(line, expected, 2);
 
     for (std::size_t i = 1; i < windows.size(); ++i) {
         const auto& a = windows[i - 1];
@@ -107,6 +132,8 @@ bool Plot(const fs::path& base, const LootboxSimulator& sim, std::string& error)
 int Lootbox(const Options& o) {
     if (o.draws < 1)
         throw std::invalid_argument("--draws must be at least 1, not " + std::to_string(o.draws));
+    if (o.boxesOpened < 0) throw std::invalid_argument("--boxes-opened cannot be negative");
+    if (o.level < 0) throw std::invalid_argument("--level is the level the game shows, Lv.1 or more");
     if (!(o.window >= 1))
         throw std::invalid_argument("--window must be at least 1, not " + fmt::format("{}", o.window));
     std::error_code ec;
@@ -118,7 +145,34 @@ int Lootbox(const Options& o) {
     auto content = tools::DesignContent::Load(o.content);
     if (!content) return 2;
     LootboxSimulator sim;
-    sim.grades = content->database().All<GradeDataSO>();
+    std::string subject = "every grade";
+    if (o.box.empty()) {
+        sim.grades = content->database().All<GradeDataSO>();
+    } else {
+        // The grades the box can draw: those of its category's equippables.
+        const RandomBoxSO* box = nullptr;
+        std::string names;
+        for (const RandomBoxSO* b : content->config().randomBoxes) {
+            if (!b) continue;
+            if (b->randomBoxName == o.box || b->name == o.box) box = b;
+            names += (names.empty() ? "" : ", ") + ("\"" + b->randomBoxName + "\"");
+        }
+        if (!box) throw std::invalid_argument("--box " + o.box + ": no such box (boxes: " + names + ")");
+        if (const auto* items = content->config().equippables.TryGet(box->category))
+            for (const EquippableDataSO* item : *items)
+                if (item && item->equippableGrade &&
+                    std::find(sim.grades.begin(), sim.grades.end(), item->equippableGrade) ==
+                        sim.grades.end())
+                    sim.grades.push_back(item->equippableGrade);
+        subject = box->randomBoxName;
+    }
+    if (o.level > 0) {
+        // A grade above the player's level is never drawn.
+        std::erase_if(sim.grades,
+                      [&](const GradeDataSO* g) { return g->minPlayerLevelToUnlock > o.level - 1; });
+        subject += fmt::format(" at Lv.{}", o.level);
+    }
+    if (o.boxesOpened > 0) subject += fmt::format(", {} boxes opened before", o.boxesOpened);
     std::stable_sort(sim.grades.begin(), sim.grades.end(), [](const GradeDataSO* a, const GradeDataSO* b) {
         return a->gradeLevel < b->gradeLevel;
     });
@@ -126,11 +180,13 @@ int Lootbox(const Options& o) {
         std::fprintf(stderr, "%s: no GradeDataSO to draw from\n", o.content.c_str());
         return 2;
     }
+    sim.boxesOpenedBefore = o.boxesOpened;
     sim.totalDrops = o.draws;
     sim.smoothingWindow = static_cast<float>(o.window);
     sim.randomSeed = o.seed;
     sim.Simulate();
 
+    std::printf("%s\n", subject.c_str());
     std::printf("%-12s %6s %10s %8s %8s\n", "grade", "level", "base", "drawn", "share");
     float baseTotal = 0;
     for (const auto& [g, chance] : sim.baseProbabilities) baseTotal += chance;
@@ -141,13 +197,19 @@ int Lootbox(const Options& o) {
                     100.0 * static_cast<double>(drawn) / static_cast<double>(sim.dropHistory.size()));
     }
 
+    double drawnLevels = 0;
+    for (const GradeDataSO* g : sim.dropHistory) drawnLevels += g ? g->gradeLevel : 0;
+    std::printf("mean grade level: drawn %.2f, expected from the base chances %.2f (after the last draw)\n",
+                drawnLevels / static_cast<double>(sim.dropHistory.size()),
+                sim.ExpectedLevel(static_cast<int>(sim.dropHistory.size())));
+
     const fs::path csv = fs::path(o.out) / "lootbox.csv";
     const fs::path windowsCsv = fs::path(o.out) / "lootbox-windows.csv";
     WriteCsv(csv, sim);
     WriteWindowsCsv(windowsCsv, sim.Windows());
     std::string error;
     const fs::path plot = fs::path(o.out) / "lootbox";
-    if (Plot(plot, sim, error)) {
+    if (Plot(plot, sim, subject, error)) {
         std::fprintf(stderr, "wrote %s, %s, %s.png and %s.svg\n", csv.string().c_str(),
                      windowsCsv.string().c_str(), plot.string().c_str(), plot.string().c_str());
     } else {
@@ -163,6 +225,12 @@ const tools::RegisterCommand registerLootbox{{
     "Draw grades with the streak adjustment of the boxes and plot the moving average of the drawn grade",
     [](CLI::App& app) -> std::function<int()> {
         auto o = std::make_shared<Options>();
+        app.add_option("--box", o->box, "draw only the grades of this box (its name, or its file's name)");
+        app.add_option("--boxes-opened", o->boxesOpened,
+                       "boxes the player opened before: grades that need more stay locked until then")
+            ->capture_default_str();
+        app.add_option("--level", o->level, "the player's level as the game shows it (Lv.N); 0: any level")
+            ->capture_default_str();
         app.add_option("--draws", o->draws, "grades to draw")->capture_default_str();
         app.add_option("--window", o->window, "draws averaged per plotted point")->capture_default_str();
         app.add_option("--seed", o->seed, "seed of the random draws")->capture_default_str();

@@ -45,7 +45,7 @@ void LootboxSimulator::UpdateRecentDropsHistory(GradeDataSO* grade) {
 
 void LootboxSimulator::UpdateAdjustedProbabilities() {
     adjustedProbabilities = baseProbabilities;
-    const int drawn = static_cast<int>(dropHistory.size());
+    const int drawn = boxesOpenedBefore + static_cast<int>(dropHistory.size());
     for (GradeDataSO* grade : adjustedProbabilities.Keys())
         if (grade->minBoxesOpenedToUnlock > drawn) adjustedProbabilities.Remove(grade);
 
@@ -101,4 +101,16 @@ std::vector<LootboxSimulator::WindowPoint> LootboxSimulator::Windows() const {
         points.push_back(p);
     }
     return points;
+}
+
+float LootboxSimulator::ExpectedLevel(int drawn) const {
+    double weights = 0, levels = 0;
+    for (const GradeDataSO* grade : grades) {
+        if (!grade || grade->minBoxesOpenedToUnlock > boxesOpenedBefore + drawn) continue;
+        weights += grade->chanceToUnlock;
+        levels += static_cast<double>(grade->chanceToUnlock) * grade->gradeLevel;
+    }
+    // With no weight at all every draw is the fallback.
+    if (weights <= 0) return grades.empty() || !grades[0] ? 0.0f : static_cast<float>(grades[0]->gradeLevel);
+    return static_cast<float>(levels / weights);
 }

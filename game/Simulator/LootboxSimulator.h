@@ -41,6 +41,8 @@ public:
     bool simulated = false;
 
     std::uint64_t randomSeed = 0;
+    // Boxes the player opened before the series: they count toward minBoxesOpenedToUnlock.
+    std::int32_t boxesOpenedBefore = 0;
 
     void Simulate();
     void OpenBox();
@@ -51,6 +53,9 @@ public:
     // The plot: the axis with one tick per grade level, and the windows in order.
     std::vector<Line> DrawYAxisWithLabels() const;
     std::vector<WindowPoint> Windows() const;
+    // The mean grade level that the base chances alone give after `drawn` draws of the series
+    // (only the grades unlocked by then): what the adjustment moves the draws around.
+    float ExpectedLevel(int drawn) const;
 
 private:
     SimulationRandom random_;

@@ -128,13 +128,31 @@ TEST_F(SimulatorCommands, LootboxWritesDrawsWindowsAndThePlot) {
     EXPECT_EQ(Read(dir / "again" / "lootbox.csv"), draws);
 }
 
+// The player's stage decides what can drop: a new player's level keeps the grades that need
+// more out of every draw, and the box decides the grades at all.
+TEST_F(SimulatorCommands, LootboxDrawsForTheChosenBoxAndStage) {
+    const ToolRun r =
+        Tool("lootbox --box \"Costume Box\" --level 1 --boxes-opened 500 --draws 300 " + Out("new"));
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Costume Box at Lv.1, 500 boxes opened before"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("expected from the base chances"), std::string::npos) << r.out;
+    const std::string draws = Read(dir / "new" / "lootbox.csv");
+    EXPECT_NE(draws.find(",1,Uncommon\n"), std::string::npos);
+    for (const char* grade : {",Rare\n", ",Epic\n", ",Legendary\n", ",Mythic\n"})
+        EXPECT_EQ(draws.find(grade), std::string::npos) << grade << " drawn at Lv.1";
+
+    const ToolRun unknown = Tool("lootbox --box Chest " + Out("bad"));
+    EXPECT_EQ(unknown.code, 2) << unknown.out;
+    EXPECT_NE(unknown.out.find("\"Beam Box\""), std::string::npos) << unknown.out;
+}
+
 TEST_F(SimulatorCommands, BadArgumentsExitTwoNamingTheOption) {
     const std::pair<const char*, const char*> cases[] = {
         {"simulate --runs 0", "--runs"},       {"simulate --runs many", "--runs"},
         {"simulate --minutes 0", "--minutes"}, {"simulate --threads -2", "--threads"},
         {"simulate --seed -x", "--seed"},      {"simulate --bogus", "--bogus"},
         {"lootbox --draws 0", "--draws"},      {"lootbox --window 0.5", "--window"},
-        {"lootbox --window wide", "--window"},
+        {"lootbox --window wide", "--window"}, {"lootbox --boxes-opened -1", "--boxes-opened"},
     };
     for (const auto& [args, option] : cases) {
         const ToolRun r = Tool(std::string(args) + " " + Out("bad"));
