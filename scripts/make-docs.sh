@@ -32,10 +32,14 @@ for script in "$root"/docs/scripts/*.txt; do
 done
 
 rm -rf "$root/docs/sim" "$root/docs/lootbox"
-"$design" simulate --runs 1000 --out "$root/docs/sim" >/dev/null
+# The model against the real game: 1000 new players each, half an hour of play. The game's
+# runs take about 5 s of processor time each; SIM_RUNS and SIM_THREADS make it shorter.
+"$design" simulate --compare --runs "${SIM_RUNS:-1000}" --minutes 30 --threads "${SIM_THREADS:-4}" \
+  --out "$root/docs/sim" >/dev/null
 "$design" lootbox --out "$root/docs/lootbox" >/dev/null
-# The plots are the point; the raw tables are a command away.
-find "$root/docs/sim" "$root/docs/lootbox" -type f ! -name '*.png' -delete
+# The plots are the point (and the comparison's medians); the raw tables are a command away.
+find "$root/docs/sim" "$root/docs/lootbox" -type f ! -name '*.png' ! -name compare.csv -delete
 
-find "$root/docs" -name '*.png' -print0 | xargs -0 "$design" thumbnail --width 540
+# The plots keep their size: their labels are read, not glanced at.
+find "$root/docs/pictures" -name '*.png' -print0 | xargs -0 "$design" thumbnail --width 540
 echo "make-docs: $(find "$root/docs" -name '*.png' | wc -l) pictures, $(du -sh "$root/docs" | cut -f1)"
