@@ -8,7 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -79,38 +82,45 @@ std::vector<engine::GameObject*> Children(engine::GameObject* go) {
     return out;
 }
 
-// The press at the centre would reach this object (or a child of it) first.
-bool Reachable(engine::GameObject* go, engine::Vector2 at) {
-    auto hits = engine::EventSystem::RaycastAll(at);
-    return !hits.empty() && hits.front()->gameObject()->transform().IsChildOf(&go->transform());
+// A box in screen pixels (origin bottom-left) as the dump writes it, or nothing off screen.
+std::optional<nlohmann::json> OnScreen(const std::string& text, const std::string& object, engine::Rect box) {
+    const engine::Vector2 screen = engine::Canvas::screenSize;
+    if (box.x >= screen.x || box.y >= screen.y || box.x + box.width <= 0 || box.y + box.height <= 0)
+        return std::nullopt;
+    // Top-left origin, as in the picture.
+    return nlohmann::json{{"text", text},
+                          {"object", object},
+                          {"x", std::lround(box.x)},
+                          {"y", std::lround(screen.y - box.y - box.height)},
+                          {"width", std::lround(box.width)},
+                          {"height", std::lround(box.height)}};
 }
 
-void CollectTexts(engine::GameObject* go, nlohmann::json& out) {
-    if (!go->activeInHierarchy()) return;
-    for (engine::Text* text : go->GetComponents<engine::Text>()) {
-        if (!text->enabled() || text->text.empty() || text->DrawColor().a < 0.02f) continue;
-        auto* rect = go->GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        engine::Rect box = rect->WorldRect();
-        engine::Rect clip;
-        if (text->ClipRect(clip)) {
-            const float x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
-            const float x1 = std::min(box.x + box.width, clip.x + clip.width);
-            const float y1 = std::min(box.y + box.height, clip.y + clip.height);
-            if (x1 <= x0 || y1 <= y0) continue;
-        }
-        const engine::Vector2 screen = engine::Canvas::screenSize;
-        if (box.x >= screen.x || box.y >= screen.y || box.x + box.width <= 0 || box.y + box.height <= 0)
-            continue;
-        // Top-left origin, as in the picture.
-        out.push_back({{"text", text->text},
-                       {"object", go->name},
-                       {"x", std::lround(box.x)},
-                       {"y", std::lround(screen.y - box.y - box.height)},
-                       {"width", std::lround(box.width)},
-                       {"height", std::lround(box.height)}});
+// A picture of lettering in the world, where the camera puts it.
+std::optional<nlohmann::json> Drawn(engine::SpriteRenderer& sprite, const engine::Camera& camera) {
+    if (sprite.caption.empty() || !sprite.sprite || sprite.color.a < 0.02f) return std::nullopt;
+    const engine::Bounds2D b = sprite.bounds();
+    const engine::Vector3 lo = camera.WorldToScreenPoint({b.min.x, b.min.y, 0});
+    const engine::Vector3 hi = camera.WorldToScreenPoint({b.max.x, b.max.y, 0});
+    return OnScreen(
+        sprite.caption, sprite.gameObject()->name,
+        {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)});
+}
+
+// What the screen shows of a label, or nothing when it draws nothing visible.
+std::optional<nlohmann::json> Drawn(engine::Text& text) {
+    if (text.text.empty() || text.DrawColor().a < 0.02f) return std::nullopt;
+    engine::RectTransform* rect = text.rectTransform();
+    if (!rect) return std::nullopt;
+    engine::Rect box = rect->WorldRect();
+    engine::Rect clip;
+    if (text.ClipRect(clip)) {
+        const float x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
+        const float x1 = std::min(box.x + box.width, clip.x + clip.width);
+        const float y1 = std::min(box.y + box.height, clip.y + clip.height);
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
     }
-    for (engine::GameObject* child : Children(go)) CollectTexts(child, out);
+    return OnScreen(text.text, text.gameObject()->name, box);
 }
 }  // namespace
 
@@ -179,11 +189,13 @@ bool ScreenScript::Parse(const std::string& file, const std::string& text, Scree
     return true;
 }
 
-std::optional<engine::Vector2> ScreenScript::Locate(const std::string& target) {
+std::optional<ScreenScript::Target> ScreenScript::Locate(const std::string& target) {
     const engine::Vector2 screen = engine::Canvas::screenSize;
-    if (Folded(target) == "field") return AutoPlayer{}.pointerPosition;
-    if (auto p = Point(target)) return engine::Vector2{p->x, screen.y - p->y};
+    if (Folded(target) == "field") return Target{AutoPlayer{}.pointerPosition, true, false};
+    if (auto p = Point(target)) return Target{{p->x, screen.y - p->y}, true, false};
 
+    // A popup opened this frame is laid out only when drawn; its boxes are measured after that.
+    engine::Canvas::ForceUpdateCanvases();
     std::vector<engine::GameObject*> scope = engine::Scene::RootObjects();
     std::vector<engine::GameObject*> found;
     std::string rest = target;
@@ -200,9 +212,9 @@ std::optional<engine::Vector2> ScreenScript::Locate(const std::string& target) {
     // Several popups share button names; the one a press would reach is the one meant.
     for (engine::GameObject* go : found) {
         engine::Vector2 at = go->GetComponent<engine::RectTransform>()->WorldRect().center();
-        if (Reachable(go, at)) return at;
+        if (engine::EventSystem::Reaches(go, at)) return Target{at, true, true};
     }
-    return found.front()->GetComponent<engine::RectTransform>()->WorldRect().center();
+    return Target{found.front()->GetComponent<engine::RectTransform>()->WorldRect().center(), false, true};
 }
 
 void ScreenScript::SkipTutorial() {
@@ -214,8 +226,16 @@ void ScreenScript::SkipTutorial() {
 nlohmann::json ScreenScript::DescribeUi() {
     nlohmann::json texts = nlohmann::json::array();
     engine::Canvas::ForceUpdateCanvases();
+    // The renderer's own walks: the world's pictures of lettering, then every interface layer
+    // back to front, every graphic in drawing order.
+    if (const engine::Camera* camera = engine::Camera::main())
+        for (engine::Renderer* renderer : engine::Renderer::VisibleInOrder())
+            if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer))
+                if (auto drawn = Drawn(*sprite, *camera)) texts.push_back(std::move(*drawn));
     for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInOrder())
-        if (canvas->isActiveAndEnabled()) CollectTexts(canvas->gameObject(), texts);
+        for (engine::Graphic* graphic : canvas->GraphicsInOrder())
+            if (auto* text = dynamic_cast<engine::Text*>(graphic))
+                if (auto drawn = Drawn(*text)) texts.push_back(std::move(*drawn));
     return {{"texts", texts}, {"state", DescribeGameState()}};
 }
 
@@ -225,6 +245,7 @@ int RunScreenScript(const ScreenScript& script, const ScriptHooks& hooks, std::s
         const long n = std::max(1L, std::lround(seconds / dt));
         for (long i = 0; i < n; ++i) hooks.frame();
     };
+    const long settleFrames = std::lround(3.0 / dt);
     bool down = false;
     engine::Vector2 at{};
     auto press = [&](bool d, engine::Vector2 p) {
@@ -244,21 +265,33 @@ int RunScreenScript(const ScreenScript& script, const ScriptHooks& hooks, std::s
                 break;
             case ScriptStep::Kind::hold:
             case ScriptStep::Kind::tap: {
-                auto p = ScreenScript::Locate(step.target);
+                std::optional<ScreenScript::Target> p = ScreenScript::Locate(step.target);
+                // Right after a popup opens its buttons are still sliding in, and a button may
+                // show a moment late: wait, as a player would, until the one meant is under
+                // the finger and at rest.
+                for (long waited = 0; waited < settleFrames; ++waited) {
+                    const std::optional<ScreenScript::Target> before = p;
+                    if (before && !before->named) break;
+                    hooks.frame();
+                    p = ScreenScript::Locate(step.target);
+                    if (before && p && before->reachable && p->reachable && before->at == p->at) break;
+                }
                 if (!p) {
                     error = where + "no visible object named `" + step.target + "`";
                     return 2;
                 }
+                if (!p->reachable)
+                    engine::Log::Warning(where + "`" + step.target + "` is covered; pressing where it lies");
                 // A fresh press: lift first if something is held.
                 if (down) {
                     press(false, at);
                     hooks.frame();
                 }
-                press(true, *p);
+                press(true, p->at);
                 hooks.frame();
                 if (step.kind == ScriptStep::Kind::tap || step.seconds > 0) {
                     if (step.seconds > 0) frames(step.seconds);
-                    press(false, *p);
+                    press(false, p->at);
                     hooks.frame();
                 }
                 break;

@@ -6,10 +6,13 @@
 //   release                 lift the pointer
 //   tap TARGET              press and lift on the next frame
 //   shot FILE.png           save the current frame
-//   dump-ui FILE.json       write the visible texts and the game state
+//   dump-ui FILE.json       write every text drawn (labels and pictures of lettering) and the state
 // TARGET is `field` (the play field), `X,Y` in reference pixels from the top-left corner,
 // or the name of an interface object, as written (`UpgradesTab`) or in lower case with
-// dashes (`upgrades-tab`); `parent/child` picks a child of a named object.
+// dashes (`upgrades-tab`); `parent/child` picks a child of a named object. Where several
+// share the name, the one a press would reach is meant; a named target is waited for (up to
+// 3 seconds) until it shows, nothing lies over it and it holds still, as a player waits for a
+// popup to slide in before pressing its button.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,12 +40,17 @@ public:
     static bool Parse(const std::string& file, const std::string& text, ScreenScript& out,
                       std::string& error);
 
-    // Where a target lies now, in screen pixels (origin bottom-left, as the pointer takes it);
-    // nothing when no active object has that name.
-    static std::optional<engine::Vector2> Locate(const std::string& target);
+    struct Target {
+        engine::Vector2 at;     // screen pixels, origin bottom-left, as the pointer takes it
+        bool reachable = true;  // a press there lands on it, not on something over it
+        bool named = false;     // an interface object, not the field or a point
+    };
+    // Where a target lies now; nothing when no active object has that name.
+    static std::optional<Target> Locate(const std::string& target);
     // Before the first frame: the tutorial counts as done, as for a returning player.
     static void SkipTutorial();
-    // The visible text labels of the interface, front canvases last, and the game state.
+    // Every text the frame draws, in drawing order (the world's pictures of lettering, then the
+    // interface's labels, front canvases last), and the game state.
     static nlohmann::json DescribeUi();
 };
 

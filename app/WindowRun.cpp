@@ -75,6 +75,9 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     sceneOptions.tutorial = options.tutorial;
     sceneOptions.openScreen = options.openScreen;
     sceneOptions.offsetMinutes = options.offsetMinutes;
+    // A player meets advertisements on the ad screen; the automatic player of a picture
+    // has them answered at once.
+    sceneOptions.adScreen = scripted || !shot;
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 
     int code = 0;

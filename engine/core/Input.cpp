@@ -27,6 +27,7 @@ struct Button {
 struct InputState {
     Button pointer;
     Vector2 position;
+    Vector2 scrollFed, scroll;
     std::array<Button, static_cast<std::size_t>(KeyCode::count)> keys{};
 };
 
@@ -55,6 +56,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     return State().position;
 }
+Vector2 Input::mouseScrollDelta() {
+    return State().scroll;
+}
 
 bool Input::GetKeyDown(KeyCode key) {
     auto* b = Key(key);
@@ -74,6 +78,10 @@ void Input::SetPointer(bool down, Vector2 position) {
     State().position = position;
 }
 
+void Input::AddScroll(Vector2 notches) {
+    State().scrollFed += notches;
+}
+
 void Input::PressKey(KeyCode key) {
     if (auto* b = Key(key)) {
         b->Feed(true);
@@ -88,6 +96,8 @@ void Input::SetKey(KeyCode key, bool down) {
 void Input::BeginFrame() {
     auto& s = State();
     s.pointer.Step();
+    s.scroll = s.scrollFed;
+    s.scrollFed = {};
     for (auto& k : s.keys) k.Step();
 }
 

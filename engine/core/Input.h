@@ -76,6 +76,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();  // screen pixels, origin bottom-left
+    // The wheel's turn this frame in notches; y > 0 turned away from the user (scroll up).
+    static Vector2 mouseScrollDelta();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
@@ -83,7 +85,8 @@ public:
 
     // Backend side.
     static void SetPointer(bool down, Vector2 position);
-    static void PressKey(KeyCode key);  // a tap: down this frame, up the next
+    static void AddScroll(Vector2 notches);  // summed until the next frame
+    static void PressKey(KeyCode key);       // a tap: down this frame, up the next
     static void SetKey(KeyCode key, bool down);
 
     // Called by the scene at the start of every frame.

@@ -186,6 +186,12 @@ bool SdlWindow::PumpEvents() {
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     SetPointer(pointerDown_, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::AddScroll(
+                    {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -76,6 +76,11 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
     return hits;
 }
 
+bool EventSystem::Reaches(GameObject* target, Vector2 p) {
+    GameObject* top = target ? TopObject(p) : nullptr;
+    return top && top->transform().IsChildOf(&target->transform());
+}
+
 // The first hit answers; ClickController asks every frame a finger is held.
 bool EventSystem::IsPointerOverGameObject(Vector2 p) {
     Canvas::ForceUpdateCanvases();
@@ -97,6 +102,14 @@ void EventSystem::Process() {
     Vector2 pos = Input::mousePosition();
     PointerEventData data;
     data.position = pos;
+
+    if (const Vector2 wheel = Input::mouseScrollDelta(); wheel.sqrMagnitude() > 0) {
+        PointerEventData scroll;
+        scroll.position = pos;
+        scroll.scrollDelta = wheel;
+        Send<IScrollHandler>(Weak(HandlerAbove<IScrollHandler>(TopObject(pos))),
+                             [&](IScrollHandler& h) { h.OnScroll(scroll); });
+    }
 
     if (Input::GetMouseButtonDown(0) && !state.down) {
         GameObject* top = TopObject(pos);

@@ -13,7 +13,8 @@ class Graphic;
 
 // Routes the primary pointer to the interface each frame, before the components' Update:
 // press to the handler under it, drags once it moves far enough, release to the pressed
-// handler, click when the release is over the object that took the press.
+// handler, click when the release is over the object that took the press; the wheel to the
+// scroll handler under the pointer.
 class EventSystem {
 public:
     static constexpr float dragThreshold = 10;  // screen pixels
@@ -27,6 +28,8 @@ public:
     // drawn over earlier. Layouts are brought up to date first.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
     static bool IsPointerOverGameObject(Vector2 screenPoint);
+    // A press at the point would land on `target` or one of its children first.
+    static bool Reaches(GameObject* target, Vector2 screenPoint);
     static bool IsPointerOverGameObject();  // at the pointer's position
 
     // Forgets the press in progress (scene reset).

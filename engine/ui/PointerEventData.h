@@ -10,7 +10,8 @@ class GameObject;
 struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
-    Vector2 delta;  // since the previous frame
+    Vector2 delta;        // since the previous frame
+    Vector2 scrollDelta;  // the wheel's notches this frame, y > 0 up
     bool dragging = false;
     GameObject* pointerPress = nullptr;  // object that took the press
 };
@@ -32,6 +33,13 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+
+// The mouse wheel over it (or a child without a scroll handler of its own).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 class IDragHandler {

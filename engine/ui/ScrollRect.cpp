@@ -49,6 +49,16 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     MoveBy(data.delta);
 }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    RectTransform* view = viewRect();
+    if (!view) return;
+    Vector2 notches = data.scrollDelta;
+    if (!vertical && horizontal && notches.x == 0) notches = {-notches.y, 0};
+    const Vector3 scale = view->transform().lossyScale();
+    // Content follows the wheel as it follows a finger dragging it the other way.
+    MoveBy({-notches.x * scrollSensitivity * scale.x, -notches.y * scrollSensitivity * scale.y});
+}
+
 void ScrollRect::MoveBy(Vector2 d) {
     RectTransform* view = viewRect();
     if (!content || !view) return;

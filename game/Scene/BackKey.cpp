@@ -5,9 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Scene/PopupButtons.h"
-#include "game/Tutorial/TutorialManager.h"
 #include "game/UI/GenericPopup.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
 
@@ -31,17 +32,19 @@ GenericPopup* BackKey::Target() const {
 
 void BackKey::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::escape)) return;
-    // The tutorial asks for particular taps; a key must not skip them.
-    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->CurrentPhase()) return;
     // The stats popup opens over the upgrades popup, so it closes first.
+    engine::GameObject* close = nullptr;
     for (PlayerStatsPopup* stats : engine::Scene::FindObjectsOfType<PlayerStatsPopup>(false)) {
-        stats->ClosePopupButton();
-        return;
+        close = CloseButtonBelow(stats->transform());
+        break;
     }
-    GenericPopup* popup = Target();
-    engine::GameObject* close = CloseButtonOf(popup);
+    if (!close) close = CloseButtonOf(Target());
     auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
+    // The key taps the close button only where a finger could: a tutorial overlay that asks
+    // for another tap, or the ad screen, lies over it.
+    auto* box = close->GetComponent<engine::RectTransform>();
+    if (!box || !engine::EventSystem::Reaches(close, box->WorldRect().center())) return;
     engine::PointerEventData click;
     button->OnPointerClick(click);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The back key (Escape on a desktop) closes the topmost open popup, as its close button
-// would; with no popup open, or while the tutorial leads, it does nothing.
+// would; with no popup open, or while something covers that button (a tutorial overlay
+// asking for another tap, the ad screen), it does nothing.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/core/Engine.h"
+#include "engine/services/AdScreenBackend.h"
+#include "engine/services/ZTMediation.h"
 #include "engine/ui/Canvas.h"
 #include "game/Audio/AudioContent.h"
 #include "game/BankModeManager.h"
@@ -23,6 +25,7 @@
 #include "game/MissionsManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/RandomBoxManager.h"
+#include "game/Scene/AdScreenView.h"
 #include "game/Scene/AutoPlayer.h"
 #include "game/Scene/BackKey.h"
 #include "game/Scene/BossTemplate.h"
@@ -157,6 +160,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     PopupsBuilder::Build();
     // An autoplayed new player would stall at the first dimmed overlay without following it.
     TutorialBuilder::Build(managers, options.autoplay || options.tutorial);
+    if (options.adScreen) AdScreenView::Build();
     if (!options.openScreen.empty())
         GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = options.openScreen;
 
@@ -210,6 +214,8 @@ nlohmann::json DescribeGameState() {
         if (MatchManager* match = MatchManager::Instance(); match && match->currentBoss)
             state["challenge"]["bossHp"] = static_cast<double>(match->currentBoss->currentHp);
     }
+    state["ads"] =
+        dynamic_cast<engine::AdScreenBackend*>(&engine::ZTMediation::backend()) ? "screen" : "instant";
     state["feverModeActive"] = FeverModeManager::Active();
     state["bankModeActive"] = BankModeManager::Active();
 

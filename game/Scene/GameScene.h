@@ -9,6 +9,9 @@ struct GameSceneOptions {
     // Tap what each tutorial phase asks (continue, upgrades, the challenge); autoplay does too.
     bool tutorial = false;
     bool headless = false;
+    // Rewarded advertisements on the in-game ad screen, watched or closed by the player;
+    // off: each one answers "watched" at once (autoplay).
+    bool adScreen = false;
     // The design keys (B: bank mode, Space: fever mode); also on with BEAMCALLER_DEV_KEYS=1.
     bool devKeys = false;
     // A popup to open on the first frame (a name of PopupsBuilder::ScreenNames()); empty for none.

@@ -15,9 +15,12 @@ engine::GameObject* FindActiveBelow(engine::Transform& t,
     return nullptr;
 }
 
-engine::GameObject* CloseButtonOf(GenericPopup* popup) {
-    if (!popup) return nullptr;
-    return FindActiveBelow(popup->transform(), [](engine::GameObject* go) {
+engine::GameObject* CloseButtonBelow(engine::Transform& t) {
+    return FindActiveBelow(t, [](engine::GameObject* go) {
         return go->name == "CloseButton" && go->GetComponent<engine::Button>() != nullptr;
     });
+}
+
+engine::GameObject* CloseButtonOf(GenericPopup* popup) {
+    return popup ? CloseButtonBelow(popup->transform()) : nullptr;
 }

@@ -54,7 +54,57 @@ void Star(Texture& t, float cx, float cy, float r, Color c) {
     t.FillPolygon(points, c);
 }
 
+// `from` scaled into the square of side `size` centred on (cx, cy), over what is there.
+void Stamp(Texture& to, const Texture& from, float cx, float cy, float size) {
+    if (from.width() <= 0 || from.height() <= 0 || size <= 0) return;
+    const int x0 = static_cast<int>(std::floor(cx - size / 2)),
+              y0 = static_cast<int>(std::floor(cy - size / 2));
+    const int n = static_cast<int>(std::ceil(size));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // Bilinear, so a big picture shrunk stays smooth.
+            const float u = (x + 0.5f) / size * from.width() - 0.5f,
+                        v = (y + 0.5f) / size * from.height() - 0.5f;
+            const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+            const float fu = u - iu, fv = v - iv;
+            // Weighted by alpha, so clear pixels lend the edge no colour.
+            Color sum = Color::clear();
+            auto add = [&](int px, int py, float w) {
+                const Color c = from.GetPixel(px, py);
+                sum = sum + Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a} * w;
+            };
+            add(iu, iv, (1 - fu) * (1 - fv));
+            add(iu + 1, iv, fu * (1 - fv));
+            add(iu, iv + 1, (1 - fu) * fv);
+            add(iu + 1, iv + 1, fu * fv);
+            if (sum.a <= 0) continue;
+            to.BlendPixel(x0 + x, y0 + y, Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a});
+        }
+}
+
+// "gold_pile_large": the resource's own picture stacked, one for a small pile, three for a
+// medium one, six for a large one, so the amounts read apart at a glance.
+std::shared_ptr<Texture> PaintPile(const std::string& name, std::size_t at) {
+    auto t = Texture::Create(kSize, kSize);
+    std::shared_ptr<engine::Sprite> base = UISprites::Get(name.substr(0, at));
+    if (!base || !base->texture) return t;
+    struct Item {
+        float x, y, size;
+    };
+    std::vector<Item> items;  // back to front
+    if (Contains(name, "large"))
+        items = {{64, 30, 50}, {40, 58, 50}, {88, 58, 50}, {20, 92, 50}, {64, 92, 50}, {108, 92, 50}};
+    else if (Contains(name, "medium"))
+        items = {{64, 44, 66}, {38, 82, 66}, {90, 82, 66}};
+    else
+        items = {{64, 70, 86}};
+    for (const Item& i : items) Stamp(*t, *base->texture, i.x, i.y, i.size);
+    return t;
+}
+
 std::shared_ptr<Texture> Paint(const std::string& name) {
+    if (const std::size_t at = name.find("_pile"); at != std::string::npos && at > 0)
+        return PaintPile(name, at);
     auto t = Texture::Create(kSize, kSize);
     const Color dark{0.1f, 0.08f, 0.15f, 1};
     if (StartsWith(name, "gold") || Contains(name, "coin")) {

@@ -130,9 +130,10 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
     auto* window = UIFactory::Picture("Window", &root->transform(), kCentre, {1040, 1760}, {0, -40},
                                       Color::FromBytes(40, 32, 70), UISprites::RoundedBox());
     Transform* w = &window->transform();
-    auto* ribbon = UIFactory::Picture("Ribbon", w, kTop, {980, 120}, {0, -20}, Color::FromBytes(70, 150, 90),
+    // The ribbon and the close button on it lie inside the window, as on the other popups.
+    auto* ribbon = UIFactory::Picture("Ribbon", w, kTop, {980, 100}, {0, -70}, Color::FromBytes(70, 150, 90),
                                       UISprites::RoundedBox());
-    UIFactory::Label("Title", &ribbon->transform(), kCentre, {900, 120}, {}, "UPGRADES", 64);
+    UIFactory::Label("Title", &ribbon->transform(), kCentre, {760, 100}, {}, "UPGRADES", 64);
 
     // Created before the popup so the section buttons and cells wake first.
     engine::RectTransform* buttons = UIFactory::Box("SectionButtons", w, kTop, {980, 110}, {0, -190});
@@ -144,8 +145,8 @@ GameObject* UpgradesPopupBuilder::Build(int sortingOrder) {
     popup->sectionsButtonsParent = &buttons->transform();
     popup->sections.Add(UpgradeStatsPopup::Section::myInfo, myInfo);
     popup->sections.Add(UpgradeStatsPopup::Section::upgrades, upgrades);
-    UIFactory::Button("CloseButton", w, {1, 1}, {100, 100}, {-30, -30}, Color::FromBytes(190, 60, 60), "X",
-                      56, [popup] { popup->ClosePopupButton(); });
+    UIFactory::Button("CloseButton", w, {1, 1}, {96, 96}, {-70, -70}, Color::FromBytes(190, 60, 60), "X", 52,
+                      [popup] { popup->ClosePopupButton(); });
 
     const std::pair<UpgradeStatsPopup::Section, const char*> sectionButtons[] = {
         {UpgradeStatsPopup::Section::myInfo, "MY INFO"}, {UpgradeStatsPopup::Section::upgrades, "UPGRADES"}};

@@ -63,9 +63,10 @@ GameObject* Effect(const char* name, engine::Transform* parent, engine::Color co
     return root;
 }
 
-GameObject* SpritePopup(const std::string& picture, float lifetime, int order) {
+GameObject* SpritePopup(const std::string& picture, const char* words, float lifetime, int order) {
     GameObject* go = GameObject::Create(picture);
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->caption = words;
     sr->sprite = engine::Sprite::Create(engine::TextureLibrary::Find(picture), {}, {0.5f, 0.5f}, 100);
     sr->sortingOrder = order;
     go->AddComponent<VfxLifetime>()->lifetime = lifetime;
@@ -203,11 +204,16 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
         go->AddComponent<VfxLifetime>()->lifetime = 1.5f;
         return go;
     };
-    for (const char* word :
-         {"compliment_great", "compliment_awesome", "compliment_amazing", "compliment_superb"})
-        vfx->complimentsPrefabs.push_back(
-            [word](engine::Transform*) { return SpritePopup(word, 1.0f, 200); });
-    vfx->comboParticle = [](engine::Transform*) { return SpritePopup("combo", 1.2f, 200); };
+    // The words are the ones the art tool letters into these pictures.
+    const std::pair<const char*, const char*> compliments[] = {{"compliment_great", "GREAT!"},
+                                                               {"compliment_awesome", "AWESOME!"},
+                                                               {"compliment_amazing", "AMAZING!"},
+                                                               {"compliment_superb", "SUPERB!"}};
+    for (const auto& compliment : compliments)
+        vfx->complimentsPrefabs.push_back([compliment](engine::Transform*) {
+            return SpritePopup(compliment.first, compliment.second, 1.0f, 200);
+        });
+    vfx->comboParticle = [](engine::Transform*) { return SpritePopup("combo", "COMBO!", 1.2f, 200); };
     parts.vfx = vfx;
     return parts;
 }

@@ -100,4 +100,67 @@ TEST_F(ScreenScriptTest, BadLinesNameTheFileAndLine) {
     }
 }
 
+// The ad screen in a script: closed early it gives nothing, waited out it opens the box. A
+// box's free option is free the first time and needs an advertisement after that.
+TEST_F(ScreenScriptTest, AnAdvertisementIsClosedOrWatchedToItsEnd) {
+    ASSERT_EQ(Run("wait 1\n"
+                  "tap random-box-tab\n"
+                  "tap buy-button\n"
+                  "wait 2.5\n"
+                  "tap ok-button\n"
+                  "tap buy-button\n"
+                  "wait 1\n"
+                  "dump-ui ad.json\n"
+                  "tap ad-close-button\n"
+                  "wait 0.5\n"
+                  "dump-ui closed.json\n"
+                  "tap buy-button\n"
+                  "wait 5.5\n"
+                  "dump-ui watched.json\n"),
+              0)
+        << Err();
+    const nlohmann::json ad = Dump("ad.json"), closed = Dump("closed.json"), watched = Dump("watched.json");
+    EXPECT_EQ(ad["state"]["ads"], "screen");
+    EXPECT_TRUE(Shows(ad, "AdLabel", "Advertisement"));
+    EXPECT_TRUE(Shows(ad, "Seconds", "4"));
+    EXPECT_FALSE(Shows(closed, "AdLabel", "Advertisement"));
+    EXPECT_FALSE(Shows(closed, "Title", "YOU GOT")) << "closed early: no box";
+    EXPECT_FALSE(Shows(watched, "AdLabel", "Advertisement"));
+    EXPECT_TRUE(Shows(watched, "Title", "YOU GOT"));
+}
+
+// Right after a popup opens its buttons are still sliding in; a tap waits for them, as a
+// player does, and presses the one of the popup in front.
+TEST_F(ScreenScriptTest, ATapRightAfterAPopupOpensPressesItsButton) {
+    ASSERT_EQ(Run("wait 0.5\n"
+                  "tap missions-button\n"
+                  "dump-ui open.json\n"
+                  "tap close-button\n"
+                  "wait 0.5\n"
+                  "dump-ui closed.json\n"),
+              0)
+        << Err();
+    EXPECT_TRUE(Shows(Dump("open.json"), "Title", "MISSIONS"));
+    EXPECT_FALSE(Shows(Dump("closed.json"), "Title", "MISSIONS"));
+}
+
+// Pictures of lettering in the world (the compliment after a summon) are drawn texts too.
+TEST_F(ScreenScriptTest, TheDumpListsTheLetteringDrawnInTheWorld) {
+    std::string script = "wait 1\nhold field 2.4\n";
+    for (int i = 0; i < 10; ++i) script += "wait 0.2\ndump-ui after" + std::to_string(i) + ".json\n";
+    ASSERT_EQ(Run(script), 0) << Err();
+    bool seen = false;
+    for (int i = 0; i < 10; ++i) {
+        const nlohmann::json dump = Dump("after" + std::to_string(i) + ".json");
+        for (const auto& t : dump["texts"]) {
+            const std::string text = t["text"];
+            if (text != "GREAT!" && text != "AWESOME!" && text != "AMAZING!" && text != "SUPERB!") continue;
+            seen = true;
+            EXPECT_GT(t["width"].get<int>(), 0);
+            EXPECT_GE(t["y"].get<int>(), 0);
+        }
+    }
+    EXPECT_TRUE(seen) << "a summon's compliment shows within two seconds";
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsCell.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,15 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
+namespace {
+// Native size, shrunk (never grown) to fit `slot` with its proportions kept.
+engine::Vector2 FitInside(engine::Vector2 native, engine::Vector2 slot) {
+    if (native.x <= 0 || native.y <= 0 || slot.x <= 0 || slot.y <= 0) return native;
+    const float scale = std::min({1.0f, slot.x / native.x, slot.y / native.y});
+    return native * scale;
+}
+}  // namespace
+
 void DailyLoginGiftsCell::Setup(int dayIndex, int todayIndex, State state) {
     const GameDesignSO* config = GameDesign::Config();
     const DailyLoginGiftsSO* table = DailyLoginGiftsManager::Instance()
@@ -27,8 +38,11 @@ void DailyLoginGiftsCell::Setup(int dayIndex, int todayIndex, State state) {
             iconImage->sprite = UISprites::Get(prize.resourceDataSO->MultipleIcon(prize.amount));
             if (!iconImage->sprite) iconImage->sprite = UISprites::Get(prize.resourceDataSO->icon);
             if (iconImage->sprite)
-                if (auto* rect = iconImage->GetComponent<engine::RectTransform>())
-                    rect->SetSize({iconImage->sprite->rect.width, iconImage->sprite->rect.height});
+                if (auto* rect = iconImage->GetComponent<engine::RectTransform>()) {
+                    if (iconSlot_.x <= 0 || iconSlot_.y <= 0) iconSlot_ = rect->size();
+                    rect->SetSize(FitInside({iconImage->sprite->rect.width, iconImage->sprite->rect.height},
+                                            iconSlot_));
+                }
         }
         if (amountText) amountText->text = "x" + std::to_string(prize.amount);
     }

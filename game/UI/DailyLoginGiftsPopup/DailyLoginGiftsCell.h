@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Image;
@@ -21,4 +22,8 @@ public:
     void Setup(int dayIndex, int todayIndex, State state);
     void ClaimPrizeButton();
     void ComeBackTomorrowButton();
+
+private:
+    // The icon's box as the card was laid out: a picture at its native size is shrunk into it.
+    engine::Vector2 iconSlot_{};
 };

@@ -50,15 +50,15 @@ void Hud::SetVignetteActive(bool active) {
 void Hud::SetupBar(Creature* creature) {
     EnemyDataSO* enemy = creature ? creature->enemyDataSO : nullptr;
     if (enemy && enemyNameText) {
-        if (BankModeManager::Active()) {
+        // Only the objects of the sequence have a number: the bank object placed as bank mode
+        // ends is not one of them.
+        GameDesignSO* config = GameDesign::Config();
+        const auto it = config ? std::find(config->objects.begin(), config->objects.end(), enemy)
+                               : std::vector<EnemyDataSO*>::iterator{};
+        if (BankModeManager::Active() || !config || it == config->objects.end()) {
             enemyNameText->text = enemy->enemyName;
         } else {
-            int index = 0;
-            if (GameDesignSO* config = GameDesign::Config()) {
-                auto it = std::find(config->objects.begin(), config->objects.end(), enemy);
-                index = static_cast<int>(it - config->objects.begin());
-            }
-            enemyNameText->text = std::to_string(index + 1) + ". " + enemy->enemyName;
+            enemyNameText->text = std::to_string(it - config->objects.begin() + 1) + ". " + enemy->enemyName;
         }
     }
     if (enemyHpBarBack) enemyHpBarBack->SetFillAmount(0);

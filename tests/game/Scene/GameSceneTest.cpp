@@ -7,10 +7,13 @@
 #include "engine/services/UtcClock.h"
 #include "game/ChallengeManager.h"
 #include "game/DailyLoginGiftsManager.h"
+#include "game/Data/GameDesignSO.h"
 #include "game/Scene/GameScene.h"
+#include "game/Tutorial/Phases/TutorialPhase_UpgradeButton.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/MissionsPopup/MissionsPopup.h"
 #include "game/UI/ToastMessageUI.h"
+#include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/Time/TimeKeeper.h"
 
@@ -106,13 +109,18 @@ TEST_F(GameSceneTest, TheSceneLoadsAgainOverTheObjectsThatOutliveALoad) {
     for (int i = 0; i < 120; ++i) engine::Scene::Frame(1.0f / 60);
     EXPECT_TRUE(DescribeGameState()["object"].is_object());
 }
-// The back key closes the open popup as its close button would, but not while the tutorial
-// leads, and does nothing with no popup open.
+// The back key closes the open popup as its close button would, but not while a tutorial
+// overlay asks for another tap, and does nothing with no popup open.
 TEST_F(GameSceneTest, TheBackKeyClosesTheOpenPopupOnceTheTutorialIsOver) {
     GameSceneOptions options;
     options.headless = true;
     options.openScreen = "missions";
     engine::Scene::Load([&] { BuildGameScene(options); });
+    // The phase that dims the screen around the upgrades tab.
+    const auto& phases = GameDesign::Config()->tutorialPhases;
+    for (std::size_t i = 0; i < phases.size(); ++i)
+        if (dynamic_cast<TutorialPhase_UpgradeButton*>(phases[i]))
+            TutorialManager::Instance()->currentTutorialPhase = static_cast<int>(i);
     auto frames = [](int n) {
         for (int i = 0; i < n; ++i) engine::Scene::Frame(1.0f / 60);
     };
@@ -128,9 +136,12 @@ TEST_F(GameSceneTest, TheBackKeyClosesTheOpenPopupOnceTheTutorialIsOver) {
     ASSERT_TRUE(missions->gameObject()->activeInHierarchy());
     ASSERT_NE(TutorialManager::Instance()->CurrentPhase(), nullptr) << "a new player starts in the tutorial";
     back();
-    EXPECT_TRUE(missions->gameObject()->activeInHierarchy()) << "the tutorial's taps come first";
+    EXPECT_TRUE(missions->gameObject()->activeInHierarchy()) << "the tutorial's tap comes first";
 
-    TutorialManager::Instance()->currentTutorialPhase = 1 << 20;  // past the last phase
+    TutorialManager* tutorial = TutorialManager::Instance();
+    tutorial->currentTutorialPhase = 1 << 20;  // past the last phase
+    if (tutorial->currentTutorialUI) engine::GameObject::Destroy(tutorial->currentTutorialUI);
+    tutorial->currentTutorialUI = nullptr;
     ASSERT_EQ(TutorialManager::Instance()->CurrentPhase(), nullptr);
     back();
     EXPECT_FALSE(missions->gameObject()->activeInHierarchy());
