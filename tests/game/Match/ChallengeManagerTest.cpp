@@ -190,6 +190,11 @@ TEST_F(ChallengeManagerTest, RewardsPayOnceRaiseTheLevelAndMayUnlockTheNextObjec
     Start();
     Creature::OnCreatureSummoned.Invoke(nullptr);
     ASSERT_TRUE(challenges->challengeWon);
+    // Paid and marked for saving as it is won, before the result is answered.
+    EXPECT_EQ(record().resources[Key(*gold)], 300);
+    EXPECT_EQ(record().unlockedObjects[Key(*object)].challengeLevel, 1);
+    EXPECT_EQ(record().selectedObject, Key(*next));
+    EXPECT_TRUE(saves->IsDirty());
     challenges->GetChallengeRewards();
     challenges->GetChallengeRewards();
     // 30 times the object's per-summon reward of 10.
