@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the pictures under docs/: every docs/scripts/*.txt is played offscreen on a
 # fresh data folder (a line "# args: ..." adds arguments, e.g. --tutorial), then the
-# simulator and loot box plots; every PNG is shrunk to 540 pixels wide.
+# simulator and loot box plots. The screens are shrunk to 432 pixels wide: legible, and some
+# forty of them stay near 3 MB. SCREENS_ONLY=1 stops after the screens (the plots take long).
 #   scripts/make-docs.sh [build dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +31,11 @@ for script in "$root"/docs/scripts/*.txt; do
     exit 1
   fi
 done
+find "$pictures" -name '*.png' -print0 | xargs -0 "$design" thumbnail --width 432
+if [ "${SCREENS_ONLY:-0}" = 1 ]; then
+  echo "make-docs: $(find "$pictures" -name '*.png' | wc -l) screens, $(du -sh "$pictures" | cut -f1)"
+  exit 0
+fi
 
 rm -rf "$root/docs/sim" "$root/docs/lootbox"
 # The model against the real game: 1000 new players each, half an hour of play. The game's
@@ -41,5 +47,4 @@ rm -rf "$root/docs/sim" "$root/docs/lootbox"
 find "$root/docs/sim" "$root/docs/lootbox" -type f ! -name '*.png' ! -name compare.csv -delete
 
 # The plots keep their size: their labels are read, not glanced at.
-find "$root/docs/pictures" -name '*.png' -print0 | xargs -0 "$design" thumbnail --width 540
 echo "make-docs: $(find "$root/docs" -name '*.png' | wc -l) pictures, $(du -sh "$root/docs" | cut -f1)"
