@@ -19,7 +19,8 @@ TEST(ReadmePictures, EveryPictureTheReadmeShowsIsInTheTree) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::regex picture(R"(!\[[^\]]*\]\(([^)]+\.png)\))");
     int shown = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator();
+         ++it) {
         ++shown;
         EXPECT_TRUE(fs::is_regular_file(root / (*it)[1].str())) << (*it)[1].str();
     }
