@@ -16,6 +16,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/sdl/SdlRumble.h"
 #include "engine/sdl/SdlWindow.h"
 #endif
 
@@ -40,6 +41,10 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     engine::SdlWindow window;
     engine::SdlWindow::Options windowOptions;
     windowOptions.offscreen = shot;
+    if (options.width > 0 && options.height > 0) {
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+    }
     if (!window.Open(windowOptions, error)) {
         err << "beamcaller: " << error << "\n";
         return 1;
@@ -55,6 +60,16 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
         std::string audioError;
         audio = engine::SdlAudio::Open(audioError);
         if (!audio) engine::Log::Warning("no sound: " + audioError);
+    }
+    // Haptics on a rumble-capable controller when there is one; a picture feels nothing.
+    std::shared_ptr<engine::SdlRumble> rumble;
+    if (!shot) {
+        std::string rumbleError;
+        rumble = engine::SdlRumble::Open(rumbleError);
+        if (rumble)
+            engine::Vibrator::SetBackend(rumble);
+        else
+            engine::Log::Warning("no haptics: " + rumbleError);
     }
 
     // A picture is reproducible: fixed frames on a clock that follows them, fixed seed.
@@ -122,6 +137,8 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     engine::TextureLibrary::Clear();
     engine::AudioBackend::Set(nullptr);
     audio.reset();
+    if (rumble) engine::Vibrator::SetBackend(nullptr);
+    rumble.reset();
     engine::Time::SetClock(nullptr);
     return code;
 }

@@ -20,6 +20,8 @@ struct WindowRunOptions {
     // Offscreen: start as a player who has reached this object (1-based); 0 for the saved one.
     int startObject = 0;
     double offsetMinutes = 0;
+    // The screen the scene sees, in pixels; 0 for the reference portrait size.
+    int width = 0, height = 0;
 };
 
 // True when this build has the window backend.

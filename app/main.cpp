@@ -98,6 +98,18 @@ int main(int argc, char** argv) {
     app.add_option("--object", window.startObject,
                    "Offscreen: start as a player who has reached object N (1-based), e.g. a boss fight's")
         ->check(CLI::Range(1, 1000));
+    std::string size;
+    app.add_option("--size", size, "Screen size the game sees, WIDTHxHEIGHT in pixels (default 1125x2436)")
+        ->check([&window](const std::string& value) -> std::string {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+                w < 100 || h < 100 || w > 8192 || h > 8192)
+                return "expected WIDTHxHEIGHT between 100 and 8192 pixels, got `" + value + "`";
+            window.width = w;
+            window.height = h;
+            return "";
+        });
     app.add_option("--dump-ui", window.dumpUiPath,
                    "Offscreen: write the visible texts and the state of the last frame as JSON");
     try {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/CameraView.h"
 
 void CameraController::Awake() {
@@ -44,14 +45,31 @@ CameraController::ShakeConfig CameraController::ShakeFor(float power) const {
     return shake;
 }
 
+float CameraController::ScreenPixelSize() const {
+    const float height = engine::Camera::screenSize.y;
+    return cam && height > 0 ? 2 * cam->orthographicSize / height : 0;
+}
+
 void CameraController::ShakeCamera(float power) {
     if (!cameraShakeTransform) return;
     const ShakeConfig shake = ShakeFor(power);
     engine::Transform* holder = cameraShakeTransform;
+    // Snapped to whole world units a shake of a tenth of a unit would never move the view;
+    // whole pixels of the screen keep the picture crisp and still shake it.
+    auto place = [this, holder](engine::Vector3 offset) {
+        const float pixel = snapping ? ScreenPixelSize() : 0;
+        if (pixel > 0) {
+            offset.x = std::round(offset.x / pixel) * pixel;
+            offset.y = std::round(offset.y / pixel) * pixel;
+        }
+        holder->localPosition = offset;
+    };
     // Overlapping shakes each end at their own start, which may be another's offset: the
     // holder goes back to rest explicitly.
-    engine::Tween::ShakePosition(*holder, shake.duration, shake.strength, shake.vibrato, randomness, snapping,
-                                 fadeOut, shakeRandomnessMode)
+    engine::Tween::Shake([holder] { return holder->localPosition; }, place, shake.duration,
+                         {shake.strength, shake.strength, 0}, shake.vibrato, randomness, false, fadeOut,
+                         shakeRandomnessMode)
+        .SetLink(holder->gameObject())
         .OnComplete([holder] {
             holder->localPosition = {0, 0, 0};
         });

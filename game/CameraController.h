@@ -31,6 +31,7 @@ public:
     ShakeConfig minShakeConfig{0.15f, 0.1f, 10};
     ShakeConfig maxShakeConfig{0.3f, 0.3f, 20};
     float randomness = 90;
+    // Offsets snap to whole pixels of the screen.
     bool snapping = true;
     bool fadeOut = false;
     engine::ShakeRandomness shakeRandomnessMode = engine::ShakeRandomness::harmonic;
@@ -51,6 +52,8 @@ public:
     // The shake that ShakeCamera(power) plays, power clamped to 0…1.
     ShakeConfig ShakeFor(float power) const;
     void ShakeCamera(float power);
+    // World units of one screen pixel at the camera's current zoom; 0 without a camera.
+    float ScreenPixelSize() const;
     void SetCameraZoom(float yPos, float cameraOrthSize, bool isChallenge, float zoomTime = 0);
     void ZoomOnPlayer();
     engine::Routine ZoomOnPlayerCo();

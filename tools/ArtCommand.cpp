@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/Command.h"
@@ -636,6 +637,69 @@ void Pile(cairo_t* cr, const Painter& icon, int count) {
     }
 }
 
+// The sky behind the play field, a portrait screen at half the reference size: dusk blue
+// over far hills that reach down past where the ground may stand at any zoom.
+void Backdrop(cairo_t* cr) {
+    const double w = 563, h = 1218;
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.7);
+    const Rgb top = Hex(0x1f2a5c), middle = Hex(0x3a5494), low = Hex(0x7fa3c9);
+    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.55, middle.r, middle.g, middle.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    // A fixed scatter of stars, fading toward the horizon.
+    unsigned seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 8) & 0xffff) / 65535.0;
+    };
+    for (int i = 0; i < 70; ++i) {
+        const double x = next() * w, y = next() * h * 0.45, r = 0.8 + next() * 1.6;
+        cairo_set_source_rgba(cr, 1, 1, 0.95, 0.85 * (1 - y / (h * 0.5)));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    // The moon with a soft halo.
+    cairo_pattern_t* halo = cairo_pattern_create_radial(350, 440, 16, 350, 440, 95);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.97, 0.85, 0.35);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.97, 0.85, 0);
+    cairo_set_source(cr, halo);
+    cairo_arc(cr, 350, 440, 95, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    Ellipse(cr, 350, 440, 32, 32);
+    cairo_set_source_rgb(cr, 1, 0.96, 0.82);
+    cairo_fill(cr);
+    // Two soft clouds.
+    for (auto [x, y, s] : {std::tuple{130.0, 560.0, 0.9}, std::tuple{430.0, 300.0, 0.75}}) {
+        cairo_set_source_rgba(cr, 0.85, 0.9, 1, 0.18);
+        for (auto [dx, dy, r] : {std::tuple{-50.0, 8.0, 34.0}, {0.0, -6.0, 46.0}, {52.0, 6.0, 32.0}}) {
+            Ellipse(cr, x + dx * s, y + dy * s, r * s * 1.4, r * s * 0.8);
+            cairo_fill(cr);
+        }
+    }
+    // Far hills, two rows, the nearer darker; filled to the bottom edge.
+    const Rgb far = Hex(0x4f6a9e), nearer = Hex(0x3b4f7d);
+    for (auto [base, amp, c, phase] :
+         {std::tuple{700.0, 60.0, far, 0.3}, std::tuple{760.0, 45.0, nearer, 1.7}}) {
+        cairo_move_to(cr, 0, h);
+        for (int i = 0; i <= 70; ++i) {
+            const double t = i / 70.0;
+            const double y =
+                base - amp * (0.6 * std::sin(t * 5.1 + phase) + 0.4 * std::sin(t * 11.3 + phase * 2));
+            cairo_line_to(cr, t * w, y);
+        }
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_fill(cr);
+    }
+}
+
 struct Job {
     std::string name;
     int w, h;
@@ -686,6 +750,7 @@ std::vector<Job> Jobs() {
         jobs.push_back({"equip_relic_" + n, 128, 128, [c](cairo_t* cr) { RelicIcon(cr, c); }});
     }
     jobs.push_back({"magic_circle", 256, 256, MagicCircle});
+    jobs.push_back({"background", 563, 1218, Backdrop});
     for (auto [name, word] : {std::pair{"compliment_great", "GREAT!"},
                               {"compliment_awesome", "AWESOME!"},
                               {"compliment_amazing", "AMAZING!"},

@@ -18,12 +18,16 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Play() {
-    if (!playing_) playTime_ = 0;
+    if (!playing_) {
+        playTime_ = 0;
+        burstDue_ = true;  // counted when it is due: a system plays on awake before it is set up
+    }
     playing_ = true;
 }
 
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
+    burstDue_ = false;
     emitDebt_ = 0;
     if (clear) Clear();
 }
@@ -34,18 +38,20 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
     Vector3 origin = transform().position();
+    const float scale = std::fabs(transform().lossyScale().x);
     Vector3 dir = direction.sqrMagnitude() > 0 ? direction.normalized() : Vector3{0, 1, 0};
     float baseAngle = std::atan2(dir.y, dir.x);
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         float angle = baseAngle + Random::Range(-spreadAngle, spreadAngle) * Mathf::Deg2Rad;
         Particle p;
-        float r = shapeRadius * std::sqrt(Random::value());
+        float r = shapeRadius * scale * std::sqrt(Random::value());
         float a = Random::Range(0.0f, 2 * Mathf::PI);
         p.position = origin + Vector3{std::cos(a) * r, std::sin(a) * r, 0};
-        p.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * startSpeed;
+        p.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * (startSpeed * scale);
         p.lifetime = std::max(1e-3f, startLifetime);
-        p.size = startSize;
+        p.size = startSize * scale;
         p.startColor = startColor;
+        p.scale = scale;
         particles_.push_back(p);
     }
 }
@@ -54,13 +60,17 @@ void ParticleSystem::Simulate(float dt) {
     if (dt < 0) dt = 0;
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += gravity * dt;
+        p.velocity += gravity * (p.scale * dt);
         p.position += p.velocity * dt;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
     if (!playing_) return;
+    if (burstDue_) {
+        burstDue_ = false;
+        if (burstCount > 0) Emit(burstCount);
+    }
     playTime_ += dt;
     emitDebt_ += rateOverTime * dt;
     int whole = static_cast<int>(emitDebt_);

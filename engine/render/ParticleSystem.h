@@ -10,7 +10,9 @@
 namespace engine {
 
 // Round particles in world space: emitted at this object's position within a cone around
-// `direction`, moved by their velocity and gravity, coloured and sized over their life.
+// `direction`, moved by their velocity and gravity, coloured and sized over their life. The
+// object's scale scales what it emits (size, speed, shape and gravity), so a scaled effect
+// is a scaled copy of itself.
 class ParticleSystem : public Renderer {
 public:
     struct Particle {
@@ -20,6 +22,7 @@ public:
         float lifetime = 1;
         float size = 0.1f;
         Color startColor = Color::white();
+        float scale = 1;  // of the system when it was emitted; scales its gravity
     };
 
     float startLifetime = 1.0f;
@@ -29,6 +32,8 @@ public:
     Gradient colorOverLifetime;       // multiplies startColor; empty: white
     AnimationCurve sizeOverLifetime;  // multiplies the size; empty: 1
     float rateOverTime = 10;          // particles per second while playing
+    // Emitted at once by the first step after Play, wherever the object stands by then.
+    int burstCount = 0;
     Vector3 direction{0, 1, 0};
     float spreadAngle = 25;    // degrees either side of `direction`
     float shapeRadius = 0;     // emitted within this radius
@@ -61,6 +66,7 @@ public:
 private:
     std::vector<Particle> particles_;
     bool playing_ = false;
+    bool burstDue_ = false;
     float emitDebt_ = 0;
     float playTime_ = 0;
 };

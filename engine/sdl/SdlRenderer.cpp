@@ -102,8 +102,11 @@ void SdlRenderer::DrawFrame() {
     bg.a = 1;
     list_.Begin(width_, height_);
     list_.Fill({0, 0, width_, height_}, Packed(Bytes(bg)));
+    Canvas::screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
+    Canvas::ForceUpdateCanvases();
+    DrawCanvases(true);
     DrawWorld();
-    DrawCanvases();
+    DrawCanvases(false);
     lastDamage_ = list_.Compose(canvas_, !damageTracking_);
     if (frame_ % 30 == 0) EvictStale();
 }
@@ -335,10 +338,9 @@ void SdlRenderer::DrawParticles(ParticleSystem& ps) {
                     &view, Source(*dot_));
 }
 
-void SdlRenderer::DrawCanvases() {
-    Canvas::screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
-    Canvas::ForceUpdateCanvases();
+void SdlRenderer::DrawCanvases(bool behindWorld) {
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
+        if (canvas->behindWorld != behindWorld) continue;
         for (Graphic* g : canvas->GraphicsInOrder()) {
             Rect clip;
             bool clipped = g->ClipRect(clip);

@@ -67,7 +67,8 @@ private:
         std::tuple<std::uint64_t, std::uint64_t, std::array<int, 4>, std::array<int, 6>, std::uint32_t, bool>;
 
     void DrawWorld();
-    void DrawCanvases();
+    // The canvases drawn behind the world, or those over it.
+    void DrawCanvases(bool behindWorld);
     void DrawSprite(SpriteRenderer& sprite);
     void DrawLine(LineRenderer& line);
     void DrawParticles(ParticleSystem& particles);

@@ -24,6 +24,8 @@ public:
     // instead of inside its parent canvas. Nested layers take pointer hits only with a
     // GraphicRaycaster beside them.
     bool overrideSorting = false;
+    // A root canvas drawn before the world's renderers (a backdrop), not over them.
+    bool behindWorld = false;
     // Extra vertex data for the shaders of the graphics below (bit flags).
     static constexpr unsigned texCoord1Channel = 1u << 0;
     unsigned additionalShaderChannels = 0;

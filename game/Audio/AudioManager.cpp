@@ -12,6 +12,9 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
+    // The mixer outlives the scene: left muted, the next manager would take silence for its
+    // full level and could never be heard again.
+    if (mixer) mixer->SetFloat("MainVolume", maxVolumeAttenuation);
     if (instance_ == this) instance_ = nullptr;
 }
 

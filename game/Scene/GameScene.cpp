@@ -28,9 +28,11 @@
 #include "game/Scene/AdScreenView.h"
 #include "game/Scene/AutoPlayer.h"
 #include "game/Scene/BackKey.h"
+#include "game/Scene/BackgroundBuilder.h"
 #include "game/Scene/BossTemplate.h"
 #include "game/Scene/ChallengeScreenBuilder.h"
 #include "game/Scene/CreatureTemplate.h"
+#include "game/Scene/FieldEffects.h"
 #include "game/Scene/HudBuilder.h"
 #include "game/Scene/PlayerStatsPopupBuilder.h"
 #include "game/Scene/PopupsBuilder.h"
@@ -43,6 +45,7 @@
 #include "game/Scene/TutorialBuilder.h"
 #include "game/Scene/UpgradesPopupBuilder.h"
 #include "game/Scene/WizardRig.h"
+#include "game/SettingsManager.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
@@ -98,6 +101,8 @@ void BuildGameScene(const GameSceneOptions& options) {
     managers->AddComponent<FreeGiftsManager>();
     managers->AddComponent<DailyLoginGiftsManager>();
     AudioContent::Build(managers, AudioContent::DefaultDir());
+    // A player who muted the game starts muted: the saved settings apply before the first frame.
+    managers->AddComponent<SettingsManager>();
     auto* prefabs = GameObject::Create("Prefabs", &managers->transform())->AddComponent<PrefabRegistry>();
     prefabs->Register(CreatureTemplate::name, &CreatureTemplate::Build);
     prefabs->Register(BossTemplate::name, &BossTemplate::Build);
@@ -120,6 +125,7 @@ void BuildGameScene(const GameSceneOptions& options) {
         }
     }
     WizardRig::RegisterBeams(*prefabs);
+    prefabs->Register(FieldEffects::hitParticle, &FieldEffects::BuildHitParticle);
     managers->AddComponent<ChallengeManager>();
     const char* devEnv = std::getenv("BEAMCALLER_DEV_KEYS");
     const bool devKeys = options.devKeys || (devEnv && std::strcmp(devEnv, "1") == 0);
@@ -143,11 +149,13 @@ void BuildGameScene(const GameSceneOptions& options) {
         Point("BossFightSpawnPoint", &field->transform(), {0, kGroundY, 0});
     match->bossSpawnPoint = Point("BossSpawnPoint", &field->transform(), {0, kGroundY, 0});
     match->pedestal = Point("Pedestal", &field->transform(), {0, kGroundY, 0});
+    match->hitParticle = FieldEffects::hitParticle;
 
     if (options.autoplay) GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
     GameObject::Create("SessionCounters")->AddComponent<SessionCounters>();
     // Headless runs draw nothing; the window and screenshots get the placeholder look.
     if (!options.headless) GameObject::Create("SceneVisuals")->AddComponent<SceneVisuals>();
+    BackgroundBuilder::Build();
     // Built before the other popups, whose builder hands these buttons the popups they open.
     engine::Canvas* hud = HudBuilder::Build();
     GameObject* upgradesPopup = UpgradesPopupBuilder::Build();

@@ -1,5 +1,6 @@
 #include "game/Scene/HeadlessSession.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 
 nlohmann::json RunHeadlessSession(const HeadlessSessionOptions& options,
@@ -23,6 +24,9 @@ nlohmann::json RunHeadlessSession(const HeadlessSessionOptions& options,
 
     nlohmann::json state = DescribeGameState();
     state["frames"] = played;
+    float masterVolumeDb = 0;
+    engine::AudioMixer::Main().GetFloat("MainVolume", masterVolumeDb);
+    state["masterVolumeDb"] = masterVolumeDb;
     engine::Scene::Reset();
     engine::Time::SetClock(nullptr);
     return state;

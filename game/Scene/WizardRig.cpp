@@ -48,19 +48,31 @@ engine::ParticleSystem* Particles(GameObject* go, engine::Color color, float rat
     return ps;
 }
 
-GameObject* Effect(const char* name, engine::Transform* parent, engine::Color color, int children) {
+// The beam sets the effect's scale every frame (`shownAt`), and a scaled system emits scaled
+// particles: sizes and speeds here are those wanted on screen, divided by that scale.
+GameObject* Effect(const char* name, engine::Transform* parent, engine::Color color, int children,
+                   float shownAt) {
+    const float k = shownAt > 0 ? 1 / shownAt : 1;
     GameObject* root = GameObject::Create(name, parent);
-    Particles(root, color, 30, 0.8f, 0.25f)->spreadAngle = 180;
+    Particles(root, color, 30, 0.8f * k, 0.25f * k)->spreadAngle = 180;
     // A glow, sparks, and as the third child the particles that fly along the beam.
     for (int i = 0; i < children; ++i) {
         GameObject* child =
             GameObject::Create(std::string(name) + "_" + std::to_string(i), &root->transform());
         const bool offshot = i == 2;
-        auto* ps =
-            Particles(child, color, offshot ? 25.0f : 12.0f, offshot ? 6.0f : 1.2f, offshot ? 0.12f : 0.18f);
+        auto* ps = Particles(child, color, offshot ? 25.0f : 12.0f, (offshot ? 6.0f : 1.2f) * k,
+                             (offshot ? 0.12f : 0.18f) * k);
         if (offshot) ps->spreadAngle = 3;
     }
     return root;
+}
+
+// A one-off burst: `count` particles the first frame after it plays, none after.
+engine::ParticleSystem* Burst(GameObject* go, engine::Color color, int count, float speed, float size) {
+    auto* ps = Particles(go, color, 0, speed, size);
+    ps->loop = false;
+    ps->burstCount = count;
+    return ps;
 }
 
 GameObject* SpritePopup(const std::string& picture, const char* words, float lifetime, int order) {
@@ -106,8 +118,12 @@ engine::GameObject* WizardRig::BuildBeam(engine::Transform* parent, const std::s
     auto* beam = root->AddComponent<BeamVfx>();
     beam->beamTexture = engine::TextureLibrary::Find("beam_" + Lower(grade));
     beam->beamMaterial = engine::Material::Create("Beam");
-    beam->beamStartPrefab = [color](engine::Transform* p) { return Effect("BeamStart", p, color, 3); };
-    beam->beamEndPrefab = [color](engine::Transform* p) { return Effect("BeamHit", p, color, 2); };
+    beam->beamStartPrefab = [color, at = beam->startScale](engine::Transform* p) {
+        return Effect("BeamStart", p, color, 3, at);
+    };
+    beam->beamEndPrefab = [color, at = beam->hitScale](engine::Transform* p) {
+        return Effect("BeamHit", p, color, 2, at);
+    };
     root->SetActive(true);
     return root;
 }
@@ -194,13 +210,19 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
             }
     }
 
+    // Shown at 6 times the creature picture's scale: the values are a sixth of the burst seen.
     vfx->confettiParticle = [](engine::Transform* parent) {
         GameObject* go = GameObject::Create("Confetti", parent);
-        auto* ps = Particles(go, {1, 0.85f, 0.3f, 1}, 0, 3, 0.05f);
-        ps->loop = false;
-        ps->spreadAngle = 70;
-        ps->gravity = {0, -4, 0};
-        ps->Emit(40);
+        const engine::Color colors[] = {{1, 0.85f, 0.3f, 1}, {1, 0.45f, 0.65f, 1}, {0.45f, 0.85f, 1, 1}};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* host =
+                i == 0 ? go : GameObject::Create("Confetti_" + std::to_string(i), &go->transform());
+            auto* ps = Burst(host, colors[i], i == 0 ? 16 : 12, 0.95f, 0.035f);
+            ps->spreadAngle = 70;
+            ps->shapeRadius = 0.06f;
+            ps->startLifetime = 1.2f;
+            ps->gravity = {0, -1.3f, 0};
+        }
         go->AddComponent<VfxLifetime>()->lifetime = 1.5f;
         return go;
     };
@@ -214,6 +236,20 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
             return SpritePopup(compliment.first, compliment.second, 1.0f, 200);
         });
     vfx->comboParticle = [](engine::Transform*) { return SpritePopup("combo", "COMBO!", 1.2f, 200); };
+
+    // Golden sparks rising around the wizard when a stat is upgraded from the advert button.
+    if (auto* player = wizard->GetComponent<PlayerController>()) {
+        GameObject* go = GameObject::Create("UpgradeStatAdsParticle", &wizard->transform());
+        go->transform().localPosition = {0, 1.0f, 0};
+        auto* ps = Burst(go, {1, 0.85f, 0.35f, 1}, 36, 3.2f, 0.22f);
+        ps->playOnAwake = false;
+        ps->spreadAngle = 40;
+        ps->shapeRadius = 0.8f;
+        ps->startLifetime = 0.9f;
+        ps->gravity = {0, -2, 0};
+        ps->sizeOverLifetime = engine::AnimationCurve::Linear(1, 0.2f);
+        player->upgradeStatAdsParticle = ps;
+    }
     parts.vfx = vfx;
     return parts;
 }

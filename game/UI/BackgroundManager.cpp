@@ -10,6 +10,9 @@ void BackgroundManager::Awake() {
     canvasRect = gameObject()->GetComponent<engine::RectTransform>();
     if (background) backgroundOriginalWidth = background->size().x * background->transform().localScale.x;
     if (canvasRect) canvasWidth = canvasRect->size().x;
+    // A canvas laid out before the manager exists would never change width again, and a
+    // wide screen would keep a background narrower than itself.
+    if (canvasRect && background) Resize();
 }
 
 void BackgroundManager::Update() {

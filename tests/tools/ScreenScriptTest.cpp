@@ -163,4 +163,21 @@ TEST_F(ScreenScriptTest, TheDumpListsTheLetteringDrawnInTheWorld) {
     EXPECT_TRUE(seen) << "a summon's compliment shows within two seconds";
 }
 
+// Sound switched off in the settings is off when the game starts again: the next run's
+// state reports the master volume at silence.
+TEST_F(ScreenScriptTest, SoundSwitchedOffStaysOffInTheNextRun) {
+    auto nextRunDb = [&] {
+        const std::string line = "BEAMCALLER_DATA_DIR='" + (dir / "data").string() +
+                                 "' '" BEAMCALLER_GAME "' --headless --no-autoplay --seconds 0.5 >'" +
+                                 (dir / "state.json").string() + "' 2>/dev/null";
+        EXPECT_EQ(std::system(line.c_str()), 0);
+        const nlohmann::json state = Dump("state.json");
+        return state.value("masterVolumeDb", 1.0);
+    };
+    ASSERT_EQ(Run("wait 0.5\n"), 0) << Err();
+    EXPECT_EQ(nextRunDb(), 0.0);
+    ASSERT_EQ(Run("wait 0.5\ntap settings-button\nwait 0.6\ntap setting-sound/toggle\nwait 0.2\n"), 0)
+        << Err();
+    EXPECT_EQ(nextRunDb(), -80.0);
+}
 }  // namespace

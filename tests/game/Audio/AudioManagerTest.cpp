@@ -122,6 +122,7 @@ TEST_F(AudioManagerTest, MasterVolumeInterpolatesInDecibelsFromTheLevelFoundAtCr
         float db = 1;
         ASSERT_TRUE(mixer.GetFloat("MainVolume", db));
         EXPECT_FLOAT_EQ(db, c.expected) << c.start << " " << c.volume;
+        manager->mixer = nullptr;  // this mixer ends with the iteration
     }
 }
 
