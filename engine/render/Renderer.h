@@ -4,9 +4,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
 namespace engine {
+
+// An axis-aligned world box.
+struct Bounds2D {
+    Vector2 min, max;
+    Vector2 center() const { return (min + max) * 0.5f; }
+    Vector2 size() const { return max - min; }
+};
 
 // Something drawn by the world camera. Drawn back to front by sorting layer, then sorting
 // order (a SortingGroup above makes its renderers sort as one unit at the group's place),

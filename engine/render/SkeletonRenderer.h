@@ -35,6 +35,9 @@ public:
     // What is drawn in place of `material`; itself without an override.
     std::shared_ptr<Material> MaterialToDraw() const;
     SkeletonAnimation* skeletonAnimation() const;
+    // World-space box around every slot that shows an attachment; the object's position
+    // when none does.
+    Bounds2D bounds() const;
 };
 
 }  // namespace engine

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-struct Bounds2D {
-    Vector2 min, max;
-    Vector2 center() const { return (min + max) * 0.5f; }
-    Vector2 size() const { return max - min; }
-};
-
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;

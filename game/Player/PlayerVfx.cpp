@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Creature/Creature.h"
 #include "game/Creature/CreatureRecompose.h"
@@ -135,11 +136,16 @@ engine::Routine PlayerVfx::SpawnConfettiParticle(Creature* creature) {
     if (!confettiParticle || !Alive(creature)) co_return;
     engine::Vector3 centre = creature->transform().position();
     float scale = 1;
-    if (auto* renderer = creature->gameObject()->GetComponentInChildren<engine::SpriteRenderer>()) {
+    // The creature's picture: its skeleton's renderer, or a plain sprite on a creature without one.
+    auto from = [&](const auto* renderer) {
         const engine::Vector2 c = renderer->bounds().center();
         centre = {c.x, c.y, renderer->transform().position().z};
         scale = renderer->transform().localScale.x;
-    }
+    };
+    if (auto* skeleton = creature->gameObject()->GetComponentInChildren<engine::SkeletonRenderer>())
+        from(skeleton);
+    else if (auto* sprite = creature->gameObject()->GetComponentInChildren<engine::SpriteRenderer>())
+        from(sprite);
     engine::GameObject* confetti = confettiParticle(nullptr);
     if (!confetti) co_return;
     confetti->transform().SetPosition(centre);

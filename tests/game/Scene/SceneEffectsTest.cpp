@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -123,8 +123,8 @@ TEST_F(SceneEffectsTest, ConfettiBurstsFromTheSummonedCreaturesPicture) {
     });
     for (int i = 0; i < 60 * 30 && !summoned; ++i) Frames(1);
     ASSERT_NE(summoned, nullptr) << "autoplay summoned nothing";
-    engine::SpriteRenderer* picture =
-        summoned->gameObject()->GetComponentInChildren<engine::SpriteRenderer>();
+    // The creature is drawn by its rig.
+    auto* picture = summoned->gameObject()->GetComponentInChildren<engine::SkeletonRenderer>();
     ASSERT_NE(picture, nullptr);
 
     std::vector<engine::ParticleSystem*> confetti;
