@@ -34,6 +34,10 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     HierarchyChanged();
+    // Under an inactive parent no component changes state. Inside another walk a callback
+    // may meet components that walk has not reached yet, so those still walk.
+    Transform* parent = transform_.parent();
+    if (parent && !parent->gameObject()->activeInHierarchy() && !Scene::InActivationWalk()) return;
     Scene::RefreshActivation(this);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <unordered_set>
 
@@ -31,7 +32,6 @@ struct Hook {
 
 struct SceneState {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order
-    std::vector<Component*> ordered;                   // priority, then creation
     std::vector<Component*> byCreation;                // creation order, for the finders
     std::vector<Component*> pendingLoad;
     std::vector<GameObject*> destroyObjects;
@@ -39,7 +39,14 @@ struct SceneState {
     std::vector<std::unique_ptr<RoutineEntry>> routines;
     std::vector<Hook> hooks;
     std::vector<std::function<void()>> deferredLoads;
-    std::vector<Component*> snapshot;
+    // Components whose OnEnable ran without OnDisable, priority then creation: the only
+    // ones a frame phase calls. Most of the scene sits in hidden popups.
+    std::vector<Component*> live;
+    std::uint64_t liveVersion = 0;  // bumped on every change to `live`
+    // One pair per nested activation walk (callbacks may activate more); a deque keeps the
+    // outer walks' buffers in place.
+    std::deque<std::pair<std::vector<GameObject*>, std::vector<Component*>>> walkBuffers;
+    std::size_t activationDepth = 0;
     HookId lastHook = 0;
     std::uint64_t nextCreation = 1;
     std::uint64_t nextRoutine = 1;
@@ -56,6 +63,51 @@ SceneState& S() {
 bool Before(const Component* a, const Component* b) {
     if (a->order() != b->order()) return a->order() < b->order();
     return a->creationIndex() < b->creationIndex();
+}
+
+void SetLive(Component* c, bool on) {
+    auto& live = S().live;
+    auto it = std::lower_bound(live.begin(), live.end(), c, Before);
+    if (on) {
+        if (it != live.end() && *it == c) return;
+        live.insert(it, c);
+    } else {
+        if (it == live.end() || *it != c) return;
+        live.erase(it);
+    }
+    ++S().liveVersion;
+}
+
+// Calls `f` for each component that was in the scene when the phase began and is enabled
+// when its turn comes, in priority then creation order. Callbacks may enable, disable,
+// add or destroy components; the walk finds its place again after each change.
+template <class F>
+void ForEachLive(F f) {
+    auto& s = S();
+    const std::uint64_t limit = s.nextCreation;  // added during the phase: next frame
+    std::size_t i = 0;
+    std::uint64_t version = s.liveVersion;
+    Component* last = nullptr;
+    std::pair<int, std::uint64_t> lastKey{};
+    while (true) {
+        if (version != s.liveVersion) {
+            version = s.liveVersion;
+            i = last ? static_cast<std::size_t>(std::upper_bound(s.live.begin(), s.live.end(), lastKey,
+                                                                 [](const auto& key, const Component* c) {
+                                                                     if (key.first != c->order())
+                                                                         return key.first < c->order();
+                                                                     return key.second < c->creationIndex();
+                                                                 }) -
+                                                s.live.begin())
+                     : 0;
+        }
+        if (i >= s.live.size()) break;
+        Component* c = s.live[i++];
+        last = c;
+        lastKey = {c->order(), c->creationIndex()};
+        if (c->creationIndex() >= limit) continue;
+        f(c);
+    }
 }
 
 void RunHooks(FramePhase phase) {
@@ -179,11 +231,12 @@ void Scene::FlushDestroyed() {
             if (c->gameObject()->IsDestroyed()) continue;  // goes with its object below
             if (c->onEnabled_) {
                 c->onEnabled_ = false;
+                SetLive(c, false);
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
             Scene::StopRoutines(c);
-            std::erase(s.ordered, c);
+            if (std::erase(s.live, c)) ++s.liveVersion;
             std::erase(s.byCreation, c);
             std::erase(s.pendingLoad, c);
             GameObject* owner = c->gameObject();
@@ -211,6 +264,7 @@ void Scene::FlushDestroyed() {
             for (Component* c : comps(go))
                 if (c->onEnabled_) {
                     c->onEnabled_ = false;
+                    SetLive(c, false);
                     c->OnDisable();
                 }
         for (GameObject* go : doomed)
@@ -225,7 +279,7 @@ void Scene::FlushDestroyed() {
                 Scene::StopRoutines(c.get());
             }
         auto removed = [](Component* c) { return c->removed_; };
-        std::erase_if(s.ordered, removed);
+        if (std::erase_if(s.live, removed)) ++s.liveVersion;
         std::erase_if(s.byCreation, removed);
         std::erase_if(s.pendingLoad, removed);
         std::erase_if(s.destroyComponents, removed);
@@ -289,7 +343,6 @@ void Scene::AddObject(GameObject* go) {
 void Scene::AddComponent(Component* c) {
     auto& s = S();
     c->creationIndex_ = s.nextCreation++;
-    s.ordered.insert(std::upper_bound(s.ordered.begin(), s.ordered.end(), c, Before), c);
     s.byCreation.push_back(c);
     if (c->IsDestroyed()) return;  // added to a doomed object: never wakes
     if (s.loading) {
@@ -312,18 +365,43 @@ void Scene::Refresh(Component* c) {
     bool want = !c->IsDestroyed() && c->enabled_ && go->activeInHierarchy();
     if (want && !c->onEnabled_) {
         c->onEnabled_ = true;
+        SetLive(c, true);
         c->OnEnable();
     } else if (!want && c->onEnabled_) {
         c->onEnabled_ = false;
+        SetLive(c, false);
         c->OnDisable();
     }
 }
 
+// Subtree in hierarchy order; fills each object's remembered activeInHierarchy on the way
+// down, so no object walks up to the root on its own.
+void Scene::CollectActive(GameObject* go, bool parentActive, std::vector<GameObject*>& out) {
+    const bool active = parentActive && go->activeSelf_;
+    go->activeVersion_ = GameObject::hierarchyVersion_;
+    go->activeInHierarchy_ = active;
+    out.push_back(go);
+    auto& t = go->transform();
+    for (int i = 0; i < t.childCount(); ++i) CollectActive(t.GetChild(i)->gameObject(), active, out);
+}
+
+bool Scene::InActivationWalk() {
+    return S().activationDepth > 0;
+}
+
 void Scene::RefreshActivation(GameObject* root) {
-    std::vector<GameObject*> sub;
-    Collect(root, sub);
+    auto& s = S();
+    if (s.walkBuffers.size() <= s.activationDepth) s.walkBuffers.emplace_back();
+    auto& [sub, comps] = s.walkBuffers[s.activationDepth];
+    ++s.activationDepth;
+    struct Guard {
+        ~Guard() { --S().activationDepth; }
+    } guard;
+    sub.clear();
+    Transform* parent = root->transform().parent();
+    CollectActive(root, !parent || parent->gameObject()->activeInHierarchy(), sub);
     for (GameObject* go : sub) {
-        std::vector<Component*> comps;
+        comps.clear();
         for (auto& c : go->components()) comps.push_back(c.get());
         bool active = go->activeInHierarchy();
         for (Component* c : comps) {
@@ -373,25 +451,23 @@ void Scene::Frame(float dt) {
     Input::BeginFrame();
     RunHooks(FramePhase::input);
 
-    // Snapshots: components added during a phase wait for the next frame.
-    s.snapshot = s.ordered;
-    for (Component* c : s.snapshot)
+    // Components added during a phase wait for the next frame.
+    ForEachLive([](Component* c) {
         if (!c->started_ && c->onEnabled_ && !c->IsDestroyed()) {
             c->started_ = true;
             c->Start();
         }
-
-    s.snapshot = s.ordered;
-    for (Component* c : s.snapshot)
+    });
+    ForEachLive([](Component* c) {
         if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->Update();
+    });
 
     RunRoutines();
     RunHooks(FramePhase::tweens);
 
-    s.snapshot = s.ordered;
-    for (Component* c : s.snapshot)
+    ForEachLive([](Component* c) {
         if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->LateUpdate();
-    s.snapshot.clear();
+    });
 
     FlushDestroyed();
     while (!s.deferredLoads.empty()) {
@@ -425,7 +501,8 @@ void Scene::Reset() {
     }
     s.destroyObjects.clear();
     s.destroyComponents.clear();
-    s.ordered.clear();
+    s.live.clear();
+    ++s.liveVersion;
     s.byCreation.clear();
     s.objects.clear();
     for (auto& e : s.routines) Finish(e.get());

@@ -83,6 +83,8 @@ private:
     static void QueueDestroy(Component* c);
     // Brings every component below `go` to the state its flags ask for.
     static void RefreshActivation(GameObject* go);
+    static void CollectActive(GameObject* go, bool parentActive, std::vector<GameObject*>& out);
+    static bool InActivationWalk();
     static void Refresh(Component* c);
     static void RunLoad(const std::function<void()>& builder);
     static void FlushDestroyed();

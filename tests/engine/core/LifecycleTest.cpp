@@ -130,6 +130,29 @@ TEST_F(Lifecycle, DestroyDuringUpdateSkipsTheRestOfTheFrame) {
     EXPECT_EQ(Scene::objectCount(), 1u);
 }
 
+// A phase visits only enabled components; one re-enabled ahead of the walk still gets its
+// call that frame, one behind it waits, and toggling one does not repeat the others.
+TEST_F(Lifecycle, TogglingDuringUpdateKeepsThePhaseOrder) {
+    auto* behind = GameObject::Create("behind")->AddComponent<OrderedProbe<-2>>("b");
+    auto* toggler = GameObject::Create("toggler")->AddComponent<OrderedProbe<-1>>("t");
+    GameObject* ahead = GameObject::Create("ahead");
+    ahead->AddComponent<Probe>("a");
+    Scene::Frame(0.1f);
+    ahead->SetActive(false);
+    behind->gameObject()->SetActive(false);
+    trace.clear();
+
+    toggler->onUpdate = [&](Probe*) {
+        ahead->SetActive(true);
+        behind->gameObject()->SetActive(true);
+        ahead->SetActive(false);
+        ahead->SetActive(true);
+    };
+    Scene::Frame(0.1f);
+    EXPECT_EQ(trace, (Calls{"t.Update", "a.OnEnable", "b.OnEnable", "a.OnDisable", "a.OnEnable", "a.Update",
+                            "b.LateUpdate", "t.LateUpdate", "a.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyingAParentTakesItsChildren) {
     auto* parent = GameObject::Create("parent");
     parent->AddComponent<Probe>("p");
