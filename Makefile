@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	@$(BUILD)/beamcaller_bench
+	@bash scripts/bench-frame.sh $(BUILD)
 
 format:
 	@bash scripts/check-format.sh fix

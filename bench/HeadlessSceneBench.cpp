@@ -1,12 +1,17 @@
 // The real game scene on fixed 60 fps frames with the autoplayer, as `beamcaller --headless`
-// runs it, from a new player's first frame. Goal: an hour of play (216 000 frames) in under
-// five seconds on one core, i.e. at least 43 200 simulated frames per second.
+// runs it, from a new player's first frame. Goals: an hour of play (216 000 frames) in under
+// two seconds on one core, i.e. at least 110 000 simulated frames per second, and flat: over
+// three hours the dearest simulated minute costs at most 1.5 times the median one. The
+// instruction count per frame, which load does not change, is scripts/bench-frame.sh.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/services/ZTAnalytics.h"
@@ -27,37 +32,83 @@ std::filesystem::path FreshDataFolder() {
     return pattern;
 }
 
+constexpr double kTargetFramesPerSecond = 110000;
+constexpr double kTargetMinuteRatio = 1.5;
+
+struct Run {
+    std::filesystem::path folder;
+    long frame = 0;
+};
+
+void BeginRun(Run& run, float dt) {
+    run.folder = FreshDataFolder();
+    run.frame = 0;
+    engine::Time::SetClock([&run, dt] { return static_cast<double>(run.frame) * dt; });
+    engine::Random::InitState(1);
+    GameSceneOptions options;
+    options.contentDir = BEAMCALLER_CONTENT_DIR;
+    options.autoplay = true;
+    options.headless = true;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+}
+
+void EndRun(Run& run) {
+    benchmark::DoNotOptimize(DescribeGameState());
+    engine::Scene::Reset();
+    engine::Time::SetClock(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(run.folder, ec);
+}
+
 void BM_HeadlessScene(benchmark::State& state) {
     const long frames = state.range(0) * kFps;
     const float dt = 1.0f / kFps;
     long simulated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::filesystem::path folder = FreshDataFolder();
-        long frame = 0;
-        engine::Time::SetClock([&frame, dt] { return static_cast<double>(frame) * dt; });
-        engine::Random::InitState(1);
-        GameSceneOptions options;
-        options.contentDir = BEAMCALLER_CONTENT_DIR;
-        options.autoplay = true;
-        options.headless = true;
-        engine::Scene::Load([&] { BuildGameScene(options); });
+        Run run;
+        BeginRun(run, dt);
         state.ResumeTiming();
 
-        for (frame = 0; frame < frames; ++frame) engine::Scene::Frame(dt);
+        for (run.frame = 0; run.frame < frames; ++run.frame) engine::Scene::Frame(dt);
 
         state.PauseTiming();
-        benchmark::DoNotOptimize(DescribeGameState());
-        engine::Scene::Reset();
-        engine::Time::SetClock(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        EndRun(run);
         simulated += frames;
         state.ResumeTiming();
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(simulated), benchmark::Counter::kIsRate);
+    state.counters["target frames/s"] = kTargetFramesPerSecond;
 }
+
+// Each simulated minute timed on its own; the dearest against the median, in the same run.
+void BM_HeadlessMinutes(benchmark::State& state) {
+    const long minutes = state.range(0);
+    const float dt = 1.0f / kFps;
+    std::vector<double> costs;
+    for (auto _ : state) {
+        Run run;
+        BeginRun(run, dt);
+        costs.clear();
+        for (long m = 0; m < minutes; ++m) {
+            auto begin = std::chrono::steady_clock::now();
+            for (long end = run.frame + 60L * kFps; run.frame < end; ++run.frame) engine::Scene::Frame(dt);
+            costs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+        EndRun(run);
+    }
+    std::vector<double> sorted = costs;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    const double dearest = sorted.empty() ? 0 : sorted.back();
+    state.counters["dearest/median minute"] = median > 0 ? dearest / median : 0;
+    state.counters["target ratio"] = kTargetMinuteRatio;
+    state.counters["dearest minute"] =
+        static_cast<double>(std::max_element(costs.begin(), costs.end()) - costs.begin());
+}
+BENCHMARK(BM_HeadlessMinutes)->Arg(180)->Unit(benchmark::kSecond)->Iterations(1);
+
 BENCHMARK(BM_HeadlessScene)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

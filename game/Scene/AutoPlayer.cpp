@@ -48,6 +48,14 @@ bool Shown(const GameObject* go) {
 
 // Bounds the chains of claims and purchases one look may make.
 constexpr int kMaxRepeats = 50;
+
+// The badge asks whether the worn item is the last owned one of its category; that item is
+// the one to wear. (Every item of a category answers IsBestUnlocked alike, so it cannot pick.)
+const EquippableDataSO* BestOwned(const std::vector<EquippableDataSO*>& items) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (*it && (*it)->Unlocked()) return *it;
+    return nullptr;
+}
 }  // namespace
 
 void AutoPlayer::Start() {
@@ -304,7 +312,7 @@ bool AutoPlayer::Equip() {
                     if (item->CanBeCombined() && item->GetNextGradeEquippable()) {
                         cell->CombineButton();
                         changed = true;
-                    } else if (item->Unlocked() && !item->Equipped() && item->IsBestUnlocked()) {
+                    } else if (item == BestOwned(items) && !item->Equipped()) {
                         cell->EquipButton();
                         changed = true;
                     }
