@@ -22,15 +22,21 @@ bool IsLayer(const Canvas* c) {
     return !c->IsDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c));
 }
 
-void CollectGraphics(Transform& t, std::vector<Graphic*>& out, bool top = true) {
-    if (!t.gameObject()->activeInHierarchy()) return;
+// Visits the graphics in drawing order until `f` answers true; answers whether one did.
+template <class F>
+bool VisitGraphics(Transform& t, F& f, bool top = true) {
+    if (!t.gameObject()->activeInHierarchy()) return false;
     // A nested sorting layer draws its own subtree.
     if (!top)
-        if (Canvas* c = t.gameObject()->GetComponent<Canvas>(); c && IsLayer(c)) return;
+        if (Canvas* c = t.gameObject()->GetComponent<Canvas>(); c && IsLayer(c)) return false;
+    bool stop = false;
     t.gameObject()->ForEachComponent<Graphic>([&](Graphic* g) {
-        if (g->enabled()) out.push_back(g);
+        if (!stop && g->enabled()) stop = f(g);
     });
-    for (int i = 0; i < t.childCount(); ++i) CollectGraphics(*t.GetChild(i), out, false);
+    if (stop) return true;
+    for (int i = 0; i < t.childCount(); ++i)
+        if (VisitGraphics(*t.GetChild(i), f, false)) return true;
+    return false;
 }
 
 void LayoutTree(Transform& t) {
@@ -99,8 +105,23 @@ void Canvas::Refresh() {
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() {
     std::vector<Graphic*> out;
-    CollectGraphics(transform(), out);
+    auto add = [&out](Graphic* g) {
+        out.push_back(g);
+        return false;
+    };
+    VisitGraphics(transform(), add);
     return out;
+}
+
+Graphic* Canvas::FirstGraphicInOrder(const std::function<bool(Graphic*)>& test) {
+    Graphic* found = nullptr;
+    auto visit = [&](Graphic* g) {
+        if (!test(g)) return false;
+        found = g;
+        return true;
+    };
+    VisitGraphics(transform(), visit);
+    return found;
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {

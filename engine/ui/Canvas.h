@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     void Refresh();
     // Graphics below this canvas in drawing order (parents before children, siblings in order).
     std::vector<Graphic*> GraphicsInOrder();
+    // The first of those for which `test` is true, visited in the same order with no list
+    // built: the pointer test runs every frame a finger is held.
+    Graphic* FirstGraphicInOrder(const std::function<bool(Graphic*)>& test);
 
     // Active root canvases and nested sorting layers, back to front.
     static std::vector<Canvas*> RootCanvasesInOrder();

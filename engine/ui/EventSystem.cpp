@@ -87,9 +87,10 @@ bool EventSystem::IsPointerOverGameObject(Vector2 p) {
     auto canvases = Canvas::RootCanvasesInOrder();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-        for (Graphic* g : (*c)->GraphicsInOrder())
-            if (g->raycastTarget && CanvasGroup::BlocksRaycasts(g->gameObject()) && g->Raycast(p))
-                return true;
+        if ((*c)->FirstGraphicInOrder([p](Graphic* g) {
+                return g->raycastTarget && CanvasGroup::BlocksRaycasts(g->gameObject()) && g->Raycast(p);
+            }))
+            return true;
     }
     return false;
 }
