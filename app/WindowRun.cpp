@@ -13,9 +13,9 @@
 
 #ifdef BEAMCALLER_HAVE_SDL
 #include "engine/audio/AudioBackend.h"
+#include "engine/draw/PictureLoader.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlImageLoader.h"
 #include "engine/sdl/SdlRumble.h"
 #include "engine/sdl/SdlWindow.h"
 #endif
@@ -53,7 +53,7 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     // Painted art over the placeholders: a content folder with its own pictures wins.
     const std::filesystem::path art = DesignArtFolder(options.contentDir);
     engine::TextureLibrary::Clear();
-    engine::SdlImageLoader::Install(art.string());
+    engine::PictureLoader::Install(art.string());
     // A picture makes no sound; a window without a sound device plays on silently.
     std::shared_ptr<engine::SdlAudio> audio;
     if (!shot) {

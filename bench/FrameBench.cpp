@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/draw/PictureLoader.h"
+#include "engine/draw/SceneRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/sdl/SdlImageLoader.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Scene/GameScene.h"
 
@@ -38,7 +38,7 @@ public:
             return;
         }
         engine::TextureLibrary::Clear();
-        engine::SdlImageLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
+        engine::PictureLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
         engine::Time::SetClock([this] { return static_cast<double>(frame_) * dt; });
         engine::Random::InitState(1);
         GameSceneOptions scene;
@@ -63,7 +63,7 @@ public:
     }
     void Render() { window_.Render(); }
     void PaintWhole() {
-        if (engine::SdlRenderer* r = window_.renderer()) r->SetDamageTracking(false);
+        if (engine::SceneRenderer* r = window_.renderer()) r->SetDamageTracking(false);
     }
     const std::string& error() const { return error_; }
 

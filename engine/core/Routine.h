@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Compat.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         RoutineWait wait;
@@ -33,16 +34,16 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle h) noexcept {
+            coro::coroutine_handle<> await_suspend(Handle h) noexcept {
                 Handle parent = h.promise().parent;
                 if (parent) {
                     parent.promise().child = nullptr;
                     return parent;
                 }
-                return std::noop_coroutine();
+                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -72,7 +73,7 @@ public:
 
     // Awaiting a routine from another routine runs it nested.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
         parent.promise().child = h_;
         h_.promise().parent = parent;
         return h_;

@@ -1,8 +1,6 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +9,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/draw/PngWriter.h"
+#include "engine/draw/SceneRenderer.h"
 #include "engine/render/Camera.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -66,11 +65,7 @@ SdlWindow::~SdlWindow() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) {
-        TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-    }
+    if (sdlStarted_) SDL_Quit();
 }
 
 bool SdlWindow::Open(const Options& options, std::string& error) {
@@ -99,11 +94,6 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
             return false;
         }
     }
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start the font renderer: ") + TTF_GetError();
-        return false;
-    }
-    IMG_Init(IMG_INIT_PNG);
 
     if (options.width <= 0 || options.height <= 0) {
         error = "the screen size must be positive";
@@ -137,7 +127,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     }
     Canvas::screenSize =
         Camera::screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
-    drawer_ = std::make_unique<SdlRenderer>(canvas_);
+    drawer_ = std::make_unique<SceneRenderer>(canvas_);
     return drawer_->LoadFonts(error);
 }
 
@@ -248,16 +238,7 @@ bool SdlWindow::SavePng(const std::string& path, std::string& error) {
         error = "nothing to save: the window is not open";
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(
-        canvas_.pixels(), canvas_.width(), canvas_.height(), 32, canvas_.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) {
-        error = std::string("cannot read the picture back: ") + SDL_GetError();
-        return false;
-    }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
-    SDL_FreeSurface(shot);
-    return ok;
+    return WritePng(path, canvas_.pixels(), canvas_.width(), canvas_.height(), error);
 }
 
 void SdlWindow::Run() {

@@ -12,7 +12,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class SdlRenderer;
+class SceneRenderer;
 
 // The game's surface: a resizable portrait window (the reference size scaled to fit the
 // display, letterboxed), or offscreen for screenshots without a display. Either way the
@@ -37,7 +37,7 @@ public:
     bool PumpEvents();
     void Render();  // draws the scene and presents it
     bool SavePng(const std::string& path, std::string& error);
-    SdlRenderer* renderer() { return drawer_.get(); }
+    SceneRenderer* renderer() { return drawer_.get(); }
     const PixelCanvas& canvas() const { return canvas_; }
     // Until closed: events, one scene frame with the real frame time, render; paced to
     // Application::targetFrameRate (60 when unset).
@@ -53,7 +53,7 @@ private:
     SDL_Texture* frame_ = nullptr;  // the canvas on its way to the window
     bool fullUpload_ = true;
     PixelCanvas canvas_;
-    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SceneRenderer> drawer_;
     bool pointerDown_ = false;
     long long fingerId_ = -1;
 };

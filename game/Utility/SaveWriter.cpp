@@ -3,7 +3,16 @@
 #include <exception>
 #include <utility>
 
+// A browser without threads writes each snapshot as it is handed over.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define BEAMCALLER_SAVE_INLINE 1
+#endif
+
+#ifdef BEAMCALLER_SAVE_INLINE
+SaveWriter::SaveWriter(WriteFn write) : write_(std::move(write)) {}
+#else
 SaveWriter::SaveWriter(WriteFn write) : write_(std::move(write)), thread_([this] { Run(); }) {}
+#endif
 
 SaveWriter::~SaveWriter() {
     {
@@ -11,7 +20,7 @@ SaveWriter::~SaveWriter() {
         stop_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 std::uint64_t SaveWriter::Submit(std::vector<std::uint8_t> bytes) {
@@ -23,7 +32,19 @@ std::uint64_t SaveWriter::Submit(std::vector<std::uint8_t> bytes) {
         pending_ = std::move(bytes);
         pendingNumber_ = number;
     }
+#ifdef BEAMCALLER_SAVE_INLINE
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;  // Run returns once nothing waits
+    }
+    Run();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = false;
+    }
+#else
     wake_.notify_one();
+#endif
     return number;
 }
 

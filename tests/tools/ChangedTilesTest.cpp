@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/draw/PictureLoader.h"
+#include "engine/draw/SceneRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/sdl/SdlImageLoader.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Scene/GameScene.h"
 
@@ -29,12 +29,12 @@ TEST(ChangedTilesTest, ThePlayedSceneLooksTheSameAsWhenPaintedWhole) {
     ASSERT_TRUE(window.Open(options, error)) << error;
     engine::PixelCanvas whole;
     whole.Resize(options.width, options.height);
-    engine::SdlRenderer painter(whole);
+    engine::SceneRenderer painter(whole);
     ASSERT_TRUE(painter.LoadFonts(error)) << error;
     painter.SetDamageTracking(false);
 
     engine::TextureLibrary::Clear();
-    engine::SdlImageLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
+    engine::PictureLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
     long frame = 0;
     engine::Time::SetClock([&frame] { return static_cast<double>(frame) / 60; });
     engine::Random::InitState(3);

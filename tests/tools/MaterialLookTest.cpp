@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/sdl/SdlImageLoader.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/draw/PictureLoader.h"
+#include "engine/draw/SceneRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/tween/Tween.h"
 #include "game/Boss/Boss.h"
@@ -61,12 +61,12 @@ TEST(MaterialLookTest, AHitFlashAndTheComboChangeTheComposedPixels) {
     engine::PixelCanvas before, after;
     before.Resize(options.width, options.height);
     after.Resize(options.width, options.height);
-    engine::SdlRenderer first(before), second(after);
+    engine::SceneRenderer first(before), second(after);
     first.SetDamageTracking(false);
     second.SetDamageTracking(false);
 
     engine::TextureLibrary::Clear();
-    engine::SdlImageLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
+    engine::PictureLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
     long frame = 0;
     engine::Time::SetClock([&frame] { return static_cast<double>(frame) / 60; });
     engine::Random::InitState(3);

@@ -7,8 +7,8 @@
 #include <string>
 
 #ifdef BEAMCALLER_HAVE_SDL
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/draw/PictureLoader.h"
+#include "engine/render/Texture.h"
 #endif
 
 namespace {
@@ -29,24 +29,18 @@ struct Picture {
 
 Picture Read(const fs::path& file) {
     Picture p;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return p;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return p;
-    p.width = rgba->w;
-    p.height = rgba->h;
-    const auto* px = static_cast<const std::uint32_t*>(rgba->pixels);
+    auto picture = engine::PictureLoader::Load(file.string());
+    if (!picture) return p;
+    p.width = picture->width();
+    p.height = picture->height();
+    const std::vector<std::uint32_t>& px = picture->pixels();
     const std::uint32_t sky = px[0];
     long other = 0;
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x) {
-            std::uint32_t c = px[y * (rgba->pitch / 4) + x];
-            if (p.colours.size() < 4096) p.colours.insert(c);
-            if (c != sky) ++other;
-        }
-    p.notSky = static_cast<double>(other) / (static_cast<double>(rgba->w) * rgba->h);
-    SDL_FreeSurface(rgba);
+    for (std::uint32_t c : px) {
+        if (p.colours.size() < 4096) p.colours.insert(c);
+        if (c != sky) ++other;
+    }
+    p.notSky = static_cast<double>(other) / (static_cast<double>(p.width) * p.height);
     return p;
 }
 #endif

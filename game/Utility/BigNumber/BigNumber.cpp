@@ -64,7 +64,7 @@ double ParseNumberPart(std::string_view text) {
     if (i != n) return fail();
 
     double value = 0.0;
-    auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    auto [ptr, ec] = engine::FromChars(clean.data(), clean.data() + clean.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Overflow gives an infinity and underflow zero, as a double parse does: decide which
         // from the position of the first significant digit.

@@ -3,7 +3,6 @@
 // rewards, costs, balances). A thin value type over a double: arithmetic is plain IEEE
 // arithmetic and never allocates; only the text operations do.
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/core/Compat.h"
 
 // Thrown by BigNumber::FromString (and NameToMultiplier) for text that is not a number.
 class BigNumberFormatError : public std::runtime_error {
@@ -81,7 +82,7 @@ struct BigNumber {
 
     // Hash of the value alone; 0 and -0 hash alike because they compare equal.
     constexpr std::size_t GetHashCode() const {
-        std::uint64_t bits = std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value);
+        std::uint64_t bits = engine::BitCast<std::uint64_t>(value == 0.0 ? 0.0 : value);
         bits ^= bits >> 33;
         bits *= 0xff51afd7ed558ccdULL;
         bits ^= bits >> 33;

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/Compat.h"
+
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -55,7 +57,7 @@ bool ExactTieAfter15(double magnitude) {
     static constexpr int kExactDigits = 767;
     char exact[kExactDigits + 16];
     auto [end, ec] =
-        std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits);
+        engine::ToChars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits);
     if (ec != std::errc{} || exact[kSignificantDigits + 1] != '5') return false;
     for (const char* p = exact + kSignificantDigits + 2; p < end && *p != 'e'; ++p)
         if (*p != '0') return false;
@@ -67,8 +69,8 @@ Decimal15 ToDecimal15(double value) {
     // The conversion breaks exact ties toward the even digit; the platform's text goes away from
     // zero, so -6668449391070805 reads -6668449391070810 there, and so here.
     char probe[40];
-    auto probed = std::to_chars(probe, probe + sizeof probe, magnitude, std::chars_format::scientific,
-                                kSignificantDigits + 1);
+    auto probed = engine::ToChars(probe, probe + sizeof probe, magnitude, std::chars_format::scientific,
+                                  kSignificantDigits + 1);
     if (probed.ec == std::errc{} && probe[kSignificantDigits + 1] == '5' &&
         probe[kSignificantDigits + 2] == '0' && ExactTieAfter15(magnitude)) {
         Decimal15 d = Leading15(probe, probed.ptr);
@@ -82,8 +84,8 @@ Decimal15 ToDecimal15(double value) {
         return d;
     }
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                   kSignificantDigits - 1);
+    auto [end, ec] = engine::ToChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                     kSignificantDigits - 1);
     return Leading15(buffer, end);
 }
 

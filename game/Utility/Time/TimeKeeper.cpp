@@ -1,7 +1,5 @@
 #include "game/Utility/Time/TimeKeeper.h"
 
-#include <exception>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -9,23 +7,15 @@
 #include "game/Utility/SaveLoadManager.h"
 
 namespace {
-const date::time_zone* Locate(const std::string& id) {
-    try {
-        return date::locate_zone(id);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+const TimeZone* Locate(const std::string& id) {
+    return TimeZone::Locate(id);
 }
 }  // namespace
 
 TimeKeeper::TimeKeeper() : _currentDateTime(engine::UtcClock::Now()) {}
 
 std::string TimeKeeper::SystemTimeZone() {
-    try {
-        if (const date::time_zone* zone = date::current_zone()) return std::string(zone->name());
-    } catch (const std::exception&) {
-    }
-    return "UTC";
+    return TimeZone::DeviceZoneName();
 }
 
 void TimeKeeper::Awake() {
@@ -71,9 +61,8 @@ void TimeKeeper::OnDestroy() {
 
 TimeKeeper::LocalTime TimeKeeper::GetCurrentDateTime() const {
     using namespace std::chrono;
-    const date::time_zone* zone = userTimeZone ? userTimeZone : Locate("UTC");
-    LocalTime local =
-        zone ? zone->to_local(_currentDateTime) : LocalTime(_currentDateTime.time_since_epoch());
+    const TimeZone* zone = userTimeZone ? userTimeZone : Locate("UTC");
+    LocalTime local = zone ? zone->ToLocal(_currentDateTime) : LocalTime(_currentDateTime.time_since_epoch());
     // Real time since start and the offset are added to the local reading, after the zone.
     local +=
         duration_cast<system_clock::duration>(duration<double>(engine::Time::realtimeSinceStartupAsDouble()));

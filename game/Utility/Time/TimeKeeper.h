@@ -1,8 +1,6 @@
 #pragma once
 // The player's clock: the device's UTC time read in the time zone that the device had at the
 // first start (kept in the save record), so the login calendar does not move with the device.
-#include <date/tz.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/services/UtcClock.h"
+#include "game/Utility/Time/TimeZone.h"
 
 class TimeKeeper : public engine::Component {
 public:
@@ -27,7 +26,7 @@ public:
     double offsetMinutes = 0;
     bool IsTimeLodaed = false;
     engine::UtcClock::TimePoint _currentDateTime;
-    const date::time_zone* userTimeZone = nullptr;
+    const TimeZone* userTimeZone = nullptr;
 
     TimeKeeper();
 

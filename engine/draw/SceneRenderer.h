@@ -14,10 +14,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelCanvas.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace engine {
 
+class FontRasterizer;
 class Image;
 class LineRenderer;
 class ParticleSystem;
@@ -27,17 +26,20 @@ class Text;
 class Texture;
 
 // Draws the scene into a pixel canvas of the reference size: the world through the main
-// camera (renderers in sorting order), then the canvases by sorting order. SDL_ttf sets the
-// texts; every pixel is composed by our own canvas, and only where the frame changed.
-class SdlRenderer {
+// camera (renderers in sorting order), then the canvases by sorting order. Every pixel, texts
+// included, is composed by our own canvas, and only where the frame changed: the window, the
+// browser and offscreen pictures show the same frame.
+class SceneRenderer {
 public:
-    explicit SdlRenderer(PixelCanvas& canvas);
-    ~SdlRenderer();
-    SdlRenderer(const SdlRenderer&) = delete;
-    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    explicit SceneRenderer(PixelCanvas& canvas);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Loads the interface font; false with `error` set when it cannot be found or opened.
     bool LoadFonts(std::string& error);
+    // The same from named files (the browser has no font folders to search).
+    bool LoadFonts(const std::string& regularPath, const std::string& boldPath, std::string& error);
     void DrawFrame();
     // Off: every frame is painted whole (the worst case, for measuring).
     void SetDamageTracking(bool on) { damageTracking_ = on; }
@@ -84,7 +86,6 @@ private:
                       float v0, float u1, float v1, Color color, bool white);
     void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
                    float v0, float u1, float v1, Color color, bool white, const void* owner);
-    TTF_Font* Font(int size, bool bold);
     Vector2 ToScreen(Vector3 world) const;  // canvas pixels, y down
     void EvictStale();
 
@@ -95,8 +96,7 @@ private:
     std::uint64_t serial_ = 0;  // names every baked picture and text
     int width_, height_;
     int frame_ = 0;
-    std::string fontPath_, boldFontPath_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::unique_ptr<FontRasterizer> font_;
     // Looked up for every picture and text of every frame: hashed, not ordered.
     struct KeyHash {
         template <typename... T>

@@ -1,4 +1,4 @@
-#include "engine/sdl/FontLocator.h"
+#include "engine/draw/FontLocator.h"
 
 #include <cstdlib>
 #include <filesystem>

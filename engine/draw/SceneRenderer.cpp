@@ -1,7 +1,4 @@
-#include "engine/sdl/SdlRenderer.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "engine/draw/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/draw/FontLocator.h"
+#include "engine/draw/StbFont.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/sdl/FontLocator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,13 +23,17 @@
 
 namespace engine {
 namespace {
-SDL_Color Bytes(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); };
+struct Rgba8 {
+    std::uint8_t r, g, b, a;
+};
+
+Rgba8 Bytes(Color c) {
+    auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
 // 0xAABBGGRR, the byte order of engine textures and of the offscreen surface.
-std::uint32_t Packed(SDL_Color c) {
+std::uint32_t Packed(Rgba8 c) {
     return c.r | (c.g << 8) | (c.b << 16) | (static_cast<std::uint32_t>(c.a) << 24);
 }
 
@@ -50,7 +52,7 @@ std::uint64_t Source(const Texture& t) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(PixelCanvas& canvas)
+SceneRenderer::SceneRenderer(PixelCanvas& canvas)
     : canvas_(canvas), width_(canvas.width()), height_(canvas.height()) {
     dot_ = Texture::Create(32, 32);
     dot_->FillEllipse(16, 16, 15, 15, Color{1, 1, 1, 0.35f});
@@ -58,44 +60,37 @@ SdlRenderer::SdlRenderer(PixelCanvas& canvas)
     dot_->FillEllipse(16, 16, 6, 6, Color::white());
 }
 
-SdlRenderer::~SdlRenderer() {
-    for (auto& [_, f] : fonts_) TTF_CloseFont(f);
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::LoadFonts(std::string& error) {
+    const std::string regular = FontLocator::Find(false, error);
+    if (regular.empty()) return false;
+    std::string ignored;
+    const std::string bold = FontLocator::Find(true, ignored);
+    return LoadFonts(regular, bold, error);
 }
 
-bool SdlRenderer::LoadFonts(std::string& error) {
-    fontPath_ = FontLocator::Find(false, error);
-    if (fontPath_.empty()) return false;
-    std::string ignored;
-    boldFontPath_ = FontLocator::Find(true, ignored);
-    if (boldFontPath_.empty()) boldFontPath_ = fontPath_;
-    if (!Font(40, false)) {
-        error = "cannot open font " + fontPath_ + ": " + TTF_GetError();
-        return false;
-    }
+bool SceneRenderer::LoadFonts(const std::string& regularPath, const std::string& boldPath,
+                              std::string& error) {
+    auto font = std::make_unique<StbFont>();
+    if (!font->Load(regularPath, boldPath, error)) return false;
+    font_ = std::move(font);
+    texts_.clear();
     return true;
 }
 
-TTF_Font* SdlRenderer::Font(int size, bool bold) {
-    size = std::clamp(size, 4, 400);
-    auto key = std::make_pair(size, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? boldFontPath_ : fontPath_).c_str(), size);
-    fonts_[key] = f;
-    return f;
-}
-
-Vector2 SdlRenderer::ToScreen(Vector3 world) const {
+Vector2 SceneRenderer::ToScreen(Vector3 world) const {
     return {(world.x - camPos_.x) * camPpu_ + width_ * 0.5f,
             height_ * 0.5f - (world.y - camPos_.y) * camPpu_};
 }
 
-void SdlRenderer::EvictStale() {
+void SceneRenderer::EvictStale() {
     std::erase_if(baked_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 30; });
     std::erase_if(unbaked_, [&](const auto& entry) { return frame_ - entry.second.frame > 30; });
     std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
 }
 
-void SdlRenderer::DrawFrame() {
+void SceneRenderer::DrawFrame() {
     ++frame_;
     Camera* cam = Camera::main();
     Color bg = cam ? cam->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
@@ -111,7 +106,7 @@ void SdlRenderer::DrawFrame() {
     if (frame_ % 30 == 0) EvictStale();
 }
 
-void SdlRenderer::DrawWorld() {
+void SceneRenderer::DrawWorld() {
     Camera* cam = Camera::main();
     if (!cam) return;
     camPos_ = cam->transform().position();
@@ -128,7 +123,7 @@ void SdlRenderer::DrawWorld() {
     }
 }
 
-void SdlRenderer::DrawSprite(SpriteRenderer& s) {
+void SceneRenderer::DrawSprite(SpriteRenderer& s) {
     if (!s.sprite || !s.sprite->texture || s.sprite->texture->width() <= 0 ||
         s.sprite->texture->height() <= 0)
         return;
@@ -153,9 +148,9 @@ void SdlRenderer::DrawSprite(SpriteRenderer& s) {
     if (fill > 0) DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true, &s);
 }
 
-void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br,
-                           Vector2 bl, float u0, float v0, float u1, float v1, Color color, bool white,
-                           const void* owner) {
+void SceneRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br,
+                             Vector2 bl, float u0, float v0, float u1, float v1, Color color, bool white,
+                             const void* owner) {
     constexpr float eps = 0.01f;
     if (std::abs(tl.y - tr.y) < eps && std::abs(bl.y - br.y) < eps && std::abs(tl.x - bl.x) < eps &&
         std::abs(tr.x - br.x) < eps) {
@@ -165,8 +160,8 @@ void SdlRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, 
     if (texture) TexturedQuad(*texture, tl, tr, br, bl, u0, v0, u1, v1, color, white);
 }
 
-void SdlRenderer::TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl,
-                               float u0, float v0, float u1, float v1, Color color, bool white) {
+void SceneRenderer::TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl,
+                                 float u0, float v0, float u1, float v1, Color color, bool white) {
     if (texture.width() <= 0 || texture.height() <= 0) return;
     PixelCanvas::Vertex v[4] = {Vertex(tl, color, u0, v0), Vertex(tr, color, u1, v0),
                                 Vertex(br, color, u1, v1), Vertex(bl, color, u0, v1)};
@@ -175,9 +170,9 @@ void SdlRenderer::TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr, V
     list_.Triangles(v, 4, idx, 6, &view, Source(texture));
 }
 
-void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1,
-                            float u0, float v0, float u1, float v1, Color color, bool white,
-                            const void* owner) {
+void SceneRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1,
+                              float u0, float v0, float u1, float v1, Color color, bool white,
+                              const void* owner) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
     // Mirrored corners flip the picture instead.
     if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
@@ -189,10 +184,10 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
     int cx0 = std::max(0, -ix0), cy0 = std::max(0, -iy0);
     int cx1 = std::min(w, width_ - ix0), cy1 = std::min(h, height_ - iy0);
     if (cx1 <= cx0 || cy1 <= cy0) return;
-    SDL_Color c = Bytes(color);
+    Rgba8 c = Bytes(color);
     if (c.a == 0) return;
     // The alpha is not baked: a fading picture keeps its bake.
-    std::uint32_t tint = white ? 0xffffffu : Packed(SDL_Color{c.r, c.g, c.b, 0});
+    std::uint32_t tint = white ? 0xffffffu : Packed(Rgba8{c.r, c.g, c.b, 0});
     int tw = texture->width(), th = texture->height();
     auto q = [](float f) { return static_cast<int>(std::lround(f * 64)); };
     float su0 = u0 * tw, su1 = u1 * tw, sv0 = v0 * th, sv1 = v1 * th;
@@ -252,7 +247,7 @@ void SdlRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, f
                baked.opaque);
 }
 
-void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
+void SceneRenderer::DrawSkeleton(SkeletonRenderer& k) {
     SkeletonAnimation* animation = k.skeletonAnimation();
     if (!animation || !animation->valid()) return;
     std::shared_ptr<Material> material = k.MaterialToDraw();
@@ -294,7 +289,7 @@ void SdlRenderer::DrawSkeleton(SkeletonRenderer& k) {
     }
 }
 
-void SdlRenderer::DrawLine(LineRenderer& line) {
+void SceneRenderer::DrawLine(LineRenderer& line) {
     std::vector<Vector3> pts = line.WorldPositions();
     if (pts.size() < 2) return;
     std::vector<float> frac = line.Fractions();
@@ -318,7 +313,7 @@ void SdlRenderer::DrawLine(LineRenderer& line) {
                     nullptr, 0);
 }
 
-void SdlRenderer::DrawParticles(ParticleSystem& ps) {
+void SceneRenderer::DrawParticles(ParticleSystem& ps) {
     if (ps.particleCount() == 0) return;
     std::vector<PixelCanvas::Vertex> verts;
     std::vector<int> idx;
@@ -338,7 +333,7 @@ void SdlRenderer::DrawParticles(ParticleSystem& ps) {
                     &view, Source(*dot_));
 }
 
-void SdlRenderer::DrawCanvases(bool behindWorld) {
+void SceneRenderer::DrawCanvases(bool behindWorld) {
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
         if (canvas->behindWorld != behindWorld) continue;
         for (Graphic* g : canvas->GraphicsInOrder()) {
@@ -361,7 +356,7 @@ void SdlRenderer::DrawCanvases(bool behindWorld) {
     }
 }
 
-void SdlRenderer::DrawImage(Image& image) {
+void SceneRenderer::DrawImage(Image& image) {
     Color c = image.DrawColor();
     if (c.a <= 0) return;
     Image::Visible v = image.VisiblePart();
@@ -388,8 +383,8 @@ void SdlRenderer::DrawImage(Image& image) {
     list_.Fill({px(tl.x), px(tl.y), px(br.x) - px(tl.x), px(br.y) - px(tl.y)}, Packed(Bytes(c)));
 }
 
-void SdlRenderer::DrawText(Text& text) {
-    if (text.text.empty() || fontPath_.empty()) return;
+void SceneRenderer::DrawText(Text& text) {
+    if (text.text.empty() || !font_) return;
     Color c = text.DrawColor();
     if (c.a <= 0) return;
     RectTransform* rt = text.rectTransform();
@@ -401,44 +396,31 @@ void SdlRenderer::DrawText(Text& text) {
     int wrap = text.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
     int alignCode = align.x < 0.25f ? 0 : align.x > 0.75f ? 2 : 1;
     // Colours and the outline are baked in: one plain copy per text instead of five tinted ones.
-    SDL_Color fill = Bytes(Color{c.r, c.g, c.b, 1});
-    SDL_Color outline = Bytes(text.outlineColor);
+    Rgba8 fill = Bytes(Color{c.r, c.g, c.b, 1});
+    Rgba8 outline = Bytes(text.outlineColor);
     auto key = std::make_tuple(text.text, size, text.bold, wrap, alignCode, Packed(fill),
                                text.outline ? Packed(outline) : 0u);
     CachedText& cached = texts_[key];
     if (cached.pixels.empty()) {
-        TTF_Font* font = Font(size, text.bold);
-        if (!font) return;
-        TTF_SetFontWrappedAlign(font, alignCode == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                      : alignCode == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                       : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
-        if (!surf) {
-            texts_.erase(key);
-            return;
-        }
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surf);
-        if (!argb) {
+        TextMask mask;
+        const TextAlign how = alignCode == 0   ? TextAlign::left
+                              : alignCode == 2 ? TextAlign::right
+                                               : TextAlign::center;
+        if (!font_->Render(text.text, std::min(size, 400), text.bold, wrap, how, mask)) {
             texts_.erase(key);
             return;
         }
         int m = text.outline ? static_cast<int>(std::lround(std::max(1.0f, size / 16.0f))) : 0;
-        int w = argb->w, h = argb->h, bw = w + 2 * m, bh = h + 2 * m;
+        int w = mask.w, h = mask.h, bw = w + 2 * m, bh = h + 2 * m;
         std::vector<std::uint32_t>& out = cached.pixels;
         out.assign(static_cast<std::size_t>(bw) * bh, 0);
-        SDL_LockSurface(argb);
         // The glyphs' coverage with room round it for the outline and for the four looks left,
         // right, up and down that make it.
         const int pad = 2 * m, cw = w + 2 * pad;
         std::vector<std::uint8_t> cover(static_cast<std::size_t>(cw) * (h + 2 * pad), 0);
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-            std::uint8_t* to = cover.data() + static_cast<std::size_t>(y + pad) * cw + pad;
-            for (int x = 0; x < w; ++x) to[x] = static_cast<std::uint8_t>(row[x] >> 24);
-        }
+        for (int y = 0; y < h; ++y)
+            std::copy_n(mask.alpha.data() + static_cast<std::size_t>(y) * w, w,
+                        cover.data() + static_cast<std::size_t>(y + pad) * cw + pad);
         // The outline is the glyphs stamped four times in one colour, the fill once over it: one
         // pass, in whole numbers.
         for (int y = 0; y < bh; ++y) {
@@ -465,8 +447,6 @@ void SdlRenderer::DrawText(Text& text) {
                         static_cast<std::uint32_t>((a255 + 127) / 255) << 24;
             }
         }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
         cached.w = w;
         cached.serial = ++serial_;
         cached.h = h;

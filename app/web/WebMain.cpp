@@ -1,0 +1,89 @@
+// The browser's entry: the page calls beamcaller_web_start once the saved files are back from
+// IndexedDB and this tab holds the save; the game then runs on the browser's animation frames.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/draw/PictureLoader.h"
+#include "engine/web/WebAudio.h"
+#include "engine/web/WebCanvas.h"
+#include "game/Scene/GameScene.h"
+#include "game/Utility/SaveLoadManager.h"
+
+namespace {
+constexpr const char* kDataDir = "/data";
+std::unique_ptr<engine::WebCanvas> gCanvas;
+std::shared_ptr<engine::WebAudio> gAudio;
+std::string gState;
+}  // namespace
+
+extern "C" {
+// The save folder lives in IndexedDB: loaded before the game starts, written back by the page
+// after every save (see index.html).
+int main() {
+    ::setenv("BEAMCALLER_DATA_DIR", kDataDir, 1);
+    EM_ASM({
+        FS.mkdir('/data');
+        FS.mount(IDBFS, {}, '/data');
+        if (Module.onRuntimeReady) Module.onRuntimeReady();
+    });
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int beamcaller_web_start(int tutorial) {
+    std::string error;
+    gCanvas = std::make_unique<engine::WebCanvas>();
+    if (!gCanvas->Open(1125, 2436, "/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf", error)) {
+        engine::Log::Error("cannot start: " + error);
+        return 1;
+    }
+    engine::PictureLoader::Install("/content/Art");
+    gAudio = engine::WebAudio::Open();
+    engine::Random::InitState(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Application::targetFrameRate = 60;
+    GameSceneOptions options;
+    options.tutorial = tutorial != 0;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    gCanvas->Render();
+    gCanvas->Run();
+    return 0;
+}
+
+// The save file as the desktop writes it; the page downloads it.
+EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_export() {
+    static const std::string path = SaveLoadManager::FilePath().string();
+    return path.c_str();
+}
+
+// Checks a save file from elsewhere and puts it in place of this one (the old one becomes the
+// backup). Empty text on success, else why it was refused; the page reloads on success.
+EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_import(const std::uint8_t* bytes, int size) {
+    static std::string result;
+    std::vector<std::uint8_t> data(bytes, bytes + (size > 0 ? size : 0));
+    PlayerData record;
+    result = SaveLoadManager::Decode(data, record);
+    if (!result.empty()) return result.c_str();
+    // Nothing of the running game may write after this.
+    emscripten_pause_main_loop();
+    std::string error;
+    if (!SaveLoadManager::fileWriter()(SaveLoadManager::FilePath(), data, error))
+        result = error.empty() ? "cannot write the save" : error;
+    return result.c_str();
+}
+
+// One JSON line of the game's state, for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_state() {
+    gState = DescribeGameState().dump();
+    return gState.c_str();
+}
+}
