@@ -2,8 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+HOST ?= 127.0.0.1
+PORT ?= 8080
 
-.PHONY: run test build deps headless bench clean format
+.PHONY: run test build deps headless bench clean format web serve
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +27,14 @@ test: build
 bench: build
 	@$(BUILD)/beamcaller_bench
 	@bash scripts/bench-frame.sh $(BUILD)
+
+# The browser version: static files in $(BUILD)-web/site; `make serve` shows them on this machine.
+web: deps
+	@bash scripts/build-web.sh $(BUILD)-web
+
+serve: web
+	@echo "serving on http://127.0.0.1:$(PORT)/ (a phone on the same network: run with HOST=0.0.0.0)"
+	@python3 -m http.server --bind $(HOST) --directory $(BUILD)-web/site $(PORT)
 
 format:
 	@bash scripts/check-format.sh fix

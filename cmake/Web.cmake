@@ -11,7 +11,7 @@ foreach(lib nlohmann fmt date stb)
 endforeach()
 
 # Routines hand over to each other by symmetric transfer, which needs wasm tail calls.
-add_compile_options(-fexceptions -mtail-call)
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_compile_definitions(FMT_HEADER_ONLY=1 HAS_STRING_VIEW=1 ONLY_C_LOCALE=1)
 include_directories(SYSTEM ${WEB_INCLUDE})
 include_directories(${CMAKE_CURRENT_SOURCE_DIR})
@@ -31,6 +31,8 @@ target_compile_definitions(beamcaller_game_web PUBLIC BEAMCALLER_CONTENT_DIR="/c
 target_link_libraries(beamcaller_game_web PUBLIC beamcaller_engine_web)
 
 beamcaller_sources(WEB_APP_SOURCES app/web)
+# The script runner's lookups let the browser test press what a player would.
+list(APPEND WEB_APP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/ScreenScript.cpp)
 add_executable(beamcaller-web ${WEB_APP_SOURCES})
 target_link_libraries(beamcaller-web PRIVATE beamcaller_game_web)
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
@@ -40,7 +42,7 @@ target_link_options(beamcaller-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
-  -sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_beamcaller_web_start','_beamcaller_web_export','_beamcaller_web_import','_beamcaller_web_state']
+  -sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_beamcaller_web_start','_beamcaller_web_export','_beamcaller_web_import','_beamcaller_web_state','_beamcaller_web_locate','_beamcaller_web_ui','_beamcaller_web_pause','_beamcaller_web_frame','_beamcaller_web_frame_ms','_beamcaller_web_pointer','_beamcaller_web_key']
   -sINVOKE_RUN=1
   -lidbfs.js
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"

@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core
   mono-mcs mono-runtime
   xvfb xdotool
+  emscripten chromium
 )
 
 missing=()

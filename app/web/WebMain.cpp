@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenScript.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,6 +80,41 @@ EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_import(const std::uint8_t* bytes
     if (!SaveLoadManager::fileWriter()(SaveLoadManager::FilePath(), data, error))
         result = error.empty() ? "cannot write the save" : error;
     return result.c_str();
+}
+
+// Where a player would press the named button, "x,y" in pixels of the frame from its top left;
+// empty when nothing by that name is on screen.
+EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_locate(const char* name) {
+    static std::string out;
+    out.clear();
+    if (auto at = ScreenScript::Locate(name ? name : ""))
+        out = std::to_string(at->x) + "," + std::to_string(gCanvas->canvas().height() - at->y);
+    return out.c_str();
+}
+
+// The drawn texts and the open screens, as --dump-ui writes them.
+EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_ui() {
+    static std::string out;
+    out = ScreenScript::DescribeUi().dump();
+    return out.c_str();
+}
+
+// Stops or resumes the frames, so a test can compare what the page shows with the frame.
+EMSCRIPTEN_KEEPALIVE void beamcaller_web_pause(int paused) {
+    if (paused)
+        emscripten_pause_main_loop();
+    else
+        emscripten_resume_main_loop();
+}
+
+// The last composed frame's RGBA bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* beamcaller_web_frame() {
+    return gCanvas->canvas().pixels();
+}
+
+// Mean milliseconds of a frame (update, compose and present) over the frames since the last call.
+EMSCRIPTEN_KEEPALIVE double beamcaller_web_frame_ms() {
+    return gCanvas->TakeMeanFrameMs();
 }
 
 // One JSON line of the game's state, for the page's tests.

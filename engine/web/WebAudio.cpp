@@ -9,20 +9,28 @@
 
 // The page keeps one AudioContext (window.beamcallerAudio, made on the first touch) and the
 // decoded buffers by file name.
+// clang-format off
 EM_JS(void, bc_audio_play, (int voice, const char* path, float volume, int loop), {
     const a = window.beamcallerAudio;
     if (!a) return;
     a.play(voice, UTF8ToString(path), volume, !!loop);
 });
+// clang-format on
+// clang-format off
 EM_JS(void, bc_audio_stop, (int voice), {
     if (window.beamcallerAudio) window.beamcallerAudio.stop(voice);
 });
+// clang-format on
+// clang-format off
 EM_JS(void, bc_audio_volume, (int voice, float volume), {
     if (window.beamcallerAudio) window.beamcallerAudio.volume(voice, volume);
 });
+// clang-format on
+// clang-format off
 EM_JS(void, bc_audio_master, (float volume), {
     if (window.beamcallerAudio) window.beamcallerAudio.master(volume);
 });
+// clang-format on
 
 namespace engine {
 

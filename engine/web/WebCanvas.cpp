@@ -11,12 +11,13 @@
 #include "engine/ui/Canvas.h"
 
 // Copies the changed rectangle of the frame (RGBA bytes, `stride` pixels a row) to the page.
+// clang-format off
 EM_JS(void, bc_present, (const unsigned char* pixels, int stride, int x, int y, int w, int h), {
     const canvas = Module.canvas;
     if (!canvas) return;
     const ctx = canvas.getContext('2d', {alpha : false});
     let scratch = Module.beamcallerScratch;
-    if (!scratch || scratch.width != = w || scratch.height != = h)
+    if (!scratch || scratch.width !== w || scratch.height !== h)
         scratch = Module.beamcallerScratch = ctx.createImageData(w, h);
     const rowBytes = w * 4;
     for (let row = 0; row < h; ++row) {
@@ -25,6 +26,7 @@ EM_JS(void, bc_present, (const unsigned char* pixels, int stride, int x, int y, 
     }
     ctx.putImageData(scratch, x, y);
 });
+// clang-format on
 
 namespace engine {
 namespace {
@@ -89,6 +91,15 @@ void WebCanvas::Run() {
     last_ = now;
     Scene::Frame(dt);
     Render();
+    spentMs_ += emscripten_get_now() - now;
+    ++frames_;
+}
+
+double WebCanvas::TakeMeanFrameMs() {
+    const double mean = frames_ ? spentMs_ / frames_ : 0;
+    spentMs_ = 0;
+    frames_ = 0;
+    return mean;
 }
 
 }  // namespace engine

@@ -25,12 +25,16 @@ public:
     void Run();
     SceneRenderer* renderer() { return drawer_.get(); }
     const PixelCanvas& canvas() const { return canvas_; }
+    // Mean cost of a frame since the last call, in milliseconds; 0 when none ran.
+    double TakeMeanFrameMs();
 
 private:
     PixelCanvas canvas_;
     std::unique_ptr<SceneRenderer> drawer_;
     bool fullUpload_ = true;
     double last_ = 0;
+    double spentMs_ = 0;
+    int frames_ = 0;
 };
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/render/SkeletonRenderer.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/draw/PictureLoader.h"
 #include "engine/draw/SceneRenderer.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/tween/Tween.h"
 #include "game/Boss/Boss.h"

@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 // Minutes to add to UTC for local time in `zone` at `utcMs`; NaN when the browser does not know it.
+// clang-format off
 EM_JS(double, beamcaller_zone_offset, (const char* zone, double utcMs), {
     try {
         const name = UTF8ToString(zone);
@@ -24,7 +25,7 @@ EM_JS(double, beamcaller_zone_offset, (const char* zone, double utcMs), {
                               second : 'numeric'
                           })
                           .formatToParts(new Date(utcMs));
-        const get = (t) = > Number(parts.find((p) = > p.type == = t).value);
+        const get = (t) => Number(parts.find((p) => p.type === t).value);
         const local = Date.UTC(get('year'), get('month') - 1, get('day'), get('hour') % 24, get('minute'),
                                get('second'));
         return Math.round((local - Math.floor(utcMs / 1000) * 1000) / 60000);
@@ -32,7 +33,9 @@ EM_JS(double, beamcaller_zone_offset, (const char* zone, double utcMs), {
         return NaN;
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, beamcaller_device_zone, (), {
     let name = 'UTC';
     try {
@@ -44,6 +47,7 @@ EM_JS(char*, beamcaller_device_zone, (), {
     stringToUTF8(name, out, size);
     return out;
 });
+// clang-format on
 #else
 #include <date/tz.h>
 #endif

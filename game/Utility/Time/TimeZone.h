@@ -23,5 +23,5 @@ private:
     TimeZone(std::string name, const void* impl) : name_(std::move(name)), impl_(impl) {}
 
     std::string name_;
-    const void* impl_;  // the platform's own zone record
+    [[maybe_unused]] const void* impl_;  // the platform's own zone record (unused in the browser)
 };
