@@ -11,6 +11,7 @@
 
 #include "app/ScreenScript.h"
 #include "engine/core/Application.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,7 @@
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebCanvas.h"
 #include "game/Scene/GameScene.h"
+#include "game/Utility/BigNumber/NumberFormat.h"
 #include "game/Utility/SaveLoadManager.h"
 
 namespace {
@@ -48,6 +50,7 @@ EMSCRIPTEN_KEEPALIVE int beamcaller_web_start(int tutorial) {
         return 1;
     }
     engine::PictureLoader::Install("/content/Art");
+    NumberFormat::SetDecimalSeparator(engine::DeviceDecimalSeparator());
     gAudio = engine::WebAudio::Open();
     engine::Random::InitState(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -88,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_locate(const char* name) {
     static std::string out;
     out.clear();
     if (auto at = ScreenScript::Locate(name ? name : ""))
-        out = std::to_string(at->x) + "," + std::to_string(gCanvas->canvas().height() - at->y);
+        out = std::to_string(at->at.x) + "," + std::to_string(gCanvas->canvas().height() - at->at.y);
     return out.c_str();
 }
 
