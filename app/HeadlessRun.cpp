@@ -1,6 +1,10 @@
 #include "app/HeadlessRun.h"
 
+#include <iostream>
+#include <string>
+
 #include "game/Scene/HeadlessSession.h"
+#include "game/Utility/SaveLoadManager.h"
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
     HeadlessSessionOptions session;
@@ -12,6 +16,21 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
     session.scene.tutorial = options.tutorial;
     session.scene.headless = true;
     session.scene.offsetMinutes = options.offsetMinutes;
-    out << RunHeadlessSession(session).dump() << std::endl;
+    // Another game holds the data folder: stop at once, having neither read nor written it.
+    std::string folderInUse;
+    nlohmann::json state = RunHeadlessSession(session, [&](double) {
+        SaveLoadManager* saves = SaveLoadManager::Instance();
+        if (saves && saves->FolderInUse()) folderInUse = saves->FolderError();
+        return folderInUse.empty();
+    });
+    if (!folderInUse.empty()) {
+        std::cerr << "beamcaller: " << folderInUse << "\n";
+        return 1;
+    }
+    out << state.dump() << std::endl;
+    if (const std::string& failure = SaveLoadManager::LastSaveFailure(); !failure.empty()) {
+        std::cerr << "beamcaller: the last save failed: " << failure << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "game/Data/ArtChecks.h"
 #include "game/Scene/GameScene.h"
 #include "game/Scene/StartObject.h"
+#include "game/Utility/SaveLoadManager.h"
 
 #ifdef BEAMCALLER_HAVE_SDL
 #include "engine/audio/AudioBackend.h"
@@ -96,8 +97,16 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     engine::Scene::Load([&] { BuildGameScene(sceneOptions); });
 
     int code = 0;
-    if (shot && options.startObject > 0 && !StartObject::Reach(options.startObject, error)) code = 2;
-    if (shot) {
+    const bool folderInUse = SaveLoadManager::Instance() && SaveLoadManager::Instance()->FolderInUse();
+    if (folderInUse) {
+        err << "beamcaller: " << SaveLoadManager::Instance()->FolderError() << "\n";
+        code = 1;
+    } else if (shot && options.startObject > 0 && !StartObject::Reach(options.startObject, error)) {
+        code = 2;
+    }
+    if (folderInUse) {
+        // Another game plays in this folder: nothing to show or run here.
+    } else if (shot) {
         if (code == 0 && scripted) {
             // Unless asked for the tutorial, a script plays a player who has done it.
             if (!options.tutorial) ScreenScript::SkipTutorial();

@@ -6,6 +6,15 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kCaptureLimit = 4096;
+// A line that quotes outside input (a save file, design data) could be megabytes long.
+constexpr std::size_t kLineLimit = 2048;
+
+std::string Bounded(const std::string& message) {
+    if (message.size() <= kLineLimit) return message;
+    std::size_t cut = kLineLimit;
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+    return message.substr(0, cut) + "... (" + std::to_string(message.size() - cut) + " more bytes)";
+}
 
 struct LogState {
     Log::Sink sink;
@@ -35,7 +44,8 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Write(LogLevel level, const std::string& message) {
+void Log::Write(LogLevel level, const std::string& text) {
+    const std::string message = Bounded(text);
     auto& s = State();
     if (s.captured.size() >= kCaptureLimit)
         s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);

@@ -61,9 +61,11 @@ const Object& Decoder::ClassObject(const Value& v, const TypeName& expected,
     if (o.meta < verified_.size() && verified_[o.meta] == &expectedNormalized) return o;
     const ClassMeta& m = doc_.MetaOf(o);
     if (m.normalizedName != expectedNormalized)
-        Fail("expected a " + expected.name + " record, found " + m.name, &o);
+        Fail("expected a " + expected.name + " record, found " + Excerpt(m.name), &o);
     if (!expected.IsSystem() && SimpleLibraryName(m.library) != SimpleLibraryName(expected.library))
-        Fail("class " + m.name + " comes from library " + m.library + ", not " + expected.library, &o);
+        Fail("class " + Excerpt(m.name) + " comes from library " + Excerpt(m.library) + ", not " +
+                 expected.library,
+             &o);
     if (verified_.size() <= o.meta) verified_.resize(doc_.metas.size(), nullptr);
     verified_[o.meta] = &expectedNormalized;
     return o;

@@ -417,13 +417,16 @@ void Body(Writer& w, const void* p, int32_t id) {
 
 class Decoder {
 public:
-    Decoder(const Document& doc, size_t budget) : doc_(doc), budget_(budget) {}
+    Decoder(const Document& doc, size_t budget) : doc_(doc), budget_(budget), limit_(budget) {}
     const Document& doc() const { return doc_; }
 
-    void Charge(size_t units) {
-        if (units > budget_)
-            Fail("the graph expands to more than the stream can hold (shared or repeated objects)");
-        budget_ -= units;
+    // Counts the bytes the decoded graph takes: shared objects count once per use, so a
+    // small stream that names one big string many times is refused before it is copied.
+    void Charge(size_t bytes) {
+        if (bytes > budget_)
+            Fail("the graph expands to more than " + std::to_string(limit_) +
+                 " bytes (shared or repeated objects)");
+        budget_ -= bytes;
     }
     void Enter() {
         if (++depth_ > 64) Fail("records nest deeper than 64");
@@ -459,9 +462,13 @@ private:
     const Document& doc_;
     std::vector<const std::string*> verified_;  // per metadata: the expected name it matched
     size_t budget_;
+    size_t limit_;
     int depth_ = 0;
     std::vector<Step> path_;
 };
+
+// What one decoded member is counted as, whatever its type.
+inline constexpr size_t kSlotBytes = 8;
 
 template <class T>
 const std::string& NormalizedNameOf() {
@@ -483,7 +490,7 @@ struct FieldReader {
     template <class M>
     void operator()(const char* name, M& field) {
         int i = meta.Find(name, hint++);
-        if (i < 0) d.Fail(std::string("class ") + meta.name + " has no member " + name, &o);
+        if (i < 0) d.Fail(std::string("class ") + Excerpt(meta.name) + " has no member " + name, &o);
         d.PushName(name);
         ReadMember(d, o.values[static_cast<size_t>(i)], field);
         d.Pop();
@@ -524,7 +531,7 @@ T PrimitiveFrom(Decoder& d, const Value& v) {
 
 template <class T>
 void ReadMember(Decoder& d, const Value& v, T& out) {
-    d.Charge(1);
+    d.Charge(kSlotBytes);
     if constexpr (Nullable<T>::value) {
         if (v.IsNull()) {
             out = T{};
@@ -544,7 +551,7 @@ void ReadMember(Decoder& d, const Value& v, T& out) {
             if (v.kind != Value::Kind::Reference) d.Fail("expected a string, found a primitive");
             const Object& o = d.Resolve(v.id);
             if (o.kind != Object::Kind::String) d.Fail("expected a string, found another record", &o);
-            d.Charge(static_cast<size_t>(o.length) / 16);
+            d.Charge(static_cast<size_t>(o.length));
             out.assign(d.doc().StringOf(o));
         } else if constexpr (s == Shape::Enum) {
             if (v.kind == Value::Kind::Primitive) {
@@ -554,7 +561,7 @@ void ReadMember(Decoder& d, const Value& v, T& out) {
             const Object& o = d.ClassObject(v, Traits<T>::Type(), NormalizedNameOf<T>());
             const ClassMeta& m = d.doc().MetaOf(o);
             int i = m.Find("value__", 0);
-            if (i < 0) d.Fail("enum record " + m.name + " has no value__", &o);
+            if (i < 0) d.Fail("enum record " + Excerpt(m.name) + " has no value__", &o);
             out = static_cast<T>(PrimitiveFrom<int32_t>(d, o.values[static_cast<size_t>(i)]));
         } else {
             if (v.IsNull()) {
@@ -586,7 +593,7 @@ void ReadListItems(Decoder& d, const Object& items, int32_t size, std::vector<E>
     if constexpr (s == Shape::Primitive) {
         if (items.kind != Object::Kind::PrimitiveArray || items.primitive != Traits<E>::primitive)
             d.Fail(std::string("expected an array of ") + PrimitiveName(Traits<E>::primitive), &items);
-        d.Charge(static_cast<size_t>(size));
+        d.Charge(static_cast<size_t>(size) * sizeof(E));
         out.resize(static_cast<size_t>(size));
         for (int32_t i = 0; i < size; ++i) {
             E e;
@@ -687,7 +694,7 @@ std::vector<uint8_t> Serialize(const T& root) {
 template <class T>
 void Deserialize(std::span<const uint8_t> bytes, T& out, const ReaderLimits& limits = {}) {
     Document doc = Reader(limits).Read(bytes);
-    detail::Decoder d(doc, bytes.size() * 8 + 65536);
+    detail::Decoder d(doc, bytes.size() * limits.maxExpansion + 65536);
     static const std::string expected = NormalizeTypeName(Traits<T>::Type().name);
     const Object& root = doc.Root();
     if (root.kind != Object::Kind::Class || doc.MetaOf(root).normalizedName != expected)

@@ -2,8 +2,14 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine::nrbf {
+
+// A text from the payload as it may stand in a message: at most `max` bytes (cut on a
+// character boundary), then how long it really was. A stream may name a class with a
+// megabyte; the message stays readable.
+std::string Excerpt(std::string_view text, std::size_t max = 80);
 
 // A stream that cannot be decoded, or a graph that does not fit the bound record.
 // `offset` is the byte position of the fault in the stream, or -1 when the fault lies in

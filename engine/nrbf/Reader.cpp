@@ -48,6 +48,7 @@ struct Frame {
     int32_t next = 0;   // member or item index
     int32_t total = 0;  // members or items
     bool isArray = false;
+    size_t reserved = 0;  // arrays: item slots reserved and not yet filled
 };
 
 class Parser {
@@ -69,7 +70,14 @@ public:
             }
             size_t at = pos_;
             auto rt = static_cast<RecordType>(U8());
-            if (rt == RecordType::MessageEnd) break;
+            if (rt == RecordType::MessageEnd) {
+                // The platform's reader stops here; bytes after it are damage or a
+                // different file, never part of the graph.
+                if (pos_ != n_)
+                    Fail(std::to_string(n_ - pos_) + " bytes follow the end record",
+                         static_cast<int64_t>(pos_));
+                break;
+            }
             Value v;
             if (!ReadValueRecord(rt, at, v, /*topLevel=*/true))
                 Fail(std::string("unexpected ") + RecordName(rt) + " record at top level", at);
@@ -213,7 +221,8 @@ private:
             size_t tat = pos_;
             uint8_t b = U8();
             if (b > 7)
-                Fail("invalid binary type code " + std::to_string(b) + " for member " + m.memberNames[i],
+                Fail("invalid binary type code " + std::to_string(b) + " for member " +
+                         Excerpt(m.memberNames[i]),
                      static_cast<int64_t>(tat));
             m.memberTypes.push_back(static_cast<BinaryType>(b));
         }
@@ -246,7 +255,7 @@ private:
             int32_t lib = I32();
             auto it = doc_.libraries.find(lib);
             if (it == doc_.libraries.end())
-                Fail("class " + m.name + " names library " + std::to_string(lib) +
+                Fail("class " + Excerpt(m.name) + " names library " + std::to_string(lib) +
                          ", which is not defined before it",
                      at);
             m.library = it->second;
@@ -285,9 +294,15 @@ private:
         o.rank = rank;
         o.elementType = elem;
         o.elementClass = std::move(elemClass);
-        o.values.reserve(static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(n_ - pos_))));
+        // Every item takes a byte at least, so all arrays still open together reserve no more
+        // slots than the bytes left can fill, however many items each declares.
+        size_t left = n_ - pos_;
+        size_t room = left > openReserve_ ? left - openReserve_ : 0;
+        size_t take = count > 0 ? std::min(static_cast<size_t>(count), room) : 0;
+        o.values.reserve(take);
         uint32_t idx = AddObject(std::move(o));
-        Push(Frame{idx, 0, static_cast<int32_t>(count), true}, at);
+        if (count > 0) openReserve_ += take;
+        Push(Frame{idx, 0, static_cast<int32_t>(count), true, take}, at);
     }
 
     void PrimitiveArray(int32_t id, int64_t count, PrimitiveType t, int32_t rank, int64_t at) {
@@ -474,8 +489,8 @@ private:
             doc_.objects[obj].values.emplace_back();
             if (!ReadValueRecord(rt, at, v, false)) {
                 const ClassMeta& m = doc_.metas[metaIndex];
-                Fail(std::string("unexpected ") + RecordName(rt) + " record for member " + m.memberNames[i] +
-                         " of " + m.name,
+                Fail(std::string("unexpected ") + RecordName(rt) + " record for member " +
+                         Excerpt(m.memberNames[i]) + " of " + Excerpt(m.name),
                      static_cast<int64_t>(at));
             }
             doc_.objects[obj].values[slot] = v;
@@ -491,12 +506,14 @@ private:
                          std::to_string(remaining) + " items left in the array",
                      static_cast<int64_t>(at));
             f.next += run;
-            if (f.next == f.total) stack_.pop_back();
+            FillReserved(f);
+            if (f.next == f.total) PopArray();
             doc_.objects[obj].values.push_back(Value{Value::Kind::NullRun, PrimitiveType::None, run, 0});
             return;
         }
         ++f.next;
-        if (f.next == f.total) stack_.pop_back();
+        FillReserved(f);
+        if (f.next == f.total) PopArray();
         size_t slot = doc_.objects[obj].values.size();
         doc_.objects[obj].values.emplace_back();
         Value v;
@@ -507,9 +524,20 @@ private:
         doc_.objects[obj].values[slot] = v;
     }
 
+    void FillReserved(Frame& f) {
+        if (f.reserved == 0) return;
+        --f.reserved;
+        --openReserve_;
+    }
+    void PopArray() {
+        openReserve_ -= stack_.back().reserved;
+        stack_.pop_back();
+    }
+
     const uint8_t* p_;
     size_t n_;
     size_t pos_ = 0;
+    size_t openReserve_ = 0;
     ReaderLimits limits_;
     Document doc_;
     std::vector<Frame> stack_;

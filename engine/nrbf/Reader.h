@@ -10,6 +10,9 @@ namespace engine::nrbf {
 struct ReaderLimits {
     size_t maxBytes = size_t{256} << 20;
     int maxDepth = 256;  // nested inline records
+    // The decoded graph may take this many times the stream's bytes (plus 64 KiB): shared
+    // strings and records count once for every place that names them.
+    size_t maxExpansion = 16;
 };
 
 // Decodes a stream into a Document. Every byte is treated as hostile: no type is created

@@ -47,6 +47,7 @@
 #include "game/Scene/WizardRig.h"
 #include "game/SettingsManager.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/UI/SaveNoticesUI.h"
 #include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
@@ -96,6 +97,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<ResourcesManager>();
     managers->AddComponent<ToastMessageUI>();
+    managers->AddComponent<SaveNoticesUI>();
     managers->AddComponent<MissionsManager>();
     managers->AddComponent<RandomBoxManager>();
     managers->AddComponent<FreeGiftsManager>();

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 
@@ -55,6 +57,22 @@ bool WriteFlushed(const fs::path& target, std::span<const std::uint8_t> bytes, s
         return false;
     }
     return true;
+}
+
+// A file size limit (ulimit -f) kills the writer with SIGXFSZ unless the signal is ignored;
+// ignored, the write fails with EFBIG and the old files stay, as for a full disk.
+void IgnoreFileSizeSignal() {
+    static const bool once = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGXFSZ, &ignore, nullptr);
+        }
+        return true;
+    }();
+    (void)once;
 }
 
 bool FlushFolder(const fs::path& folder, std::string& error) {
@@ -130,6 +148,7 @@ bool DurableFile::BackupExists() const {
 }
 
 bool DurableFile::Write(std::span<const std::uint8_t> bytes, std::string& error) const {
+    IgnoreFileSizeSignal();
     fs::path folder = path_.parent_path();
     if (folder.empty()) folder = ".";
     fs::path temp = TempPath();
@@ -146,13 +165,35 @@ bool DurableFile::Write(std::span<const std::uint8_t> bytes, std::string& error)
     return FlushFolder(folder, error);
 }
 
-std::optional<std::vector<std::uint8_t>> DurableFile::ReadAll(const fs::path& which, std::string& error) {
-    int fd = ::open(which.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::vector<std::uint8_t>> DurableFile::ReadAll(const fs::path& which, std::string& error,
+                                                              std::size_t maxBytes) {
+    // Not blocking: opening a named pipe for reading would wait for a writer forever.
+    int fd = ::open(which.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = SystemError("cannot open", which, errno);
         return std::nullopt;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = SystemError("cannot inspect", which, errno);
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = which.string() + " is not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    auto tooLarge = [&](std::uint64_t size) {
+        error = which.string() + " is " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(maxBytes) + " a save can take";
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        return tooLarge(static_cast<std::uint64_t>(st.st_size));
     std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -164,20 +205,22 @@ std::optional<std::vector<std::uint8_t>> DurableFile::ReadAll(const fs::path& wh
         }
         if (n == 0) break;
         out.insert(out.end(), buffer, buffer + n);
+        if (out.size() > maxBytes) return tooLarge(out.size());  // grew while being read
     }
     ::close(fd);
     return out;
 }
 
-std::optional<fs::path> DurableFile::MoveAside(const fs::path& which, std::string& error) {
+std::optional<fs::path> DurableFile::MoveAside(const fs::path& which, std::string& error,
+                                               const std::string& why) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    fs::path target = WithSuffix(which, std::string(".corrupt-") + stamp);
-    for (int i = 1; IsFile(target); ++i)
-        target = WithSuffix(which, std::string(".corrupt-") + stamp + "-" + std::to_string(i));
+    const std::string suffix = "." + why + "-" + stamp;
+    fs::path target = WithSuffix(which, suffix);
+    for (int i = 1; IsFile(target); ++i) target = WithSuffix(which, suffix + "-" + std::to_string(i));
     if (::rename(which.c_str(), target.c_str()) != 0) {
         error = SystemError("cannot move aside", which, errno);
         return std::nullopt;
@@ -185,19 +228,28 @@ std::optional<fs::path> DurableFile::MoveAside(const fs::path& which, std::strin
     return target;
 }
 
-DurableFile::LoadResult DurableFile::Load(
-    const std::function<std::string(const std::vector<std::uint8_t>&)>& decode) const {
+DurableFile::Source DurableFile::Newer(const Verdict* primary, const Verdict* backup) {
+    if (!primary) return backup ? Source::backup : Source::none;
+    if (!backup) return Source::primary;
+    // Only two counted files can be told apart; otherwise the file is the one in place.
+    if (primary->generation && backup->generation && *backup->generation > *primary->generation)
+        return Source::backup;
+    return Source::primary;
+}
+
+DurableFile::LoadResult DurableFile::Load(const Decode& decode) const {
     LoadResult result;
     std::string error;
     // A temporary file is only ever a write that did not finish; the file itself is intact.
     if (!Unlink(TempPath(), error)) result.problems.push_back(error);
 
-    auto attempt = [&](const fs::path& which) {
-        if (!IsFile(which)) return false;
+    auto attempt = [&](const fs::path& which, Source source) -> std::optional<Verdict> {
+        if (!IsFile(which)) return std::nullopt;
         std::string reason;
         if (auto bytes = ReadAll(which, reason)) {
-            reason = decode(*bytes);
-            if (reason.empty()) return true;
+            Verdict verdict = decode(*bytes, source);
+            if (verdict.error.empty()) return verdict;
+            reason = verdict.error;
         }
         std::string problem = which.string() + " cannot be loaded: " + reason;
         std::string moveError;
@@ -206,12 +258,28 @@ DurableFile::LoadResult DurableFile::Load(
         else
             problem += "; " + moveError;
         result.problems.push_back(std::move(problem));
-        return false;
+        return std::nullopt;
     };
-    if (attempt(path_))
-        result.source = Source::primary;
-    else if (attempt(BackupPath()))
-        result.source = Source::backup;
+    const std::optional<Verdict> primary = attempt(path_, Source::primary);
+    const std::optional<Verdict> backup = attempt(BackupPath(), Source::backup);
+    result.source = Newer(primary ? &*primary : nullptr, backup ? &*backup : nullptr);
+    for (const auto* v : {&primary, &backup})
+        if (*v && (*v)->generation) result.generation = std::max(result.generation, *(*v)->generation);
+    if (result.source == Source::none) return result;
+
+    const Verdict& chosen = result.source == Source::primary ? *primary : *backup;
+    result.unchecked = !chosen.generation;
+    if (result.source == Source::backup && primary) {
+        std::string note = path_.string() + " holds generation " + std::to_string(*primary->generation) +
+                           ", older than its backup's " + std::to_string(*backup->generation) +
+                           ": the backup is loaded";
+        std::string moveError;
+        if (auto aside = MoveAside(path_, moveError, "older"))
+            note += "; the older file moved to " + aside->string();
+        else
+            note += "; " + moveError;
+        result.notes.push_back(std::move(note));
+    }
     return result;
 }
 

@@ -1,18 +1,24 @@
 #include "game/Utility/SaveLoadManager.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Utility/EndOfFrameSave.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/PlayerDataCheck.h"
 #include "game/Utility/PlayerDataSerializer.h"
+#include "game/Utility/SaveTrailer.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
 namespace {
@@ -67,6 +73,19 @@ void SaveLoadManager::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
     instance_ = this;
     gameObject()->AddComponent<EndOfFrameSave>();
+    lastSaveFailure_.clear();
+    // Before anything touches the folder: the other game's temporary file is its own.
+    lock_ = std::make_unique<DataFolderLock>(FilePath().string() + ".lock");
+    if (lock_->state() == DataFolderLock::State::inUse) {
+        folderInUse_ = true;
+        engine::Log::Error(lock_->error() + "; leaving it alone");
+        // A record in memory only, so that the scene can still be built.
+        GiveStartResources();
+        playerData.gameSettings = GameSettings();
+        dirty = false;
+        return;
+    }
+    if (lock_->state() == DataFolderLock::State::unavailable) engine::Log::Warning(lock_->error());
     LoadGame();
     writerPath_ = FilePath();
     writer_ = std::make_unique<SaveWriter>(
@@ -82,10 +101,61 @@ void SaveLoadManager::Awake() {
 
 void SaveLoadManager::OnDestroy() {
     if (instance_ != this) return;
+    nextTry_ = 0;    // the last chance, even while saving fails
     WriteIfDirty();  // a change marked after the last end-of-frame step
     Flush();         // on disk before the scene, or the process, goes
     writer_.reset();
+    lock_.reset();
     instance_ = nullptr;
+}
+
+const std::string& SaveLoadManager::FolderError() const {
+    static const std::string none;
+    return folderInUse_ && lock_ ? lock_->error() : none;
+}
+
+std::string SaveLoadManager::PlayerCause(const std::string& error) {
+    struct Cause {
+        int err;
+        const char* words;
+    };
+    static constexpr Cause causes[] = {
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk is full"},
+        {EROFS, "the data folder is read-only"},
+        {EACCES, "the data folder is read-only"},
+        {EPERM, "the data folder is read-only"},
+        {ENOTDIR, "a file is where the data folder should be"},
+        {ENOENT, "the data folder is missing"},
+        {EFBIG, "the file size limit is reached"},
+    };
+    for (const Cause& c : causes) {
+        const std::string text = std::strerror(c.err);
+        if (error.size() >= text.size() && error.compare(error.size() - text.size(), text.size(), text) == 0)
+            return c.words;
+    }
+    return "the disk refused it";
+}
+
+void SaveLoadManager::Tell(std::string text, NoticeKind kind) {
+    // One waiting notice is enough: a newer one replaces it.
+    if (!notices_.empty() && notices_.back().kind == kind) notices_.pop_back();
+    notices_.push_back({std::move(text), kind});
+}
+
+void SaveLoadManager::Failed(const std::string& error) {
+    failing_ = true;
+    dirty = true;  // the next try carries every change since
+    nextTry_ = engine::Time::unscaledTimeAsDouble() + retrySeconds;
+    lastSaveFailure_ = PlayerCause(error);
+    Tell("Progress not saved: " + lastSaveFailure_, NoticeKind::failure);
+}
+
+void SaveLoadManager::Succeeded() {
+    if (!failing_) return;
+    failing_ = false;
+    lastSaveFailure_.clear();
+    Tell("Progress saved again", NoticeKind::recovered);
 }
 
 std::filesystem::path SaveLoadManager::FilePath() {
@@ -93,29 +163,65 @@ std::filesystem::path SaveLoadManager::FilePath() {
 }
 
 std::string SaveLoadManager::Decode(const std::vector<std::uint8_t>& bytes, PlayerData& out) {
+    return DecodeFile(bytes, out).error;
+}
+
+DurableFile::Verdict SaveLoadManager::DecodeFile(const std::vector<std::uint8_t>& bytes, PlayerData& out) {
     const Codec& c = codec();
-    if (!c.deserialize) return "no save file reader";
+    if (!c.deserialize) return {"no save file reader"};
+    SaveTrailer::Opened opened = SaveTrailer::Open(bytes);
+    if (!opened.error.empty()) return {opened.error};
     try {
-        return c.deserialize(bytes, out);
+        PlayerData record;
+        std::string error =
+            c.deserialize(std::vector<std::uint8_t>(opened.body.begin(), opened.body.end()), record);
+        if (!error.empty()) return {error};
+        std::vector<std::string> faults = CheckPlayerData(record);
+        if (!faults.empty()) {
+            std::string all;
+            for (std::size_t i = 0; i < faults.size() && i < 3; ++i) all += (i ? "; " : "") + faults[i];
+            if (faults.size() > 3) all += "; and " + std::to_string(faults.size() - 3) + " more";
+            return {all};
+        }
+        out = std::move(record);
+        return {{}, opened.generation};
     } catch (const std::exception& e) {
-        return e.what();
+        return {e.what()};
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> SaveLoadManager::EncodeFile(const PlayerData& record,
+                                                                     std::uint64_t generation,
+                                                                     std::string& error) {
+    const Codec& c = codec();
+    try {
+        if (!c.serialize) throw std::runtime_error("no save file writer");
+        return SaveTrailer::Seal(c.serialize(record), generation);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
     }
 }
 
 void SaveLoadManager::LoadGame() {
+    if (folderInUse_) return;
     Flush();  // a write still on its way would be read as the old file
     DurableFile file(FilePath());
-    PlayerData loaded;
-    auto result = file.Load([&](const std::vector<std::uint8_t>& bytes) {
-        PlayerData candidate;
-        std::string error = Decode(bytes, candidate);
-        if (error.empty()) loaded = std::move(candidate);
-        return error;
+    PlayerData fromFile, fromBackup;
+    auto result = file.Load([&](const std::vector<std::uint8_t>& bytes, DurableFile::Source which) {
+        return DecodeFile(bytes, which == DurableFile::Source::backup ? fromBackup : fromFile);
     });
     for (const std::string& problem : result.problems) engine::Log::Error(problem);
+    for (const std::string& note : result.notes) engine::Log::Warning(note);
+    generation_ = result.generation;
 
     if (result.source != DurableFile::Source::none) {
-        playerData = std::move(loaded);
+        playerData = std::move(result.source == DurableFile::Source::backup ? fromBackup : fromFile);
+        if (result.unchecked) {
+            // Written by the platform's serializer: the next write gives it a check.
+            engine::Log::Info(file.Path().string() + " has no integrity check; loaded as it stands");
+            SetDirty();
+        }
         unknown_ = UnknownEntries();
         for (const std::string& line : unknown_.Take(playerData, RegistryLookup()))
             engine::Log::Warning(file.Path().string() + ": " + line);
@@ -127,11 +233,16 @@ void SaveLoadManager::LoadGame() {
         unknown_.NoteStandIns(playerData);
         if (result.source == DurableFile::Source::backup) {
             engine::Log::Warning("loaded the backup " + file.BackupPath().string());
+            if (!result.problems.empty())
+                Tell("The save was damaged; its backup is loaded", NoticeKind::warning);
             SetDirty();  // puts a good file back in place at the end of the frame
         }
         return;
     }
-    if (!result.problems.empty()) engine::Log::Error("no readable save; starting a new record");
+    if (!result.problems.empty()) {
+        engine::Log::Error("no readable save; starting a new record");
+        Tell("The save is damaged (kept aside); a new game begins", NoticeKind::failure);
+    }
     GiveStartResources();
     playerData.gameSettings = GameSettings();
 }
@@ -194,34 +305,52 @@ void SaveLoadManager::AddDefaultEquippables() {
 }
 
 std::optional<std::vector<std::uint8_t>> SaveLoadManager::Serialize() {
-    const Codec& c = codec();
-    try {
-        if (!c.serialize) throw std::runtime_error("no save file writer");
-        if (!unknown_.empty()) return c.serialize(unknown_.WithEntriesPutBack(playerData));
-        return c.serialize(playerData);
-    } catch (const std::exception& e) {
+    std::string error;
+    auto bytes = unknown_.empty()
+                     ? EncodeFile(playerData, generation_ + 1, error)
+                     : EncodeFile(unknown_.WithEntriesPutBack(playerData), generation_ + 1, error);
+    if (!bytes) {
         // The previous file stays; the next change marks the record dirty again.
-        engine::Log::Error("could not save " + FilePath().string() + ": " + e.what());
+        engine::Log::Error("could not save " + FilePath().string() + ": " + error);
         return std::nullopt;
     }
+    ++generation_;
+    return bytes;
 }
 
 std::uint64_t SaveLoadManager::Submit() {
+    if (folderInUse_) return 0;
     std::optional<std::vector<std::uint8_t>> bytes = Serialize();
-    if (!bytes) return 0;
+    if (!bytes) {
+        Failed("the record could not be serialized");
+        return 0;
+    }
     if (writer_) return writer_->Submit(std::move(*bytes));
     // A manager that is not the live one (or has stopped) writes on the spot.
     std::string error;
-    if (DurableFile(FilePath()).Write(*bytes, error)) return 1;
+    if (DurableFile(FilePath()).Write(*bytes, error)) {
+        Succeeded();
+        return 1;
+    }
     engine::Log::Error("could not save " + FilePath().string() + ": " + error);
+    Failed(error);
     return 0;
 }
 
 void SaveLoadManager::LogWriteFailures() {
     if (!writer_) return;
     // Logged here, on the main thread: the log is not for other threads.
-    for (const SaveWriter::Failure& failure : writer_->TakeFailures())
+    std::vector<SaveWriter::Failure> failures = writer_->TakeFailures();
+    for (const SaveWriter::Failure& failure : failures) {
         engine::Log::Error("could not save " + writerPath_.string() + ": " + failure.error);
+        lastFailedNumber_ = std::max(lastFailedNumber_, failure.number);
+    }
+    // A newer snapshot on disk makes up for an older one that failed.
+    if (lastFailedNumber_ > writer_->Committed()) {
+        if (!failures.empty()) Failed(failures.back().error);
+    } else if (writer_->Committed() > 0) {
+        Succeeded();
+    }
 }
 
 bool SaveLoadManager::SaveGame() {
@@ -240,6 +369,9 @@ bool SaveLoadManager::SaveGame() {
 void SaveLoadManager::WriteIfDirty() {
     LogWriteFailures();
     if (!dirty) return;
+    // While saving fails the record stays marked and is tried again now and then, not on
+    // every frame.
+    if (failing_ && engine::Time::unscaledTimeAsDouble() < nextTry_) return;
     dirty = false;
     Submit();
 }
@@ -251,6 +383,7 @@ void SaveLoadManager::Flush() {
 }
 
 void SaveLoadManager::ResetPlayerData() {
+    if (folderInUse_) return;
     Flush();  // else a write still on its way would bring the file back
     DurableFile file(FilePath());
     if (!file.Exists() && !file.BackupExists()) return;

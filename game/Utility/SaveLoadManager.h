@@ -9,7 +9,9 @@
 //
 // The file is replaced durably (see DurableFile): a crash mid-write keeps the last good
 // record, the previous good file is kept as a backup, and a file that does not decode is
-// moved aside under a time stamp and never overwritten.
+// moved aside under a time stamp and never overwritten. Each file ends in a check and a
+// generation (see SaveTrailer) that the platform's reader skips: a damaged file that still
+// decodes is refused, and of file and backup the newer is loaded.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,9 +19,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/Utility/DataFolderLock.h"
 #include "game/Utility/DurableFile.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveWriter.h"
@@ -80,10 +84,36 @@ public:
     // Waits until every write handed over so far has finished, and logs those that failed.
     void Flush();
 
+    // Another game holds the data folder: this one neither reads nor writes it, and the
+    // program is expected to say so and stop.
+    bool FolderInUse() const { return folderInUse_; }
+    const std::string& FolderError() const;
+
+    // What the player is to be told about the save, oldest first, in the player's words; the
+    // interface takes them and shows each. While saving fails the record stays marked and
+    // is tried again every `retrySeconds`, and each failed try is told again.
+    enum class NoticeKind { failure, warning, recovered };
+    struct Notice {
+        std::string text;
+        NoticeKind kind = NoticeKind::failure;
+    };
+    std::vector<Notice> TakeNotices() { return std::exchange(notices_, {}); }
+    static constexpr double retrySeconds = 5.0;
+    // Why the newest write failed, in the player's words; empty once a write succeeds. Kept
+    // after the manager goes, for the exit code of a run.
+    static const std::string& LastSaveFailure() { return lastSaveFailure_; }
+    // A write error's cause in the player's words ("the disk is full").
+    static std::string PlayerCause(const std::string& error);
+
     static std::filesystem::path FilePath();
 
     // Decodes a whole file without touching it; empty text on success, else the reason.
     static std::string Decode(const std::vector<std::uint8_t>& bytes, PlayerData& out);
+    // The same, with the generation the file says it is (none for a file without a check).
+    static DurableFile::Verdict DecodeFile(const std::vector<std::uint8_t>& bytes, PlayerData& out);
+    // A record as the file holds it: the serialized record, then the check for `generation`.
+    static std::optional<std::vector<std::uint8_t>> EncodeFile(const PlayerData& record,
+                                                               std::uint64_t generation, std::string& error);
 
     using AssetLookup = UnknownEntries::AssetLookup;
     // Removes every entry that names an asset `lookup` does not know (or one of another
@@ -105,6 +135,9 @@ private:
     std::uint64_t Submit();
     void LogWriteFailures();
     static AssetLookup RegistryLookup();
+    void Failed(const std::string& error);
+    void Succeeded();
+    void Tell(std::string text, NoticeKind kind);
 
     static inline SaveLoadManager* instance_ = nullptr;
 
@@ -115,4 +148,13 @@ private:
     // Only the live manager has one. The file it writes is fixed when it starts.
     std::unique_ptr<SaveWriter> writer_;
     std::filesystem::path writerPath_;
+    // The generation of the newest file written or found; every write counts one on.
+    std::uint64_t generation_ = 0;
+    std::unique_ptr<DataFolderLock> lock_;
+    bool folderInUse_ = false;
+    std::vector<Notice> notices_;
+    bool failing_ = false;
+    double nextTry_ = 0;                  // unscaled time of the next try while failing
+    std::uint64_t lastFailedNumber_ = 0;  // the newest snapshot whose write failed
+    static inline std::string lastSaveFailure_;
 };

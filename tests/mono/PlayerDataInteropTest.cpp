@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/Utility/PlayerDataSerializer.h"
+#include "game/Utility/SaveLoadManager.h"
 
 namespace fs = std::filesystem;
 
@@ -240,6 +241,30 @@ TEST_F(PlayerDataInterop, WeReadWhatThePeerWritesAndWriteTheSameBytes) {
     EXPECT_EQ(Print(back), ReadText(Path("late.txt")));
     EXPECT_TRUE(SerializePlayerData(back) == theirs)
         << "our writer differs from the platform's for the same graph";
+}
+
+TEST_F(PlayerDataInterop, FilesWithTheCheckAndFilesWithoutItLoadOnBothSides) {
+    // The game's file: the platform reads the record and stops at its end record.
+    std::string error;
+    auto ours = SaveLoadManager::EncodeFile(LateGame(), 12, error);
+    ASSERT_TRUE(ours) << error;
+    WriteBytes(Path("ours.dat"), *ours);
+    Peer("print " + Path("ours.dat").string() + " " + Path("ours.txt").string());
+    EXPECT_EQ(ReadText(Path("ours.txt")), Print(LateGame()));
+
+    // The platform's file has no check: it loads as it stands, with no generation, so long
+    // as its values are ones the game writes (the late-game record above holds NaN).
+    PlayerData playable = LateGame();
+    for (auto& [key, amount] : playable.resources)
+        if (!std::isfinite(amount.value) || amount.value < 0) amount = BigNumber(1);
+    playable.playerBankModeCounter = 3;
+    WriteBytes(Path("playable.dat"), SerializePlayerData(playable));
+    Peer("rewrite " + Path("playable.dat").string() + " " + Path("theirs.dat").string());
+    PlayerData back;
+    DurableFile::Verdict verdict = SaveLoadManager::DecodeFile(ReadBytes(Path("theirs.dat")), back);
+    EXPECT_EQ(verdict.error, "");
+    EXPECT_FALSE(verdict.generation);
+    EXPECT_EQ(back, playable);
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ void Report(const char* what, long value) {
 int main() {
     DurableFile file(SaveLoadManager::FilePath());
     PlayerData record;
-    auto loaded = file.Load(
-        [&](const std::vector<std::uint8_t>& bytes) { return SaveLoadManager::Decode(bytes, record); });
+    PlayerData backup;
+    auto loaded = file.Load([&](const std::vector<std::uint8_t>& bytes, DurableFile::Source which) {
+        return SaveLoadManager::DecodeFile(bytes, which == DurableFile::Source::backup ? backup : record);
+    });
+    if (loaded.source == DurableFile::Source::backup) record = backup;
     for (const auto& problem : loaded.problems) std::fprintf(stderr, "%s\n", problem.c_str());
     const long start = record.playerLevel;
     Report("loaded", start);
@@ -42,12 +45,19 @@ int main() {
         Report("commit", value);
         return true;
     });
+    std::uint64_t generation = loaded.generation;
     for (;;) {
         ++record.playerLevel;
         record.resources[SaveScriptable<ResourceDataSO>("kill-test-gold")] =
             BigNumber(record.playerLevel * 10.0);
         Report("attempt", record.playerLevel);
-        const std::uint64_t number = writer.Submit(SaveLoadManager::codec().serialize(record));
+        std::string error;
+        auto bytes = SaveLoadManager::EncodeFile(record, ++generation, error);
+        if (!bytes) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ::_exit(1);
+        }
+        const std::uint64_t number = writer.Submit(std::move(*bytes));
         for (const SaveWriter::Failure& failure : writer.TakeFailures()) {
             std::fprintf(stderr, "%s\n", failure.error.c_str());
             ::_exit(1);

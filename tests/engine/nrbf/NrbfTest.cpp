@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -319,7 +322,10 @@ struct Bytes {
         return *this;
     }
     Bytes& str(const std::string& s) {
-        u8(static_cast<uint8_t>(s.size()));
+        for (size_t n = s.size();; n >>= 7) {  // 7 bits a byte, low first
+            u8(static_cast<uint8_t>((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
+            if (n <= 0x7F) break;
+        }
         b.insert(b.end(), s.begin(), s.end());
         return *this;
     }
@@ -409,6 +415,8 @@ TEST(NrbfReader, RejectsHostileStreamsWithAClearError) {
         {"negative length", Bytes().header().u8(16).i32(1).i32(-1).b, "negative array length"},
         {"bad record", Bytes().header().u8(99).b, "unexpected"},
         {"bad boolean", Bytes().header().u8(15).i32(1).i32(1).u8(1).u8(2).u8(11).b, "neither 0 nor 1"},
+        {"bytes after the end", Bytes().header().library(2).leaf(1).i32(1).u8(10).u8(11).u8(0).b,
+         "1 bytes follow the end record"},
     };
     for (const Case& c : cases) {
         std::string e = DecodeError(c.bytes);
@@ -479,30 +487,75 @@ TEST(NrbfReader, CyclesAreLegalAndDoNotLoop) {
 }
 
 TEST(NrbfReader, SharedObjectsCannotExpandWithoutBound) {
-    // One 60000-byte string referenced by every item of a long list: small stream, huge graph.
+    // One long string referenced by every item of a list: a small stream, a huge graph.
+    struct Case {
+        int items;
+        size_t length;
+    } cases[] = {{100000, 60000}, {120, size_t{1} << 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        Bytes b;
+        b.header();
+        b.u8(4)
+            .i32(1)
+            .str("System.Collections.Generic.List`1[[System.String, mscorlib]]")
+            .i32(3)
+            .str("_items")
+            .str("_size")
+            .str("_version");
+        b.u8(6).u8(0).u8(0).u8(8).u8(8).u8(9).i32(2).i32(c.items).i32(0);
+        b.u8(17).i32(2).i32(c.items);
+        b.u8(6).i32(3).str(std::string(c.length, 'x'));
+        for (int i = 1; i < c.items; ++i) b.u8(9).i32(3);
+        b.u8(11);
+        std::vector<std::string> out;
+        try {
+            Deserialize(b.b, out);
+            FAIL() << "decoded " << out.size() << " copies";
+        } catch (const NrbfError& e) {
+            EXPECT_NE(std::string(e.what()).find("expands"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(NrbfReader, DeclaredCountsReserveNoMoreThanTheInputCanFill) {
+    // 255 nested arrays that each declare 2^31-1 items, then 4 MB of nulls: reserving from the
+    // declared counts, or from the bytes left for each array, needs gigabytes. A child with
+    // 1 GB of address space must get the reader's own error, not run out of memory.
     Bytes b;
     b.header();
-    b.u8(4)
-        .i32(1)
-        .str("System.Collections.Generic.List`1[[System.String, mscorlib]]")
-        .i32(3)
-        .str("_items")
-        .str("_size")
-        .str("_version");
-    b.u8(6).u8(0).u8(0).u8(8).u8(8).u8(9).i32(2).i32(100000).i32(0);
-    b.u8(17).i32(2).i32(100000);
-    std::string big(60000, 'x');
-    b.u8(6).i32(3).u8(0xE0).u8(0xD4).u8(0x03);
-    b.b.insert(b.b.end(), big.begin(), big.end());
-    for (int i = 1; i < 100000; ++i) b.u8(9).i32(3);
-    b.u8(11);
-    std::vector<std::string> out;
-    try {
-        Deserialize(b.b, out);
-        FAIL() << "decoded " << out.size() << " copies";
-    } catch (const NrbfError& e) {
-        EXPECT_NE(std::string(e.what()).find("expands"), std::string::npos) << e.what();
+    for (int i = 1; i <= 255; ++i) b.u8(16).i32(i).i32(INT32_MAX);
+    b.b.resize(b.b.size() + (size_t{4} << 20), 10);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit limit {
+            size_t{1} << 30, size_t{1} << 30
+        };
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            Reader().Read(b.b);
+        } catch (const NrbfError& e) {
+            ::_exit(std::string(e.what()).find("ends early") != std::string::npos ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(4);
     }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: out of memory, 2: another error, 4: no error";
+}
+
+TEST(NrbfReader, NamesFromThePayloadAreCutInMessages) {
+    const std::string huge(1 << 20, 'N');
+    std::string e = DecodeError(Bytes().header().library(2).u8(5).i32(1).str(huge).i32(0).i32(2).u8(11).b);
+    EXPECT_NE(e.find("root is not"), std::string::npos) << e.substr(0, 200);
+    std::vector<uint8_t> bad = Bytes().header().library(2).u8(5).i32(1).str(huge).i32(1).str(huge).u8(9).b;
+    e = DecodeError(bad);
+    EXPECT_NE(e.find("(1048576 bytes)"), std::string::npos) << e.substr(0, 200);
+    EXPECT_LT(e.size(), 400u) << e.substr(0, 200);
 }
 
 TEST(NrbfReader, RejectsBrokenContainers) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "game/Utility/DurableFile.h"
@@ -51,7 +55,15 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     DurableFile::LoadResult Load(std::string& loaded) {
-        return file().Load([&](const std::vector<std::uint8_t>& b) { return Decode(b, &loaded); });
+        // Both files are decoded; `loaded` is the one chosen.
+        std::string fromFile, fromBackup;
+        auto result = file().Load([&](const std::vector<std::uint8_t>& b, DurableFile::Source which) {
+            return DurableFile::Verdict(
+                Decode(b, which == DurableFile::Source::primary ? &fromFile : &fromBackup));
+        });
+        if (result.source != DurableFile::Source::none)
+            loaded = result.source == DurableFile::Source::primary ? fromFile : fromBackup;
+        return result;
     }
     DurableFile file() const { return DurableFile(folder / "save.dat"); }
 
@@ -150,6 +162,100 @@ TEST_F(DurableFileTest, RemoveDeletesFileBackupAndTemporary) {
     EXPECT_FALSE(file().BackupExists());
     EXPECT_FALSE(fs::exists(file().TempPath()));
     EXPECT_TRUE(file().Remove(error));  // nothing left to remove is no failure
+}
+
+TEST_F(DurableFileTest, AFileOlderThanItsBackupIsMovedAsideAndTheBackupLoaded) {
+    // "ok <generation>": a file that says its generation.
+    auto load = [&](std::string& loaded) {
+        std::string fromFile, fromBackup;
+        auto result = file().Load([&](const std::vector<std::uint8_t>& b, DurableFile::Source which) {
+            std::string* into = which == DurableFile::Source::primary ? &fromFile : &fromBackup;
+            std::string error = Decode(b, into);
+            return DurableFile::Verdict(error, std::stoull(into->substr(3)));
+        });
+        loaded = result.source == DurableFile::Source::primary ? fromFile : fromBackup;
+        return result;
+    };
+    Put(file().Path(), "ok 5");  // restored by hand over generation 9
+    Put(file().BackupPath(), "ok 9");
+    std::string loaded;
+    auto result = load(loaded);
+    EXPECT_EQ(result.source, DurableFile::Source::backup);
+    EXPECT_EQ(loaded, "ok 9");
+    EXPECT_EQ(result.generation, 9u);
+    ASSERT_EQ(result.notes.size(), 1u);
+    EXPECT_NE(result.notes[0].find("holds generation 5, older than its backup's 9"), std::string::npos)
+        << result.notes[0];
+    EXPECT_FALSE(file().Exists());
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(folder))
+        kept |= e.path().filename().string().rfind("save.dat.older-", 0) == 0 && Text(e.path()) == "ok 5";
+    EXPECT_TRUE(kept) << "the restored file is kept";
+
+    Put(file().Path(), "ok 10");  // the usual order: the file is the newer
+    result = load(loaded);
+    EXPECT_EQ(result.source, DurableFile::Source::primary);
+    EXPECT_EQ(loaded, "ok 10");
+    EXPECT_TRUE(result.notes.empty());
+}
+
+TEST_F(DurableFileTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* error;
+    } cases[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+        {"300 MB",
+         [](const fs::path& p) {
+             Put(p, "ok");
+             fs::resize_file(p, std::uintmax_t{300} << 20);  // sparse: nothing is written
+         },
+         "is 314572800 bytes, more than the 16777216"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::string error;
+        ASSERT_TRUE(file().Write(Bytes("ok backup"), error));
+        ASSERT_TRUE(file().Write(Bytes("ok lost"), error));
+        fs::remove(file().Path());
+        c.make(file().Path());
+        EXPECT_FALSE(DurableFile::ReadAll(file().Path(), error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        std::string loaded;
+        auto result = Load(loaded);
+        EXPECT_EQ(result.source, DurableFile::Source::backup);
+        EXPECT_EQ(loaded, "ok backup");
+        EXPECT_EQ(CorruptCopies(folder).size(), 1u) << "moved aside, not followed or removed";
+    }
+}
+
+TEST_F(DurableFileTest, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
+    std::string error;
+    ASSERT_TRUE(file().Write(Bytes("ok small"), error));
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit limit {
+            4096, 4096
+        };  // ulimit -f 4
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string why;
+        bool ok = file().Write(std::vector<std::uint8_t>(65536, 'k'), why);
+        ::_exit(!ok && why.find("File too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with EFBIG";
+    EXPECT_EQ(Text(file().Path()), "ok small");
+    EXPECT_FALSE(fs::exists(file().TempPath()));
 }
 
 }  // namespace

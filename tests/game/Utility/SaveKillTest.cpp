@@ -121,8 +121,10 @@ TEST(SaveKill, KilledWriterNeverLosesACommittedRecord) {
         ASSERT_EQ(run.loadedAtStart, lastCommitted) << "run " << runs << " started from an older record";
 
         PlayerData record;
-        auto result = file.Load(
-            [&](const std::vector<std::uint8_t>& bytes) { return SaveLoadManager::Decode(bytes, record); });
+        PlayerData backup;
+        auto result = file.Load([&](const std::vector<std::uint8_t>& bytes, DurableFile::Source which) {
+            return SaveLoadManager::DecodeFile(bytes, which == DurableFile::Source::backup ? backup : record);
+        });
         ASSERT_TRUE(result.problems.empty()) << "run " << runs << ": " << result.problems.front();
         // Only a kill before the very first commit may leave no file at all.
         if (result.source == DurableFile::Source::none)

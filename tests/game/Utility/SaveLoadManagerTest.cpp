@@ -632,13 +632,41 @@ TEST_F(SaveLoadManagerTest, AFailedWriteIsLoggedAndTheOldFileKept) {
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error,
                                       "could not save " + file().Path().string() + ": disk full"));
 
-    // The frame's write fails alike, and is logged once it is over.
+    // The frame's write fails alike once it is tried again, and is logged once it is over.
     engine::Log::ClearCaptured();
     manager->SetDirty();
+    engine::Scene::Frame(static_cast<float>(SaveLoadManager::retrySeconds) + 0.1f);
     engine::Scene::Frame(0.016f);
     manager->Flush();
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "disk full"));
     EXPECT_EQ(WrittenLevel(), 2);
+}
+
+TEST_F(SaveLoadManagerTest, AnOlderFileInPlaceOfTheNewerOneLosesToTheBackupAndTheLogSaysSo) {
+    SaveLoadManager* manager = Start();
+    manager->GetPlayerData().playerLevel = 1;
+    ASSERT_TRUE(manager->SaveGame());
+    std::string scratchError;
+    std::vector<std::uint8_t> older = *DurableFile::ReadAll(file().Path(), scratchError);
+    manager->GetPlayerData().playerLevel = 2;
+    ASSERT_TRUE(manager->SaveGame());
+    manager->GetPlayerData().playerLevel = 3;
+    ASSERT_TRUE(manager->SaveGame());
+    engine::Scene::Reset();
+    // A sync tool puts the first file back; the backup holds level 2.
+    std::ofstream(file().Path(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(older.data()), static_cast<std::streamsize>(older.size()));
+
+    engine::Log::ClearCaptured();
+    manager = Start();
+    EXPECT_EQ(manager->GetPlayerData().playerLevel, 2);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::warning, "older than its backup's"));
+    engine::Scene::Frame(0.016f);  // the backup's record goes back in place, counted on
+    manager->Flush();
+    engine::Scene::Reset();
+    manager = Start();
+    EXPECT_EQ(manager->GetPlayerData().playerLevel, 2);
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::warning, "older than"));
 }
 
 }  // namespace
