@@ -94,7 +94,8 @@ bool FlushFolder(const fs::path& folder, std::string& error) {
 }
 
 bool Unlink(const fs::path& p, std::string& error) {
-    if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+    // ENOTDIR: no folder, so nothing in it to remove.
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
         error = SystemError("cannot remove", p, errno);
         return false;
     }
@@ -251,6 +252,7 @@ DurableFile::LoadResult DurableFile::Load(const Decode& decode) const {
             if (verdict.error.empty()) return verdict;
             reason = verdict.error;
         }
+        ++result.refused;
         std::string problem = which.string() + " cannot be loaded: " + reason;
         std::string moveError;
         if (auto aside = MoveAside(which, moveError))

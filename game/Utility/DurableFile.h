@@ -45,6 +45,8 @@ public:
         std::uint64_t generation = 0;
         // The chosen file says no generation (the platform's serializer wrote it).
         bool unchecked = false;
+        // Files that were there and were refused (moved aside).
+        int refused = 0;
     };
     // Decodes the file and its backup and keeps the newer: the one with the higher
     // generation where both say one, else the file, else the backup. `decode` is called once

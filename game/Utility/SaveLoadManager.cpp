@@ -239,10 +239,8 @@ void SaveLoadManager::LoadGame() {
         }
         return;
     }
-    if (!result.problems.empty()) {
-        engine::Log::Error("no readable save; starting a new record");
-        Tell("The save is damaged (kept aside); a new game begins", NoticeKind::failure);
-    }
+    if (!result.problems.empty()) engine::Log::Error("no readable save; starting a new record");
+    if (result.refused > 0) Tell("The save is damaged (kept aside); a new game begins", NoticeKind::failure);
     GiveStartResources();
     playerData.gameSettings = GameSettings();
 }

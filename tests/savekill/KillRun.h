@@ -82,7 +82,6 @@ ChildRun RunAndKill(const std::string& helper, std::mt19937& rng, bool afterACom
     return run;
 }
 
-
 struct Loaded {
     DurableFile::LoadResult result;
     PlayerData record;
@@ -93,7 +92,8 @@ inline Loaded LoadAsTheGameDoes(const DurableFile& file) {
     Loaded out;
     PlayerData fromFile, fromBackup;
     out.result = file.Load([&](const std::vector<std::uint8_t>& bytes, DurableFile::Source which) {
-        return SaveLoadManager::DecodeFile(bytes, which == DurableFile::Source::backup ? fromBackup : fromFile);
+        return SaveLoadManager::DecodeFile(bytes,
+                                           which == DurableFile::Source::backup ? fromBackup : fromFile);
     });
     if (out.result.source == DurableFile::Source::primary) out.record = fromFile;
     if (out.result.source == DurableFile::Source::backup) out.record = fromBackup;
@@ -113,8 +113,8 @@ inline std::string Judge(const ChildRun& run, const Loaded& loaded, int lastComm
     const int level = loaded.record.playerLevel;
     const int floor = std::max(run.lastCommit, run.loadedAtStart);
     if (level < run.lastCommit || level > run.lastAttempt || (level != floor && level != run.lastBegun))
-        return "loaded " + std::to_string(level) + ", last written " + std::to_string(floor) + ", last begun " +
-               std::to_string(run.lastBegun);
+        return "loaded " + std::to_string(level) + ", last written " + std::to_string(floor) +
+               ", last begun " + std::to_string(run.lastBegun);
     return "";
 }
 

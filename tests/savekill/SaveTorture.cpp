@@ -42,7 +42,8 @@ PlayerData Record(std::mt19937& rng, int level) {
     for (int i = 0; i < 6; ++i)
         p.playerStatsLevel.Add(SaveScriptable<PlayerStatDataSO>("stat-" + std::to_string(i)),
                                static_cast<int>(rng() % 90));
-    p.resources.Add(SaveScriptable<ResourceDataSO>("gold"), BigNumber(static_cast<double>(rng() % 100000000)));
+    p.resources.Add(SaveScriptable<ResourceDataSO>("gold"),
+                    BigNumber(static_cast<double>(rng() % 100000000)));
     auto& rods = p.unlockedEquippables[EquippableDataSO::EquippableCategory::fishingRod];
     for (int i = 0; i < 8; ++i)
         rods.Add(SaveScriptable<EquippableDataSO>("rod-" + std::to_string(i)),
@@ -87,7 +88,8 @@ std::string DamageTrial(const fs::path& folder, std::mt19937& rng, std::string& 
             break;
         case 2:
             kind = "sector";
-            for (std::size_t i = at & ~std::size_t{511}; i < bytes.size() && i < (at | 511) + 1; ++i) bytes[i] = 0;
+            for (std::size_t i = at & ~std::size_t{511}; i < bytes.size() && i < (at | 511) + 1; ++i)
+                bytes[i] = 0;
             break;
         case 3:
             kind = "cut";

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -111,6 +113,27 @@ TEST_F(SaveNoticesTest, ADamagedSaveIsToldWhenTheGameStarts) {
             1);
         engine::Scene::Reset();
     }
+}
+
+TEST_F(SaveNoticesTest, AFileWhereTheFolderShouldBeIsAFailedSaveNotADamagedOne) {
+    const std::filesystem::path folder = SaveLoadManager::FilePath().parent_path() / "not-a-folder";
+    std::ofstream(folder) << "a file";
+    const char* previous = std::getenv("BEAMCALLER_DATA_DIR");
+    const std::string restore = previous ? previous : "";
+    ::setenv("BEAMCALLER_DATA_DIR", folder.c_str(), 1);
+    GameSceneOptions options;
+    options.headless = true;
+    engine::Scene::Load([&] { BuildGameScene(options); });
+    for (int i = 0; i < 3; ++i) engine::Scene::Frame(1.0f / 60);
+    SaveLoadManager::Instance()->Flush();
+    engine::Scene::Frame(1.0f / 60);
+    const auto history = ToastMessageUI::Instance()->history;
+    engine::Scene::Reset();
+    ::setenv("BEAMCALLER_DATA_DIR", restore.c_str(), 1);
+    std::filesystem::remove(folder);
+    ASSERT_FALSE(history.empty());
+    for (const auto& toast : history) EXPECT_EQ(toast.text.find("damaged"), std::string::npos) << toast.text;
+    EXPECT_EQ(history.back().text, "Progress not saved: a file is where the data folder should be");
 }
 
 }  // namespace
