@@ -61,7 +61,7 @@ std::optional<engine::Vector2> Point(const std::string& text) {
 }
 
 void Collect(engine::GameObject* go, const std::string& folded, std::vector<engine::GameObject*>& out) {
-    if (!go->activeInHierarchy() || go->IsDestroyed()) return;
+    if (!go->activeInHierarchy() || go->isDestroyed()) return;
     if (Folded(go->name) == folded && go->GetComponent<engine::RectTransform>()) out.push_back(go);
     for (int i = 0; i < go->transform().childCount(); ++i)
         Collect(go->transform().GetChild(i)->gameObject(), folded, out);

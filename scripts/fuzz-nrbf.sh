@@ -9,7 +9,7 @@ seconds=${3:-60}
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-  -DBEAMCALLER_FUZZ=ON -DBEAMCALLER_TESTS=OFF -DBEAMCALLER_BENCH=OFF -DBEAMCALLER_SDL=OFF >/dev/null
+  -DBEAMCALLER_WERROR=OFF -DBEAMCALLER_FUZZ=ON -DBEAMCALLER_TESTS=OFF -DBEAMCALLER_BENCH=OFF -DBEAMCALLER_SDL=OFF >/dev/null
 cmake --build "$build" --target nrbf_fuzz
 work="$build/nrbf-corpus"
 mkdir -p "$work"

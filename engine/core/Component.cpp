@@ -15,11 +15,11 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroyed();
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !isDestroyed();
 }
 
-bool Component::IsDestroyed() const {
-    return destroyed_ || (gameObject_ && gameObject_->IsDestroyed());
+bool Component::isDestroyed() const {
+    return destroyed_ || (gameObject_ && gameObject_->isDestroyed());
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

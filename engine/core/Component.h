@@ -12,6 +12,10 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// Engine naming: a plain read of state is a lowerCamel accessor (enabled(), activeSelf(),
+// isDestroyed()); anything that acts, or computes from arguments, is an UpperCamel verb
+// (SetEnabled, SetActive, Destroy, GetComponent).
+//
 // Base of everything attached to a scene object. Lifecycle:
 // Awake → OnEnable → Start (before the first Update) → Update → LateUpdate →
 // OnDisable → OnDestroy. Declare `static constexpr int executionOrder = N;` in a
@@ -37,7 +41,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
-    bool IsDestroyed() const;  // this component or its object was destroyed
+    bool isDestroyed() const;  // this component or its object was destroyed
     // Expires when the component is freed; never owns it.
     std::weak_ptr<Component> weak() const { return self_; }
 

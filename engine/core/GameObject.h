@@ -20,7 +20,7 @@ public:
 
     // Created active; under `parent` as its last child when given.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
-    // Deferred to the end of the frame, children included; IsDestroyed() from now on.
+    // Deferred to the end of the frame, children included; isDestroyed() from now on.
     static void Destroy(GameObject* object);
     // The object's root survives Scene::Load.
     static void DontDestroyOnLoad(GameObject* object);
@@ -33,7 +33,7 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool value);
-    bool IsDestroyed() const { return destroyed_; }
+    bool isDestroyed() const { return destroyed_; }
     // Expires when the object is freed (end of the frame it was destroyed in), so
     // other layers can hold on to it without owning it. Never owns the object.
     std::weak_ptr<GameObject> weak() const { return self_; }

@@ -177,7 +177,7 @@ void RunRoutines() {
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry* e = s.routines[i].get();
         if (!e->top || e->running) continue;
-        if (e->host->IsDestroyed()) {
+        if (e->host->isDestroyed()) {
             Finish(e);
             continue;
         }
@@ -193,7 +193,7 @@ void RunRoutines() {
 void Scene::RunLoad(const std::function<void()>& builder) {
     auto& s = S();
     for (auto& o : s.objects)
-        if (!o->transform().parent() && !o->IsDestroyed() && !o->dontDestroyOnLoad_)
+        if (!o->transform().parent() && !o->isDestroyed() && !o->dontDestroyOnLoad_)
             GameObject::Destroy(o.get());
     FlushDestroyed();
 
@@ -228,7 +228,7 @@ void Scene::FlushDestroyed() {
         auto components = std::move(s.destroyComponents);
         s.destroyComponents.clear();
         for (Component* c : components) {
-            if (c->gameObject()->IsDestroyed()) continue;  // goes with its object below
+            if (c->gameObject()->isDestroyed()) continue;  // goes with its object below
             if (c->onEnabled_) {
                 c->onEnabled_ = false;
                 SetLive(c, false);
@@ -332,7 +332,7 @@ std::vector<Component*> Scene::AllComponents() {
     // sort of the whole scene each time was most of a headless frame.
     out.reserve(S().byCreation.size());
     for (Component* c : S().byCreation)
-        if (!c->IsDestroyed()) out.push_back(c);
+        if (!c->isDestroyed()) out.push_back(c);
     return out;
 }
 
@@ -344,7 +344,7 @@ void Scene::AddComponent(Component* c) {
     auto& s = S();
     c->creationIndex_ = s.nextCreation++;
     s.byCreation.push_back(c);
-    if (c->IsDestroyed()) return;  // added to a doomed object: never wakes
+    if (c->isDestroyed()) return;  // added to a doomed object: never wakes
     if (s.loading) {
         c->pendingLoad_ = true;
         s.pendingLoad.push_back(c);
@@ -354,7 +354,7 @@ void Scene::AddComponent(Component* c) {
 }
 
 void Scene::Refresh(Component* c) {
-    if (c->IsDestroyed() || c->pendingLoad_) return;
+    if (c->isDestroyed() || c->pendingLoad_) return;
     GameObject* go = c->gameObject();
     if (!c->awoken_) {
         if (!go->activeInHierarchy()) return;
@@ -362,7 +362,7 @@ void Scene::Refresh(Component* c) {
         c->Awake();
     }
     // Awake or an earlier callback may have changed the flags; follow what they say now.
-    bool want = !c->IsDestroyed() && c->enabled_ && go->activeInHierarchy();
+    bool want = !c->isDestroyed() && c->enabled_ && go->activeInHierarchy();
     if (want && !c->onEnabled_) {
         c->onEnabled_ = true;
         SetLive(c, true);
@@ -453,20 +453,20 @@ void Scene::Frame(float dt) {
 
     // Components added during a phase wait for the next frame.
     ForEachLive([](Component* c) {
-        if (!c->started_ && c->onEnabled_ && !c->IsDestroyed()) {
+        if (!c->started_ && c->onEnabled_ && !c->isDestroyed()) {
             c->started_ = true;
             c->Start();
         }
     });
     ForEachLive([](Component* c) {
-        if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->Update();
+        if (c->started_ && c->onEnabled_ && !c->isDestroyed()) c->Update();
     });
 
     RunRoutines();
     RunHooks(FramePhase::tweens);
 
     ForEachLive([](Component* c) {
-        if (c->started_ && c->onEnabled_ && !c->IsDestroyed()) c->LateUpdate();
+        if (c->started_ && c->onEnabled_ && !c->isDestroyed()) c->LateUpdate();
     });
 
     FlushDestroyed();
@@ -496,7 +496,7 @@ void Scene::Reset() {
     s.pendingLoad.clear();
     for (int round = 0; round < 8 && !s.objects.empty(); ++round) {
         for (auto& o : s.objects)
-            if (!o->transform().parent() && !o->IsDestroyed()) GameObject::Destroy(o.get());
+            if (!o->transform().parent() && !o->isDestroyed()) GameObject::Destroy(o.get());
         FlushDestroyed();
     }
     s.destroyObjects.clear();
@@ -522,7 +522,7 @@ void Scene::Reset() {
 
 RoutineHandle Scene::StartRoutine(Component* host, Routine routine) {
     if (!routine.valid()) return {};
-    if (!host || host->IsDestroyed() || !host->gameObject()->activeInHierarchy()) {
+    if (!host || host->isDestroyed() || !host->gameObject()->activeInHierarchy()) {
         Log::Warning("routine not started: its host " +
                      (host ? host->gameObject()->name : std::string("(none)")) + " is inactive or destroyed");
         return {};

@@ -24,7 +24,7 @@ std::vector<Renderer*> Renderer::VisibleInOrder() {
     std::vector<Entry> entries;
     for (Component* c : Scene::AllComponents()) {
         auto* r = dynamic_cast<Renderer*>(c);
-        if (!r || !r->isActiveAndEnabled() || r->IsDestroyed()) continue;
+        if (!r || !r->isActiveAndEnabled() || r->isDestroyed()) continue;
         SortingGroup* group = nullptr;
         for (Transform* t = &r->transform(); t && !group; t = t->parent())
             if (auto* g = t->gameObject()->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled())

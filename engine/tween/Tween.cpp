@@ -40,7 +40,7 @@ float Tween::Progress(float loopTime, int loopIndex) const {
 bool Tween::LinkAlive() const {
     if (link_ == nullptr) return true;
     auto object = linkRef_.lock();
-    return object && !object->IsDestroyed();
+    return object && !object->isDestroyed();
 }
 
 GameObject* Tween::link() const {

@@ -20,7 +20,7 @@ void Button::Update() {
 
 void Button::OnDisable() {
     Release();
-    if (targetGraphic && !targetGraphic->IsDestroyed()) targetGraphic->stateTint = Color::white();
+    if (targetGraphic && !targetGraphic->isDestroyed()) targetGraphic->stateTint = Color::white();
 }
 
 bool Button::IsInteractable() const {
@@ -50,7 +50,7 @@ void Button::Release() {
 }
 
 void Button::RefreshTint() {
-    if (!targetGraphic || targetGraphic->IsDestroyed()) return;
+    if (!targetGraphic || targetGraphic->isDestroyed()) return;
     targetGraphic->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 

@@ -19,7 +19,7 @@ bool IsRoot(const Canvas* c) {
 }
 
 bool IsLayer(const Canvas* c) {
-    return !c->IsDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c));
+    return !c->isDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c));
 }
 
 // Visits the graphics in drawing order until `f` answers true; answers whether one did.

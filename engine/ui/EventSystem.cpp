@@ -24,7 +24,7 @@ template <class I>
 GameObject* HandlerAbove(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
         for (auto& c : t->gameObject()->components())
-            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get()))
+            if (!c->isDestroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get()))
                 return t->gameObject();
     return nullptr;
 }
@@ -32,10 +32,10 @@ GameObject* HandlerAbove(GameObject* from) {
 template <class I, class F>
 void Send(const std::weak_ptr<GameObject>& target, F f) {
     auto go = target.lock();
-    if (!go || go->IsDestroyed()) return;
+    if (!go || go->isDestroyed()) return;
     std::vector<I*> handlers;
     for (auto& c : go->components())
-        if (!c->IsDestroyed() && c->isActiveAndEnabled())
+        if (!c->isDestroyed() && c->isActiveAndEnabled())
             if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
     for (I* h : handlers) f(*h);
 }

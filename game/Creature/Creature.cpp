@@ -31,7 +31,7 @@ void SetChildActive(engine::Transform* graphics, int index, bool active) {
 // A boss is usable while it is still the match's boss and not destroyed.
 bool Alive(const std::weak_ptr<engine::Component>& boss) {
     auto locked = boss.lock();
-    return locked && !locked->IsDestroyed();
+    return locked && !locked->isDestroyed();
 }
 }  // namespace
 

@@ -37,7 +37,7 @@ EquippableDataSO* EquippedRod() {
 // when the mode changes); only a live one is touched.
 bool Alive(Creature* creature) {
     for (Creature* c : engine::Scene::FindObjectsOfType<Creature>(true))
-        if (c == creature) return !c->IsDestroyed();
+        if (c == creature) return !c->isDestroyed();
     return false;
 }
 

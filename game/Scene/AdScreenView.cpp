@@ -85,7 +85,7 @@ void AdScreenView::Awake() {
     backend->shown = [self = weak()](bool open) {
         auto alive = self.lock();
         auto* view = static_cast<AdScreenView*>(alive.get());
-        if (!view || view->IsDestroyed() || !view->screen) return;
+        if (!view || view->isDestroyed() || !view->screen) return;
         view->screen->SetActive(open);
         if (open) view->Refresh();
     };

@@ -21,7 +21,7 @@ GenericPopup* BackKey::Target() const {
     GenericPopup* best = nullptr;
     int bestOrder = 0;
     for (GenericPopup* popup : popups_) {
-        if (popup->IsDestroyed() || !popup->gameObject()->activeInHierarchy() || !CloseButtonOf(popup))
+        if (popup->isDestroyed() || !popup->gameObject()->activeInHierarchy() || !CloseButtonOf(popup))
             continue;
         const engine::Canvas* canvas = popup->gameObject()->GetComponentInParent<engine::Canvas>();
         const int order = canvas ? canvas->sortingOrder : 0;

@@ -33,7 +33,7 @@ Prefab* PrefabRegistry::Register(const std::string& name, Prefab::Builder builde
 
 Prefab* PrefabRegistry::Find(const std::string& name) const {
     auto it = prefabs_.find(name);
-    return it == prefabs_.end() || it->second->IsDestroyed() ? nullptr : it->second;
+    return it == prefabs_.end() || it->second->isDestroyed() ? nullptr : it->second;
 }
 
 engine::GameObject* PrefabRegistry::Instantiate(const std::string& name, engine::Transform* parent) const {

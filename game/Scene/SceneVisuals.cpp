@@ -317,7 +317,7 @@ void SceneVisuals::UpdateBeam() {
     PlayerController* player = PlayerController::Instance();
     MatchManager* match = MatchManager::Instance();
     Creature* target = match ? match->currentCreature : nullptr;
-    bool on = player && target && player->isSummoning && !target->IsDestroyed();
+    bool on = player && target && player->isSummoning && !target->isDestroyed();
     if (beam) beam->SetEnabled(on);
     if (!on) {
         if (beamSparks && beamSparks->isPlaying()) beamSparks->Stop();

@@ -122,7 +122,7 @@ void UIFactory::ClearClones(GameObject* original, const std::function<bool(GameO
     std::vector<GameObject*> doomed;
     for (int i = 0; i < parent->childCount(); ++i) {
         GameObject* child = parent->GetChild(i)->gameObject();
-        if (child != original && !child->IsDestroyed() && !(keep && keep(child))) doomed.push_back(child);
+        if (child != original && !child->isDestroyed() && !(keep && keep(child))) doomed.push_back(child);
     }
     for (GameObject* child : doomed) {
         child->SetActive(false);

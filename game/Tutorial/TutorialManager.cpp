@@ -58,7 +58,7 @@ bool TutorialManager::IsFinished() const {
 }
 
 engine::GameObject* TutorialManager::CurrentTutorialUI() const {
-    return currentTutorialUI && !currentTutorialUI->IsDestroyed() ? currentTutorialUI : nullptr;
+    return currentTutorialUI && !currentTutorialUI->isDestroyed() ? currentTutorialUI : nullptr;
 }
 
 void TutorialManager::StartTutorialPhase() {

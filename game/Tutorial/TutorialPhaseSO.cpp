@@ -65,7 +65,7 @@ void TutorialPhaseSO::EndPhase() {
 engine::Transform* TutorialPhaseSO::CachedTarget() {
     if (targetObject) {
         auto go = targetAlive_.lock();
-        if (!go || go->IsDestroyed()) targetObject = nullptr;
+        if (!go || go->isDestroyed()) targetObject = nullptr;
     }
     return targetObject;
 }
@@ -103,9 +103,9 @@ bool TutorialPhaseSO::HighlightObject() {
 
 void TutorialPhaseSO::ResetHighlightObject() {
     // The ray caster first: it works through the canvas.
-    if (auto raycaster = addedRaycaster_.lock(); raycaster && !raycaster->IsDestroyed())
+    if (auto raycaster = addedRaycaster_.lock(); raycaster && !raycaster->isDestroyed())
         engine::Component::Destroy(raycaster.get());
-    if (auto canvas = addedCanvas_.lock(); canvas && !canvas->IsDestroyed())
+    if (auto canvas = addedCanvas_.lock(); canvas && !canvas->isDestroyed())
         engine::Component::Destroy(canvas.get());
     addedRaycaster_.reset();
     addedCanvas_.reset();

@@ -95,7 +95,7 @@ engine::Rect TutorialUI_Base::ScreenArea(float margin) const {
 
 bool TutorialUI_Base::PopupOpen() const {
     for (const auto& popup : popups_)
-        if (auto go = popup.lock(); go && !go->IsDestroyed() && go->activeInHierarchy()) return true;
+        if (auto go = popup.lock(); go && !go->isDestroyed() && go->activeInHierarchy()) return true;
     return false;
 }
 

@@ -170,7 +170,7 @@ void ChallengeUI::ClearRewards() {
     std::vector<engine::GameObject*> stale;
     for (int i = 0; i < rewardsCellsParent->childCount(); ++i) {
         engine::GameObject* child = rewardsCellsParent->GetChild(i)->gameObject();
-        if (child != rewardCellPrefab && !child->IsDestroyed()) stale.push_back(child);
+        if (child != rewardCellPrefab && !child->isDestroyed()) stale.push_back(child);
     }
     for (engine::GameObject* child : stale) {
         child->SetActive(false);

@@ -42,7 +42,7 @@ engine::Routine GenericPopup::CenterOnCell_CO(engine::GameObject* cell) {
     std::weak_ptr<engine::GameObject> cellRef = cell ? cell->weak() : std::weak_ptr<engine::GameObject>{};
     co_await engine::NextFrame();
     auto alive = cellRef.lock();
-    if (!alive || alive->IsDestroyed()) co_return;
+    if (!alive || alive->isDestroyed()) co_return;
     auto* scroll = gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
     auto* item = alive->GetComponent<engine::RectTransform>();
     if (scroll && item) ScrollViewFocusFunctions::FocusOnItem(*scroll, *item);

@@ -16,10 +16,10 @@ void WorldAnchoredBar::Place(engine::RectTransform* box, const engine::Transform
 }
 
 void WorldAnchoredBar::SetShown(const std::weak_ptr<engine::GameObject>& canvas, bool shown) {
-    if (auto go = canvas.lock(); go && !go->IsDestroyed()) go->SetActive(shown);
+    if (auto go = canvas.lock(); go && !go->isDestroyed()) go->SetActive(shown);
 }
 
 void WorldAnchoredBar::Release(std::weak_ptr<engine::GameObject>& canvas) {
-    if (auto go = canvas.lock(); go && !go->IsDestroyed()) engine::GameObject::Destroy(go.get());
+    if (auto go = canvas.lock(); go && !go->isDestroyed()) engine::GameObject::Destroy(go.get());
     canvas.reset();
 }

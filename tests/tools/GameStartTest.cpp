@@ -125,7 +125,9 @@ TEST_F(GameStartTest, FaultyDesignDataStopsTheGameAndLeavesTheSaveAsItWas) {
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << r.out;
         EXPECT_EQ(Slurp(save()), before);
         EXPECT_EQ(fs::exists(backup), hadBackup);
-        if (hadBackup) EXPECT_EQ(Slurp(backup), backupBefore);
+        if (hadBackup) {
+            EXPECT_EQ(Slurp(backup), backupBefore);
+        }
     }
 }
 

@@ -51,7 +51,7 @@ void FreeGiftsCell::WatchAdsButton() {
     if (!freeGiftsDataSO) return;
     if (freeGiftsDataSO->SaveData()) {
         AdsManager::ShowRewarded([this, self = gameObject()->weak()](bool completed) {
-            if (auto alive = self.lock(); alive && !alive->IsDestroyed()) OnRvClosed(completed);
+            if (auto alive = self.lock(); alive && !alive->isDestroyed()) OnRvClosed(completed);
         });
     } else {
         freeGiftsDataSO->GiveReward();

@@ -81,7 +81,7 @@ void OpenRandomBoxCell::OpenBoxButton() {
         if (!save) return;
         if (save->firstFreeBoxOpened) {
             AdsManager::ShowRewarded([this, self = gameObject()->weak()](bool completed) {
-                if (auto alive = self.lock(); alive && !alive->IsDestroyed()) OnRvClosed(completed);
+                if (auto alive = self.lock(); alive && !alive->isDestroyed()) OnRvClosed(completed);
             });
             return;
         }

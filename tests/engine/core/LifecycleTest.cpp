@@ -17,8 +17,8 @@ TEST_F(Lifecycle, FullOrderFromAddToDestroy) {
 
     trace.clear();
     Component::Destroy(go);
-    EXPECT_TRUE(go->IsDestroyed());
-    EXPECT_TRUE(p->IsDestroyed());
+    EXPECT_TRUE(go->isDestroyed());
+    EXPECT_TRUE(p->isDestroyed());
     EXPECT_TRUE(trace.empty()) << "destruction waits for the end of the frame";
     Scene::Frame(0.1f);
     EXPECT_EQ(trace, (Calls{"a.OnDisable", "a.OnDestroy"}));
@@ -162,7 +162,7 @@ TEST_F(Lifecycle, DestroyingAParentTakesItsChildren) {
     trace.clear();
 
     GameObject::Destroy(parent);
-    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_TRUE(child->isDestroyed());
     Scene::Frame(0.1f);
     EXPECT_EQ(trace, (Calls{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_EQ(Scene::RootObjects(), (std::vector<GameObject*>{keep}));

@@ -285,7 +285,11 @@ TEST(NrbfWriter, CountsIdsLikeThePlatform) {
         0x00, 0x01, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x06, 0x00,
         0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x0b};
     static const std::string lib = "probe2, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    static const ClassSpec h{{"H", lib}, {{"a"}, {"b"}, {"c"}, {"d"}}};
+    static const ClassSpec h{{"H", lib},
+                             {{"a", BinaryType::Object, PrimitiveType::None, {}},
+                              {"b", BinaryType::Object, PrimitiveType::None, {}},
+                              {"c", BinaryType::Object, PrimitiveType::None, {}},
+                              {"d", BinaryType::Object, PrimitiveType::None, {}}}};
     static const ClassSpec o{{"O", lib}, {{"x", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
     static const int32_t values[] = {1, 2, 4};
     auto body = [](Writer& w, const void* p, int32_t id) {

@@ -167,7 +167,9 @@ TEST_F(ChallengeManagerTest, ALossReportsTimeUpOrGiveUpAndLeavesTheLevel) {
         ASSERT_FALSE(timerReports.empty());
         // Never below 0, and 0 is reported in the frame that loses.
         for (float t : timerReports) EXPECT_GE(t, 0);
-        if (!lc.giveUp) EXPECT_EQ(timerReports.back(), 0);
+        if (!lc.giveUp) {
+            EXPECT_EQ(timerReports.back(), 0);
+        }
         EXPECT_EQ(AnalyticsIds().back(), lc.eventId);
         EXPECT_EQ(ChallengeEvents(), (std::vector<std::string>{"pre", "started", "lost"}));
 

@@ -139,7 +139,7 @@ TEST_F(CreatureTest, ACreatureStopsStrikingADeadBoss) {
     EXPECT_EQ(boss->currentHp, 0);
     EXPECT_FALSE(boss->isAttacking);
     EXPECT_EQ(c->currentState, CreatureState::attacking);
-    EXPECT_FALSE(c->IsDestroyed());
+    EXPECT_FALSE(c->isDestroyed());
 }
 
 TEST_F(CreatureTest, ASecondHitFlashDuringTheFirstIsIgnored) {
@@ -168,8 +168,8 @@ TEST_F(CreatureTest, AChallengeStartRemovesOnlyCreaturesUnderWay) {
     touched->Summon(1);
 
     ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
-    EXPECT_TRUE(walker->IsDestroyed());
-    EXPECT_TRUE(touched->IsDestroyed());
-    EXPECT_FALSE(untouched->IsDestroyed());
+    EXPECT_TRUE(walker->isDestroyed());
+    EXPECT_TRUE(touched->isDestroyed());
+    EXPECT_FALSE(untouched->isDestroyed());
 }
 }  // namespace

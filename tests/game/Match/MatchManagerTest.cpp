@@ -56,7 +56,7 @@ TEST_F(MatchManagerTest, SelectingAnotherObjectDiscardsTheProgress) {
     Creature* old = Current();
     events.clear();
     match->SelectNewObject(&other);
-    EXPECT_TRUE(old->IsDestroyed());
+    EXPECT_TRUE(old->isDestroyed());
     EXPECT_EQ(Current()->enemyDataSO, &other);
     EXPECT_EQ(Current()->summoningValue, 0);
     EXPECT_EQ(record().selectedObject, Key(other));
@@ -129,10 +129,10 @@ TEST_F(MatchManagerTest, AChallengeEndKeepsTheBossUntilThePlayerContinues) {
     ChallengeManager::OnChallengeEnded.Invoke(&fight, object, false);
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(match->currentBoss, boss);
-    EXPECT_FALSE(boss->IsDestroyed());
+    EXPECT_FALSE(boss->isDestroyed());
 
     ChallengeManager::OnContinueAfterChallengeEnded.Invoke();
-    EXPECT_TRUE(boss->IsDestroyed());
+    EXPECT_TRUE(boss->isDestroyed());
     EXPECT_EQ(match->currentBoss, nullptr);
     EXPECT_EQ(match->currentMatchMode, MatchMode::normal);
     ASSERT_NE(Current(), nullptr);

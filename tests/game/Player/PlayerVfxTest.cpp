@@ -150,7 +150,7 @@ TEST_F(PlayerVfxTest, EquippedRodPicksTheBeamAndTheGradeParticles) {
     BeamVfx* old = vfx->currentBeam;
     record().equippedEquippables[Category::fishingRod] = Key(*rods[1]);
     vfx->RefreshBeam();
-    EXPECT_TRUE(old->gameObject()->IsDestroyed());
+    EXPECT_TRUE(old->gameObject()->isDestroyed());
     EXPECT_EQ(vfx->currentBeam->gameObject()->name, "Beam_Rare");
     EXPECT_FALSE(Particles("Common")->activeSelf());
     EXPECT_TRUE(Particles("Rare")->activeSelf());

@@ -175,7 +175,8 @@ TEST_F(SceneEffectsTest, TheHitAndAdvertParticlesAreInTheSceneAndEmit) {
             break;
         }
     ASSERT_NE(bossObject, nullptr);
-    SaveLoadManager::Instance()->GetPlayerData().unlockedObjects[bossObject->GetSave()] = {};
+    SaveLoadManager::Instance()->GetPlayerData().unlockedObjects[bossObject->GetSave()] =
+        EnemyDataSO::EnemySaveData();
     match->SelectNewObject(bossObject);
     ChallengeManager* challenge = ChallengeManager::Instance();
     challenge->StartChallengeButton();

@@ -310,7 +310,9 @@ TEST_F(ShippedMenusTest, TheTutorialCardIsLegibleAndItsHandLooksLikeAHand) {
     EXPECT_FALSE(text->text.empty());
     auto luma = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
     EXPECT_GT(std::abs(luma(card->color) - luma(text->color)), 0.5f);
-    if (text->outline) EXPECT_GT(std::abs(luma(text->outlineColor) - luma(text->color)), 0.5f);
+    if (text->outline) {
+        EXPECT_GT(std::abs(luma(text->outlineColor) - luma(text->color)), 0.5f);
+    }
 
     engine::Image* hand = overlay->hand()->gameObject()->GetComponentInChildren<engine::Image>(true);
     ASSERT_TRUE(hand && hand->sprite && hand->sprite->texture);

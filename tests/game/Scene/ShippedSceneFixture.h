@@ -100,7 +100,7 @@ private:
         Frames(2);
     }
     static engine::GameObject* FindBelow(engine::GameObject* go, const std::string& name) {
-        if (!go->activeInHierarchy() || go->IsDestroyed()) return nullptr;
+        if (!go->activeInHierarchy() || go->isDestroyed()) return nullptr;
         if (go->name == name && go->GetComponent<engine::RectTransform>()) return go;
         for (int i = 0; i < go->transform().childCount(); ++i)
             if (engine::GameObject* found = FindBelow(go->transform().GetChild(i)->gameObject(), name))

@@ -183,7 +183,9 @@ TEST_F(TutorialFlowTest, WithoutDelayContentsShowAtOnceWhileTheBackgroundFadesIn
         EXPECT_EQ(ui->backgroundAlpha, 0.7f);
         Frame(static_cast<int>(0.15f / dt));
         auto* image = ui->background->GetComponent<engine::Image>();
-        if (background) EXPECT_LT(image->color.a, 0.7f) << "fading";
+        if (background) {
+            EXPECT_LT(image->color.a, 0.7f) << "fading";
+        }
         EXPECT_TRUE(ui->container->activeSelf()) << "delay 0: contents without a pause";
         Frame(static_cast<int>(0.3f / dt));
         EXPECT_NEAR(image->color.a, 0.7f, 1e-4f);

@@ -76,7 +76,9 @@ TEST_F(HudTest, ChallengeButtonFollowsTheObjectsLadder) {
         button->gameObject()->SetActive(!c.visible);
         MatchManager::OnObjectChanged.Invoke(object);
         EXPECT_EQ(button->gameObject()->activeSelf(), c.visible) << object->enemyName << " level " << c.level;
-        if (c.text) EXPECT_EQ(button->buttonText->text, c.text);
+        if (c.text) {
+            EXPECT_EQ(button->buttonText->text, c.text);
+        }
     }
 
     EnemyDataSO& stranger = Make<EnemyDataSO>("stranger");

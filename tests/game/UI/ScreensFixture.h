@@ -44,7 +44,7 @@ protected:
     static std::vector<T*> Shown(engine::GameObject* root) {
         std::vector<T*> out;
         for (T* c : root->GetComponentsInChildren<T>(false))
-            if (!c->gameObject()->IsDestroyed()) out.push_back(c);
+            if (!c->gameObject()->isDestroyed()) out.push_back(c);
         return out;
     }
     static engine::GameObject* Child(engine::GameObject* root, const std::string& name) {

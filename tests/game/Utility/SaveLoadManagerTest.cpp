@@ -301,7 +301,7 @@ TEST_F(SaveLoadManagerTest, ASecondManagerRemovesItselfAndLeavesTheLiveRecord) {
     EXPECT_EQ(&SaveLoadManager::Instance()->GetPlayerData(), record);
     EXPECT_EQ(record->playerLevel, 4);
     EXPECT_EQ(newcomer->transform().parent(), nullptr);
-    EXPECT_TRUE(newcomer->IsDestroyed());
+    EXPECT_TRUE(newcomer->isDestroyed());
     engine::Scene::Frame(0.016f);
     EXPECT_EQ(SaveLoadManager::Instance(), live);
 }

@@ -24,7 +24,7 @@ void ResourcesManager::OnDestroy() {
 
 ResourceFrame* ResourcesManager::FrameOf(ResourceDataSO* resourceData) const {
     ResourceFrame* const* frame = resourcesFrames.TryGet(resourceData);
-    if (!frame || !*frame || (*frame)->IsDestroyed()) return nullptr;
+    if (!frame || !*frame || (*frame)->isDestroyed()) return nullptr;
     return *frame;
 }
 

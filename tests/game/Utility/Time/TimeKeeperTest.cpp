@@ -124,12 +124,12 @@ TEST_F(TimeKeeperTest, OnlyTheFirstClockStaysAndItOutlivesSceneLoads) {
     auto* first = engine::GameObject::Create("clock", &parent->transform())->AddComponent<TimeKeeper>();
     EXPECT_EQ(first->transform().parent(), nullptr);
     auto* second = engine::GameObject::Create("clock2")->AddComponent<TimeKeeper>();
-    EXPECT_TRUE(second->gameObject()->IsDestroyed());
+    EXPECT_TRUE(second->gameObject()->isDestroyed());
     EXPECT_EQ(TimeKeeper::Instance(), first);
     engine::Scene::Load([] {});
     engine::Scene::Frame(0.016f);
     EXPECT_EQ(TimeKeeper::Instance(), first);
-    EXPECT_FALSE(first->IsDestroyed());
+    EXPECT_FALSE(first->isDestroyed());
 }
 
 }  // namespace
