@@ -16,8 +16,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/draw/PictureLoader.h"
+#include "engine/services/Vibrator.h"
+#include "engine/services/ZTAnalytics.h"
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebCanvas.h"
+#include "engine/web/WebVibrator.h"
 #include "game/Scene/GameScene.h"
 #include "game/Utility/BigNumber/NumberFormat.h"
 #include "game/Utility/SaveLoadManager.h"
@@ -52,6 +55,11 @@ EMSCRIPTEN_KEEPALIVE int beamcaller_web_start(int tutorial) {
     engine::PictureLoader::Install("/content/Art");
     NumberFormat::SetDecimalSeparator(engine::DeviceDecimalSeparator());
     gAudio = engine::WebAudio::Open();
+    engine::Vibrator::SetBackend(engine::WebVibrator::Open());
+    // Design events also reach the browser's console; the file stays in the save folder.
+    engine::ZTAnalytics::SetSink([](const std::string& id, float value) {
+        EM_ASM({ console.info('analytics', UTF8ToString($0), $1); }, id.c_str(), value);
+    });
     engine::Random::InitState(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Application::targetFrameRate = 60;
@@ -61,6 +69,13 @@ EMSCRIPTEN_KEEPALIVE int beamcaller_web_start(int tutorial) {
     gCanvas->Render();
     gCanvas->Run();
     return 0;
+}
+
+// The design events of this browser, one JSON line each; the page downloads them.
+EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_analytics() {
+    static std::string path;
+    path = engine::ZTAnalytics::FilePath();
+    return path.c_str();
 }
 
 // The save file as the desktop writes it; the page downloads it.

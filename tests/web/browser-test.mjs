@@ -36,7 +36,16 @@ const context = await browser.newContext({ viewport: { width: W, height: H }, de
 const page = await context.newPage();
 const errors = [];
 page.on('pageerror', (e) => errors.push(e.message));
-page.on('console', (m) => { if (m.type() === 'error') console.log('[page]', m.text()); });
+let analyticsLines = 0;
+page.on('console', (m) => {
+  if (m.type() === 'error') console.log('[page]', m.text());
+  if (m.text().startsWith('analytics')) analyticsLines++;
+});
+// Count the vibrations the game asks of the browser.
+await context.addInitScript(() => {
+  window.vibrations = 0;
+  navigator.vibrate = () => { window.vibrations++; return true; };
+});
 const cdp = await context.newCDPSession(page);
 
 const state = () => page.evaluate(() => JSON.parse(UTF8ToString(Module._beamcaller_web_state())));
@@ -87,6 +96,9 @@ await page.waitForTimeout(300);
 const held = await state();
 check(held.object.summoningValue > before.object.summoningValue || held.summons > before.summons,
       `holding a touch on the field summons (${before.object.summoningValue} -> ${held.object.summoningValue}, ${held.summons} summons)`);
+
+check(analyticsLines > 0, `design events reach the browser's console (${analyticsLines} lines)`);
+console.log(`vibrations asked of the browser so far: ${await page.evaluate(() => window.vibrations)}`);
 
 // Let the tutorial pass its first steps, then a popup: open it, and Escape closes it.
 const openScreens = async () => (await ui()).screens || (await ui()).popups || [];
