@@ -50,8 +50,8 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 #else
 inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format,
                                     int precision) {
-    const char* spec = format == std::chars_format::scientific ? "%.*e" : "%.*f";
-    const int n = std::snprintf(first, static_cast<std::size_t>(last - first), spec, precision, value);
+    const char* conversion = format == std::chars_format::scientific ? "%.*e" : "%.*f";
+    const int n = std::snprintf(first, static_cast<std::size_t>(last - first), conversion, precision, value);
     if (n < 0 || n >= last - first) return {last, std::errc::value_too_large};
     return {first + n, std::errc{}};
 }
