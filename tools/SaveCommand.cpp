@@ -16,6 +16,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/DesignFields.h"
 #include "game/Data/DesignKinds.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
@@ -30,16 +31,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Null for a value the design data has no name for, so EnumText writes its number.
 const char* CategoryName(EquippableDataSO::EquippableCategory c) {
-    switch (c) {
-        case EquippableDataSO::EquippableCategory::fishingRod:
-            return "fishingRod";
-        case EquippableDataSO::EquippableCategory::costume:
-            return "costume";
-        case EquippableDataSO::EquippableCategory::relic:
-            return "relic";
-    }
-    return nullptr;
+    const std::string_view name = engine::EnumName(c);  // views of string literals
+    return name.empty() ? nullptr : name.data();
 }
 
 const char* SettingName(GameSettings::SettingsType t) {

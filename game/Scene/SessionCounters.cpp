@@ -6,6 +6,7 @@
 #include "game/ChallengeManager.h"
 #include "game/Creature/Creature.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/DesignFields.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
@@ -17,16 +18,10 @@
 #include "game/Utility/SaveLoadManager.h"
 
 namespace {
-const char* CategoryName(EquippableDataSO::EquippableCategory category) {
-    switch (category) {
-        case EquippableDataSO::EquippableCategory::fishingRod:
-            return "fishingRod";
-        case EquippableDataSO::EquippableCategory::costume:
-            return "costume";
-        case EquippableDataSO::EquippableCategory::relic:
-            return "relic";
-    }
-    return "unknown";
+// The category's name in the design data.
+std::string CategoryName(EquippableDataSO::EquippableCategory category) {
+    const std::string_view name = engine::EnumName(category);
+    return name.empty() ? "unknown" : std::string(name);
 }
 }  // namespace
 
