@@ -25,8 +25,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 bench: build
-	@$(BUILD)/beamcaller_bench
-	@bash scripts/bench-frame.sh $(BUILD)
+	@bash scripts/bench-all.sh $(BUILD)
 
 # The browser version: static files in $(BUILD)-web/site; `make serve` shows them on this machine.
 web: deps

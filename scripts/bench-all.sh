@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Every speed goal's figure beside its target, each measured as a ratio in the same run, so
+# the numbers compare across machines and loads. `make bench` runs this.
+# Usage: scripts/bench-all.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+echo "machine: $(nproc) cores"
+
+section() { printf '\n== %s ==\n' "$1"; }
+
+section "benchmarks"
+"$build/beamcaller_bench"
+
+section "headless frame (instructions)"
+bash "$root/scripts/bench-frame.sh" "$build"
