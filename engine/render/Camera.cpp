@@ -1,13 +1,28 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Scene.h"
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+std::vector<Camera*>& Camera::Alive() {
+    static std::vector<Camera*> alive;
+    return alive;
+}
+
+Camera::Camera() {
+    Alive().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Alive(), this);
+}
+
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : Scene::FindObjectsOfType<Camera>())
+    for (Camera* c : Alive())
         if (c->isActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
     return best;
 }

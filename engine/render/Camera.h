@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,12 +20,20 @@ public:
 
     static Camera* main();
 
+    Camera();
+    ~Camera() override;
+
     float aspect() const { return screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f; }
     float pixelsPerUnit() const {
         return orthographicSize > 0 ? screenSize.y / (2 * orthographicSize) : 1.0f;
     }
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+
+private:
+    // Every camera alive, in creation order: main() is asked many times a frame, and
+    // searching the whole scene for cameras each time was a tenth of a headless frame.
+    static std::vector<Camera*>& Alive();
 };
 
 }  // namespace engine
