@@ -14,3 +14,6 @@ section "benchmarks"
 
 section "headless frame (instructions)"
 bash "$root/scripts/bench-frame.sh" "$build"
+
+section "simulators (wall time, memory, parallel efficiency)"
+bash "$root/scripts/bench-sims.sh" "$build"

@@ -8,9 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/GameDesignSO.h"
@@ -35,99 +39,184 @@ struct Options {
     double window = 10;
     std::uint64_t seed = 1;
     std::string out = "lootbox";
+    std::string drawsCsv;  // empty: no file of every draw
     std::string content = BEAMCALLER_CONTENT_DIR;
 };
 
-void WriteCsv(const fs::path& path, const LootboxSimulator& sim) {
-    std::ofstream csv(path, std::ios::binary);
-    csv << "draw,gradeLevel,gradeName\n";
-    for (std::size_t i = 0; i < sim.dropHistory.size(); ++i) {
-        const GradeDataSO* g = sim.dropHistory[i];
-        csv << i << ',' << (g ? g->gradeLevel : 0) << ',' << (g ? g->gradeName : std::string()) << '\n';
+// A CSV written as its rows come, through a buffer of its own.
+class CsvWriter {
+public:
+    CsvWriter(fs::path path, const char* header) : path_(std::move(path)), file_(path_, std::ios::binary) {
+        if (!file_) throw std::runtime_error(path_.string() + ": cannot be written");
+        buffer_.append(std::string_view(header));
     }
-    csv.flush();
-    if (!csv) throw std::runtime_error(path.string() + ": cannot be written");
-}
-
-void WriteWindowsCsv(const fs::path& path, const std::vector<LootboxSimulator::WindowPoint>& windows) {
-    std::ofstream csv(path, std::ios::binary);
-    csv << "window,first,end,average\n";
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        csv << i << ',' << windows[i].first << ',' << windows[i].end << ','
-            << fmt::format("{}", windows[i].average) << '\n';
-    csv.flush();
-    if (!csv) throw std::runtime_error(path.string() + ": cannot be written");
-}
-
-// The simulator's own plot, scaled to the picture: the grade axis with its ticks, then each
-// window as a dot coloured from grey (lowest grade) to magenta (highest), joined in order.
-bool Plot(const fs::path& base, const LootboxSimulator& sim, const std::string& subject, std::string& error) {
-    const double width = 1200, height = 560, left = 150, right = 30, top = 80, bottom = 60;
-    PlotCanvas canvas(static_cast<int>(width), static_cast<int>(height));
-    const PlotColor ink{0.15, 0.15, 0.15, 1}, grid{0.9, 0.9, 0.9, 1};
-    const auto windows = sim.Windows();
-    const int levels = std::max(static_cast<int>(sim.grades.size()) - 1, 1);
-    const double spanX =
-        std::max(sim.stepX * static_cast<double>(std::max<std::size_t>(windows.size(), 2) - 1), 1e-6);
-    const double spanY = sim.stepY * levels;
-    const double plotW = width - left - right, plotH = height - top - bottom;
-    const auto px = [&](double x) { return left + plotW * (x - sim.origin.x) / spanX; };
-    const auto py = [&](double y) { return top + plotH * (1 - (y - sim.origin.y) / spanY); };
-
-    canvas.Text(left, 30,
-                fmt::format("Moving average of the drawn grade: {}, {} draws, windows of {}", subject,
-                            sim.dropHistory.size(), sim.smoothingWindow),
-                15, ink, PlotCanvas::Align::left, true);
-    // The key.
-    const PlotColor expected{0.10, 0.55, 0.35, 1};
-    const double ky = 56;
-    canvas.Circle(left + 6, ky, 4, {0.5, 0.5, 0.5, 1});
-    canvas.Circle(left + 18, ky, 4, {1, 0, 1, 1});
-    canvas.Text(left + 30, ky + 4,
-                "mean grade level of a window's draws (grey: lowest grade, magenta: highest)", 12, ink);
-    canvas.Line(left + 560, ky, left + 596, ky, expected, 2);
-    canvas.Text(left + 604, ky + 4, "expected mean from the base chances of the grades unlocked", 12, ink);
-    for (const auto& line : sim.DrawYAxisWithLabels()) {
-        const double scaleTick = line.to.x != line.from.x ? -8 : 0;  // ticks in pixels, not plot units
-        canvas.Line(px(line.from.x), py(line.from.y), px(line.from.x) + scaleTick, py(line.to.y), ink, 1.5);
-        if (scaleTick != 0)
-            canvas.Line(px(line.from.x), py(line.from.y), left + plotW, py(line.from.y), grid);
+    template <class... Args>
+    void Row(fmt::format_string<Args...> format, Args&&... args) {
+        fmt::format_to(std::back_inserter(buffer_), format, std::forward<Args>(args)...);
+        if (buffer_.size() >= 1 << 16) Flush();
     }
-    for (std::size_t i = 0; i < sim.grades.size(); ++i) {
-        const GradeDataSO* g = sim.grades[i];
-        canvas.Text(left - 14, py(sim.origin.y + sim.stepY * static_cast<double>(i)) + 4,
-                    g ? fmt::format("{} ({})", g->gradeName, g->gradeLevel) : std::string("?"), 11, ink,
-                    PlotCanvas::Align::right);
+    void Close() {
+        Flush();
+        file_.flush();
+        if (!file_) throw std::runtime_error(path_.string() + ": cannot be written");
     }
-    canvas.Line(left, top + plotH, left + plotW, top + plotH, ink);
-    const int labelEvery = std::max(1, static_cast<int>(windows.size() / 10));
-    for (std::size_t i = 0; i < windows.size(); i += static_cast<std::size_t>(labelEvery))
-        canvas.Text(px(windows[i].position.x), top + plotH + 18, std::to_string(windows[i].first), 11, ink,
+    const fs::path& path() const { return path_; }
+
+private:
+    void Flush() {
+        file_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+    fs::path path_;
+    std::ofstream file_;
+    fmt::memory_buffer buffer_;
+};
+
+// The simulator's own plot, scaled to the picture: the grade axis with its ticks, the expected
+// mean, and the windows. Windows are gathered per pixel column as they come (lowest, highest
+// and mean average), so neither memory nor the picture grows with the draws; while every
+// window has a column of its own they are drawn as dots joined in order.
+class LootboxPlot {
+public:
+    LootboxPlot(const LootboxSimulator& sim, int windows)
+        : sim_(sim),
+          windows_(windows),
+          spanX_(std::max(sim.stepX * static_cast<double>(std::max(windows, 2) - 1), 1e-6)),
+          spanY_(sim.stepY * std::max(static_cast<int>(sim.grades.size()) - 1, 1)),
+          labelEvery_(std::max(1, windows / 10)),
+          columns_(static_cast<std::size_t>(plotW)) {}
+
+    void Add(int index, const LootboxSimulator::WindowPoint& w) {
+        const double x = px(w.position.x);
+        const auto c = static_cast<std::size_t>(
+            std::clamp(static_cast<int>(x - left), 0, static_cast<int>(columns_.size()) - 1));
+        Column& column = columns_[c];
+        if (column.count == 0) column.low = column.high = w.average;
+        column.low = std::min(column.low, w.average);
+        column.high = std::max(column.high, w.average);
+        column.x += x;
+        column.sum += w.average;
+        column.count += 1;
+        if (index % labelEvery_ == 0) labels_.push_back({x, w.first});
+        const double y = py(sim_.origin.y + sim_.ExpectedLevel(w.first) * sim_.stepY);
+        if (expected_.empty() || expected_.back().second != y) {
+            if (!expected_.empty()) expected_.push_back({x, expected_.back().second});
+            expected_.push_back({x, y});
+            expectedOpen_ = false;
+        } else {
+            lastX_ = x;
+            expectedOpen_ = true;
+        }
+    }
+
+    bool Save(const fs::path& base, const std::string& subject, int draws, std::string& error) {
+        PlotCanvas canvas(static_cast<int>(width), static_cast<int>(height));
+        const PlotColor ink{0.15, 0.15, 0.15, 1}, grid{0.9, 0.9, 0.9, 1}, expected{0.10, 0.55, 0.35, 1};
+        std::vector<const Column*> used;
+        bool shared = false;  // some column holds more than one window
+        for (const Column& c : columns_)
+            if (c.count > 0) {
+                used.push_back(&c);
+                shared = shared || c.count > 1;
+            }
+
+        canvas.Text(left, 30,
+                    fmt::format("Moving average of the drawn grade: {}, {} draws, windows of {}", subject,
+                                draws, sim_.smoothingWindow),
+                    15, ink, PlotCanvas::Align::left, true);
+        // The key.
+        const double ky = 50;
+        canvas.Circle(left + 6, ky, 4, {0.5, 0.5, 0.5, 1});
+        canvas.Circle(left + 18, ky, 4, {1, 0, 1, 1});
+        canvas.Text(left + 30, ky + 4,
+                    shared ? "mean over the windows of a pixel column (grey: lowest grade, magenta: highest)"
+                           : "mean grade level of a window's draws (grey: lowest grade, magenta: highest)",
+                    12, ink);
+        canvas.Line(left + 560, ky, left + 596, ky, expected, 2);
+        canvas.Text(left + 604, ky + 4, "expected mean from the base chances of the grades unlocked", 12,
+                    ink);
+        if (shared) {
+            canvas.FillRect(left, ky + 12, 24, 8, band);
+            canvas.Text(left + 30, ky + 20, "from the lowest to the highest window of the column", 12, ink);
+        }
+        for (const auto& line : sim_.DrawYAxisWithLabels()) {
+            const double scaleTick = line.to.x != line.from.x ? -8 : 0;  // ticks in pixels, not plot units
+            canvas.Line(px(line.from.x), py(line.from.y), px(line.from.x) + scaleTick, py(line.to.y), ink,
+                        1.5);
+            if (scaleTick != 0)
+                canvas.Line(px(line.from.x), py(line.from.y), left + plotW, py(line.from.y), grid);
+        }
+        for (std::size_t i = 0; i < sim_.grades.size(); ++i) {
+            const GradeDataSO* g = sim_.grades[i];
+            canvas.Text(left - 14, py(sim_.origin.y + sim_.stepY * static_cast<double>(i)) + 4,
+                        g ? fmt::format("{} ({})", g->gradeName, g->gradeLevel) : std::string("?"), 11, ink,
+                        PlotCanvas::Align::right);
+        }
+        canvas.Line(left, top + plotH, left + plotW, top + plotH, ink);
+        for (const auto& [x, first] : labels_)
+            canvas.Text(x, top + plotH + 18, std::to_string(first), 11, ink, PlotCanvas::Align::centre);
+        canvas.Text(left + plotW / 2, height - 16, "first draw of the window", 12, ink,
                     PlotCanvas::Align::centre);
-    canvas.Text(left + plotW / 2, height - 16, "first draw of the window", 12, ink,
-                PlotCanvas::Align::centre);
-    canvas.Text(14, top + plotH / 2 - 8, "mean grade", 12, ink, PlotCanvas::Align::left, true);
-    canvas.Text(14, top + plotH / 2 + 8, "(level)", 12, ink);
+        canvas.Text(14, top + plotH / 2 - 8, "mean grade", 12, ink, PlotCanvas::Align::left, true);
+        canvas.Text(14, top + plotH / 2 + 8, "(level)", 12, ink);
 
-    std::vector<std::pair<double, double>> line;
-    for (const auto& w : windows) {
-        const double y = py(sim.origin.y + sim.ExpectedLevel(w.first) * sim.stepY);
-        if (!line.empty() && line.back().second != y) line.push_back({px(w.position.x), line.back().second});
-        line.push_back({px(w.position.x), y});
+        const auto at = [&](const Column& c) {
+            return std::pair{c.x / c.count, py(sim_.origin.y + c.mean() * sim_.stepY)};
+        };
+        if (shared) {
+            std::vector<std::pair<double, double>> outline;
+            for (const Column* c : used)
+                outline.push_back({at(*c).first, py(sim_.origin.y + c->high * sim_.stepY)});
+            for (auto c = used.rbegin(); c != used.rend(); ++c)
+                outline.push_back({at(**c).first, py(sim_.origin.y + (*c)->low * sim_.stepY)});
+            canvas.FillPolygon(outline, band);
+        }
+        // Over the band, under the windows' mean.
+        auto line = expected_;
+        if (expectedOpen_ && !line.empty()) line.push_back({lastX_, line.back().second});
+        canvas.Polyline(line, expected, 2);
+        for (std::size_t i = 1; i < used.size(); ++i) {
+            const auto [x0, y0] = at(*used[i - 1]);
+            const auto [x1, y1] = at(*used[i]);
+            const engine::Color color = sim_.ColorOf(static_cast<float>(used[i]->mean()));
+            canvas.Line(x0, y0, x1, y1, {color.r, color.g, color.b, 1}, 1.5);
+        }
+        if (!shared) {
+            const double radius = windows_ > 200 ? 2 : 3.5;
+            for (const Column* c : used) {
+                const auto [x, y] = at(*c);
+                const engine::Color color = sim_.ColorOf(static_cast<float>(c->mean()));
+                canvas.Circle(x, y, radius, {color.r, color.g, color.b, 1});
+            }
+        }
+        return canvas.Save(base.string(), error);
     }
-    canvas.Polyline(line, expected, 2);
 
-    for (std::size_t i = 1; i < windows.size(); ++i) {
-        const auto& a = windows[i - 1];
-        const auto& b = windows[i];
-        canvas.Line(px(a.position.x), py(a.position.y), px(b.position.x), py(b.position.y),
-                    {b.color.r, b.color.g, b.color.b, 1}, 1.5);
-    }
-    const double radius = windows.size() > 200 ? 2 : 3.5;
-    for (const auto& w : windows)
-        canvas.Circle(px(w.position.x), py(w.position.y), radius, {w.color.r, w.color.g, w.color.b, 1});
-    return canvas.Save(base.string(), error);
-}
+private:
+    struct Column {
+        double x = 0;  // summed, like sum
+        float low = 0, high = 0;
+        double sum = 0;
+        int count = 0;
+        double mean() const { return sum / count; }
+    };
+    static constexpr double width = 1200, height = 560, left = 150, right = 30, top = 80, bottom = 60;
+    static constexpr double plotW = width - left - right, plotH = height - top - bottom;
+    static constexpr PlotColor band{0.85, 0.72, 0.88, 1};
+
+    double px(double x) const { return left + plotW * (x - sim_.origin.x) / spanX_; }
+    double py(double y) const { return top + plotH * (1 - (y - sim_.origin.y) / spanY_); }
+
+    const LootboxSimulator& sim_;
+    int windows_;
+    double spanX_, spanY_;
+    int labelEvery_;
+    std::vector<Column> columns_;
+    std::vector<std::pair<double, int>> labels_;  // x and first draw of every tenth window
+    std::vector<std::pair<double, double>> expected_;
+    bool expectedOpen_ = false;  // the expected line runs on to lastX_
+    double lastX_ = 0;
+};
 
 int Lootbox(const Options& o) {
     if (o.draws < 1)
@@ -184,37 +273,62 @@ int Lootbox(const Options& o) {
     sim.totalDrops = o.draws;
     sim.smoothingWindow = static_cast<float>(o.window);
     sim.randomSeed = o.seed;
-    sim.Simulate();
+
+    // The series is looked at as it is drawn, never kept: its counts, the optional file of
+    // every draw, the windows' file and the plot.
+    std::unique_ptr<CsvWriter> drawsCsv;
+    if (!o.drawsCsv.empty())
+        drawsCsv = std::make_unique<CsvWriter>(o.drawsCsv, "draw,gradeLevel,gradeName\n");
+    CsvWriter windowsCsv(fs::path(o.out) / "lootbox-windows.csv", "window,first,end,average\n");
+    LootboxSimulator::WindowStream windows(sim, o.draws);
+    LootboxPlot plot(sim, windows.count());
+    int windowIndex = 0;
+    const auto onWindow = [&](const LootboxSimulator::WindowPoint& w) {
+        windowsCsv.Row("{},{},{},{}\n", windowIndex, w.first, w.end, w.average);
+        plot.Add(windowIndex++, w);
+    };
+    std::vector<long> drawn(sim.grades.size(), 0);
+    double drawnLevels = 0;
+    sim.Simulate([&](int index, GradeDataSO* g) {
+        for (std::size_t i = 0; i < sim.grades.size(); ++i)
+            if (sim.grades[i] == g) {
+                ++drawn[i];
+                break;
+            }
+        drawnLevels += g ? g->gradeLevel : 0;
+        if (drawsCsv)
+            drawsCsv->Row("{},{},{}\n", index, g ? g->gradeLevel : 0,
+                          g ? std::string_view(g->gradeName) : "");
+        windows.Add(g, onWindow);
+    });
 
     std::printf("%s\n", subject.c_str());
     std::printf("%-12s %6s %10s %8s %8s\n", "grade", "level", "base", "drawn", "share");
     float baseTotal = 0;
     for (const auto& [g, chance] : sim.baseProbabilities) baseTotal += chance;
-    for (const GradeDataSO* g : sim.grades) {
-        const auto drawn = std::count(sim.dropHistory.begin(), sim.dropHistory.end(), g);
+    for (std::size_t i = 0; i < sim.grades.size(); ++i) {
+        const GradeDataSO* g = sim.grades[i];
         std::printf("%-12s %6d %9.1f%% %8ld %7.1f%%\n", g->gradeName.c_str(), g->gradeLevel,
-                    baseTotal > 0 ? 100.0 * g->chanceToUnlock / baseTotal : 0.0, static_cast<long>(drawn),
-                    100.0 * static_cast<double>(drawn) / static_cast<double>(sim.dropHistory.size()));
+                    baseTotal > 0 ? 100.0 * g->chanceToUnlock / baseTotal : 0.0, drawn[i],
+                    100.0 * static_cast<double>(drawn[i]) / static_cast<double>(o.draws));
     }
-
-    double drawnLevels = 0;
-    for (const GradeDataSO* g : sim.dropHistory) drawnLevels += g ? g->gradeLevel : 0;
     std::printf("mean grade level: drawn %.2f, expected from the base chances %.2f (after the last draw)\n",
-                drawnLevels / static_cast<double>(sim.dropHistory.size()),
-                sim.ExpectedLevel(static_cast<int>(sim.dropHistory.size())));
+                drawnLevels / static_cast<double>(o.draws), sim.ExpectedLevel(o.draws));
 
-    const fs::path csv = fs::path(o.out) / "lootbox.csv";
-    const fs::path windowsCsv = fs::path(o.out) / "lootbox-windows.csv";
-    WriteCsv(csv, sim);
-    WriteWindowsCsv(windowsCsv, sim.Windows());
+    std::string files;
+    if (drawsCsv) {
+        drawsCsv->Close();
+        files = drawsCsv->path().string() + ", ";
+    }
+    windowsCsv.Close();
+    files += windowsCsv.path().string();
     std::string error;
-    const fs::path plot = fs::path(o.out) / "lootbox";
-    if (Plot(plot, sim, subject, error)) {
-        std::fprintf(stderr, "wrote %s, %s, %s.png and %s.svg\n", csv.string().c_str(),
-                     windowsCsv.string().c_str(), plot.string().c_str(), plot.string().c_str());
+    const fs::path base = fs::path(o.out) / "lootbox";
+    if (plot.Save(base, subject, o.draws, error)) {
+        std::fprintf(stderr, "wrote %s, %s.png and %s.svg\n", files.c_str(), base.string().c_str(),
+                     base.string().c_str());
     } else {
-        std::fprintf(stderr, "wrote %s and %s; %s\n", csv.string().c_str(), windowsCsv.string().c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "wrote %s; %s\n", files.c_str(), error.c_str());
         if (PlotCanvas::Available()) return 1;
     }
     return 0;
@@ -234,7 +348,8 @@ const tools::RegisterCommand registerLootbox{{
         app.add_option("--draws", o->draws, "grades to draw")->capture_default_str();
         app.add_option("--window", o->window, "draws averaged per plotted point")->capture_default_str();
         app.add_option("--seed", o->seed, "seed of the random draws")->capture_default_str();
-        app.add_option("--out", o->out, "folder for lootbox.csv and the plot")->capture_default_str();
+        app.add_option("--out", o->out, "folder for lootbox-windows.csv and the plot")->capture_default_str();
+        app.add_option("--draws-csv", o->drawsCsv, "also write every draw to this CSV file");
         app.add_option("--content", o->content, "content folder holding GameDesign.json and MyResources/")
             ->capture_default_str();
         return [o]() { return Lootbox(*o); };

@@ -113,7 +113,10 @@ TEST_F(SimulatorCommands, NoGemsOpensNoBoxAndNoLevelsKeepsLevelZero) {
 }
 
 TEST_F(SimulatorCommands, LootboxWritesDrawsWindowsAndThePlot) {
-    const ToolRun r = Tool("lootbox --draws 55 --window 10 --seed 3 " + Out("loot"));
+    const auto drawsCsv = [&](const char* name) {
+        return " --draws-csv \"" + (dir / name / "lootbox.csv").string() + "\" ";
+    };
+    const ToolRun r = Tool("lootbox --draws 55 --window 10 --seed 3" + drawsCsv("loot") + Out("loot"));
     ASSERT_EQ(r.code, 0) << r.out;
     for (const char* grade : {"Common", "Mythic"}) EXPECT_NE(r.out.find(grade), std::string::npos) << r.out;
     const std::string draws = Read(dir / "loot" / "lootbox.csv");
@@ -124,19 +127,37 @@ TEST_F(SimulatorCommands, LootboxWritesDrawsWindowsAndThePlot) {
     EXPECT_NE(windows.find("\n4,40,50,"), std::string::npos) << windows;
     EXPECT_TRUE(IsPng(dir / "loot" / "lootbox.png"));
     EXPECT_TRUE(IsSvg(dir / "loot" / "lootbox.svg"));
-    EXPECT_EQ(Tool("lootbox --draws 55 --window 10 --seed 3 " + Out("again")).code, 0);
+    EXPECT_EQ(Tool("lootbox --draws 55 --window 10 --seed 3" + drawsCsv("again") + Out("again")).code, 0);
     EXPECT_EQ(Read(dir / "again" / "lootbox.csv"), draws);
+
+    // Every draw goes to a file only when asked; the same series all the same.
+    ASSERT_EQ(Tool("lootbox --draws 55 --window 10 --seed 3 " + Out("plain")).code, 0);
+    EXPECT_FALSE(fs::exists(dir / "plain" / "lootbox.csv"));
+    EXPECT_EQ(Read(dir / "plain" / "lootbox-windows.csv"), windows);
+    const ToolRun unwritable =
+        Tool("lootbox --draws-csv \"" + (dir / "nowhere" / "draws.csv").string() + "\" " + Out("plain"));
+    EXPECT_NE(unwritable.code, 0);
+    EXPECT_NE(unwritable.out.find("draws.csv: cannot be written"), std::string::npos) << unwritable.out;
+}
+
+// A long series is plotted per pixel column, so the picture stays small whatever the count.
+TEST_F(SimulatorCommands, LootboxPlotSizeDoesNotGrowWithTheDraws) {
+    const ToolRun r = Tool("lootbox --draws 200000 --window 1 " + Out("long"));
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_LT(fs::file_size(dir / "long" / "lootbox.svg"), 1u << 20);
+    EXPECT_LT(fs::file_size(dir / "long" / "lootbox.png"), 1u << 20);
 }
 
 // The player's stage decides what can drop: a new player's level keeps the grades that need
 // more out of every draw, and the box decides the grades at all.
 TEST_F(SimulatorCommands, LootboxDrawsForTheChosenBoxAndStage) {
     const ToolRun r =
-        Tool("lootbox --box \"Costume Box\" --level 1 --boxes-opened 500 --draws 300 " + Out("new"));
+        Tool("lootbox --box \"Costume Box\" --level 1 --boxes-opened 500 --draws 300 --draws-csv \"" +
+             (dir / "new.csv").string() + "\" " + Out("new"));
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("Costume Box at Lv.1, 500 boxes opened before"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("expected from the base chances"), std::string::npos) << r.out;
-    const std::string draws = Read(dir / "new" / "lootbox.csv");
+    const std::string draws = Read(dir / "new.csv");
     EXPECT_NE(draws.find(",1,Uncommon\n"), std::string::npos);
     for (const char* grade : {",Rare\n", ",Epic\n", ",Legendary\n", ",Mythic\n"})
         EXPECT_EQ(draws.find(grade), std::string::npos) << grade << " drawn at Lv.1";

@@ -77,6 +77,35 @@ TEST_F(LootboxSimulatorTest, GradesLockedByDrawCountNeverDropEarly) {
     EXPECT_TRUE(sim.simulated);
 }
 
+// A series draws what one OpenBox after another draws, through streaks and unlocks, whether it
+// is kept or handed out draw by draw.
+TEST_F(LootboxSimulatorTest, SeriesMatchesDrawByDrawThroughStreaksAndUnlocks) {
+    sim.grades[3]->minBoxesOpenedToUnlock = 40;
+    sim.grades[4]->minBoxesOpenedToUnlock = 300;
+    sim.grades[4]->chanceToUnlock = 60;  // long high streaks once unlocked
+    sim.boxesOpenedBefore = 25;
+    sim.randomSeed = 11;
+    sim.totalDrops = 0;
+    sim.Simulate();  // seeds the stream and the base chances, draws nothing
+    for (int i = 0; i < 2000; ++i) sim.OpenBox();
+    const auto oneByOne = sim.dropHistory;
+    const auto lastChances = sim.adjustedProbabilities;
+
+    sim.totalDrops = 2000;
+    sim.Simulate();
+    EXPECT_EQ(sim.dropHistory, oneByOne);
+    EXPECT_EQ(sim.adjustedProbabilities, lastChances);
+
+    std::vector<GradeDataSO*> handed;
+    sim.Simulate([&](int index, GradeDataSO* grade) {
+        EXPECT_EQ(index, static_cast<int>(handed.size()));
+        handed.push_back(grade);
+    });
+    EXPECT_EQ(handed, oneByOne);
+    EXPECT_TRUE(sim.dropHistory.empty());
+    EXPECT_TRUE(sim.simulated);
+}
+
 TEST_F(LootboxSimulatorTest, ZeroChancesFallBackToTheFirstGradeAndSeedsReplay) {
     for (GradeDataSO* g : sim.grades) g->chanceToUnlock = 0;
     sim.totalDrops = 200;

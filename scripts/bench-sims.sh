@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The designers' simulators against their targets, timed here and now: the loot box simulator
+# (wall time, peak memory and plot size for 10^6 and 10^7 draws) and the game simulator
+# (10,000 runs on every core, and its parallel efficiency against one thread in the same run).
+# Each figure is the median of REPEATS runs (default 3).
+# Usage: scripts/bench-sims.sh [BUILD_DIR]
+set -euo pipefail
+build=${1:-build}
+repeats=${REPEATS:-3}
+tool="$build/beamcaller-design"
+if [ ! -x /usr/bin/time ]; then
+    echo "bench-sims: /usr/bin/time is not installed (scripts/install-deps.sh installs it)"
+    exit 0
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Prints "wall user maxrss_kb", each the median over the repeats.
+measure() {
+    local out="$work/times"
+    : >"$out"
+    for _ in $(seq "$repeats"); do
+        /usr/bin/time -a -o "$out" -f "%e %U %M" "$@" >/dev/null 2>&1
+    done
+    for column in 1 2 3; do
+        cut -d' ' -f"$column" "$out" | sort -g | awk '{v[NR]=$1} END{printf "%s ", v[int((NR+1)/2)]}'
+    done
+    echo
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a/b}'; }
+
+for draws in 1000000 10000000; do
+    target=$([ "$draws" = 1000000 ] && echo 0.3 || echo 3)
+    read -r wall _ rss < <(measure "$tool" lootbox --draws "$draws" --out "$work/loot")
+    svg=$(stat -c %s "$work/loot/lootbox.svg" 2>/dev/null || echo 0)
+    printf 'lootbox %s draws: %s s (target < %s s, ratio %s); max RSS %s MB (target < 64, ratio %s); SVG %s KB (target < 1024, ratio %s)\n' \
+        "$draws" "$wall" "$target" "$(ratio "$wall" "$target")" "$((rss / 1024))" "$(ratio "$rss" 65536)" \
+        "$((svg / 1024))" "$(ratio "$svg" 1048576)"
+done
+
+cores=$(nproc)
+runs=10000
+read -r one oneUser _ < <(measure "$tool" simulate --runs "$runs" --threads 1 --out "$work/sim1")
+read -r all allUser _ < <(measure "$tool" simulate --runs "$runs" --out "$work/simN")
+cmp -s "$work/sim1/runs.csv" "$work/simN/runs.csv" || echo "simulate: runs.csv differs between 1 and $cores threads"
+efficiency=$(awk -v a="$one" -v b="$all" -v n="$cores" 'BEGIN{printf "%.0f", 100*a/(n*b)}')
+printf 'simulate %s runs: %s s on %s threads (target < 0.5 s, ratio %s); 1 thread %s s; parallel efficiency %s %% (target >= 80 %%); user CPU %s threads / 1 thread: %s\n' \
+    "$runs" "$all" "$cores" "$(ratio "$all" 0.5)" "$one" "$efficiency" "$cores" "$(ratio "$allUser" "$oneUser")"
