@@ -17,3 +17,6 @@ bash "$root/scripts/bench-frame.sh" "$build"
 
 section "simulators (wall time, memory, parallel efficiency)"
 bash "$root/scripts/bench-sims.sh" "$build"
+
+section "window frame (memsets of the screen)"
+bash "$root/scripts/bench-window.sh" "$build"
