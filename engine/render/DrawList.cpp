@@ -23,6 +23,9 @@ private:
     std::uint64_t h_ = 14695981039346656037ull;
 };
 
+// About 128 KB of canvas a band: room in the core's own cache beside what the ops read.
+constexpr int kBandPixels = 32 * 1024;
+
 std::uint64_t Mix(std::uint64_t tile, std::uint64_t op) {
     tile ^= op + 0x9e3779b97f4a7c15ull + (tile << 6) + (tile >> 2);
     return tile;
@@ -186,20 +189,26 @@ PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
 
     PixelRect painted;
     for (const PixelRect& area : areas) {
-        // Whatever lies under the last solid op that covers the whole area is never seen.
-        std::size_t first = 0;
-        for (std::size_t i = ops_.size(); i-- > 0;) {
-            const Op& op = ops_[i];
-            const bool solid = op.kind == Kind::fill
-                                   ? (op.color >> 24) == 255
-                                   : op.kind == Kind::blit && op.opaque && op.alphaMod == 255;
-            if (solid && op.bounds.Intersect(area) == area) {
-                first = i;
-                break;
+        // A band at a time, so the pixels every op of it reads and writes stay in the cache
+        // instead of the whole area streaming through memory once per op.
+        const int bandRows = std::clamp(kBandPixels / std::max(1, area.w), 8, kTile);
+        for (int y = area.y; y < area.y + area.h; y += bandRows) {
+            const PixelRect band{area.x, y, area.w, std::min(bandRows, area.y + area.h - y)};
+            // Whatever lies under the last solid op that covers the whole band is never seen.
+            std::size_t first = 0;
+            for (std::size_t i = ops_.size(); i-- > 0;) {
+                const Op& op = ops_[i];
+                const bool solid = op.kind == Kind::fill
+                                       ? (op.color >> 24) == 255
+                                       : op.kind == Kind::blit && op.opaque && op.alphaMod == 255;
+                if (solid && op.bounds.Intersect(band) == band) {
+                    first = i;
+                    break;
+                }
             }
+            for (std::size_t i = first; i < ops_.size(); ++i)
+                if (!ops_[i].bounds.Intersect(band).empty()) Draw(canvas, ops_[i], band);
         }
-        for (std::size_t i = first; i < ops_.size(); ++i)
-            if (!ops_[i].bounds.Intersect(area).empty()) Draw(canvas, ops_[i], area);
         if (painted.empty()) {
             painted = area;
         } else {

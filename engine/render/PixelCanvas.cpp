@@ -290,7 +290,9 @@ void PixelCanvas::Triangles(const Vertex* vertices, int vertexCount, const int* 
 void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture) {
     // Most triangles of a big batch miss a small clip: leave before any setup.
     const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w)))
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w)) ||
+        !(maxY + 1 >= static_cast<float>(clip_.y) && minY - 1 <= static_cast<float>(clip_.y + clip_.h)))
         return;
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!(std::abs(area) > 1e-6f)) return;
@@ -298,7 +300,6 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
         return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
                      ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
     };
-    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
     const int y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
     const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(maxY - 0.5f)));
     if (y0 >= y1) return;
