@@ -3,6 +3,8 @@
 #ifdef BEAMCALLER_HAVE_CAIRO
 #include <cairo-svg.h>
 #include <cairo.h>
+
+#include <future>
 #endif
 
 namespace tools {
@@ -134,21 +136,28 @@ bool PlotCanvas::Save(const std::string& base, std::string& error) const {
         cairo_destroy(cr);
         return status;
     };
+    // The PNG is drawn first and compressed while the SVG is drawn: compressing is the dearest
+    // part. The SVG surface is made only once the PNG is drawn, as the SVG names it by a number
+    // that counts every surface made before it.
     cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cairo_status_t status = draw(png);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(png, (base + ".png").c_str());
+    std::future<cairo_status_t> pngWritten;
+    if (status == CAIRO_STATUS_SUCCESS)
+        pngWritten = std::async(std::launch::async,
+                                [&] { return cairo_surface_write_to_png(png, (base + ".png").c_str()); });
+    cairo_surface_t* svg = cairo_svg_surface_create((base + ".svg").c_str(), width_, height_);
+    cairo_status_t svgStatus = draw(svg);
+    cairo_surface_finish(svg);
+    if (svgStatus == CAIRO_STATUS_SUCCESS) svgStatus = cairo_surface_status(svg);
+    cairo_surface_destroy(svg);
+    if (pngWritten.valid()) status = pngWritten.get();
     cairo_surface_destroy(png);
     if (status != CAIRO_STATUS_SUCCESS) {
         error = base + ".png: " + cairo_status_to_string(status);
         return false;
     }
-    cairo_surface_t* svg = cairo_svg_surface_create((base + ".svg").c_str(), width_, height_);
-    status = draw(svg);
-    cairo_surface_finish(svg);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(svg);
-    cairo_surface_destroy(svg);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        error = base + ".svg: " + cairo_status_to_string(status);
+    if (svgStatus != CAIRO_STATUS_SUCCESS) {
+        error = base + ".svg: " + cairo_status_to_string(svgStatus);
         return false;
     }
     return true;

@@ -77,11 +77,15 @@ Played PlayBatch(const std::string& player, const RunSetup& setup, GameDesignSO&
     settings.spendGems = !setup.noGems;
     settings.upgradePlayerLevel = !setup.noLevels;
     settings.randomSeed = setup.seed;
-    const std::vector<SimulationRun> runs = SimulationBatch::Run(
-        settings, indices, threads, progress.enabled() ? onProgress : std::function<void(int)>{});
-    for (const SimulationRun& run : runs)
-        played.records.push_back(RecordFromModel(run, config, setup.minutes));
-    if (runs.size() == 1) played.oneRunLog = runs.front().resultLog;
+    // Each run becomes its record on the thread that played it.
+    played.records.resize(indices.size());
+    SimulationBatch::ForEach(
+        settings, indices, threads,
+        [&](std::size_t slot, SimulationRun&& run) {
+            played.records[slot] = RecordFromModel(run, config, setup.minutes);
+            if (indices.size() == 1) played.oneRunLog = std::move(run.resultLog);
+        },
+        progress.enabled() ? onProgress : std::function<void(int)>{});
     return played;
 }
 

@@ -6,8 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
@@ -229,13 +233,19 @@ std::vector<Timeline> BuildTimelines(const RunSetup& setup, const std::vector<Ru
         timelines[3].milestones.push_back({LevelLabel(level), {}});
 
     for (Timeline& timeline : timelines) {
-        for (const RunRecord& run : runs) {
-            std::vector<bool> seen(timeline.milestones.size(), false);
-            for (const RunPoint& p : run.points) {
+        // A point counts for the first milestone of its name that its run has not reached yet.
+        std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+        for (std::size_t i = 0; i < timeline.milestones.size(); ++i)
+            byName[timeline.milestones[i].name].push_back(i);
+        std::vector<int> seenBy(timeline.milestones.size(), -1);  // the last run that reached it
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            for (const RunPoint& p : runs[r].points) {
                 if (p.type != timeline.type) continue;
-                for (std::size_t i = 0; i < timeline.milestones.size(); ++i) {
-                    if (seen[i] || timeline.milestones[i].name != p.label) continue;
-                    seen[i] = true;
+                const auto found = byName.find(p.label);
+                if (found == byName.end()) continue;
+                for (std::size_t i : found->second) {
+                    if (seenBy[i] == static_cast<int>(r)) continue;
+                    seenBy[i] = static_cast<int>(r);
                     timeline.milestones[i].times.push_back(p.time);
                     break;
                 }
@@ -277,13 +287,13 @@ std::string TimelineTables(const std::vector<Timeline>& timelines, int runs) {
 }
 
 void WriteRunsCsv(const fs::path& path, const std::vector<RunRecord>& runs) {
-    std::ostringstream csv;
-    csv << "run,event,time_s,label\n";
+    fmt::memory_buffer csv;
+    const auto out = std::back_inserter(csv);
+    fmt::format_to(out, "run,event,time_s,label\n");
     for (const RunRecord& run : runs)
         for (const RunPoint& p : run.points)
-            csv << run.runIndex << ',' << EventName(p.type) << ',' << fmt::format("{}", p.time) << ','
-                << CsvField(p.label) << '\n';
-    WriteText(path, csv.str());
+            fmt::format_to(out, "{},{},{},{}\n", run.runIndex, EventName(p.type), p.time, CsvField(p.label));
+    WriteText(path, std::string_view(csv.data(), csv.size()));
 }
 
 std::vector<RunRecord> ReadRunsCsv(const fs::path& path) {
@@ -430,9 +440,9 @@ std::string ReadText(const fs::path& path) {
     return s.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
+void WriteText(const fs::path& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out) throw std::runtime_error(path.string() + ": cannot be written");
 }
@@ -443,7 +453,8 @@ WrittenResults WriteResults(const fs::path& dir, const RunSetup& setup, const st
     if (ec || !fs::is_directory(dir)) throw std::runtime_error(dir.string() + ": cannot make the folder");
     WriteText(dir / "run.json", setup.ToJson().dump(2) + "\n");
     const fs::path csv = dir / "runs.csv";
-    WriteRunsCsv(csv, runs);
+    // The file of every point is written while the milestones are gathered and plotted.
+    std::future<void> csvWritten = std::async(std::launch::async, [&] { WriteRunsCsv(csv, runs); });
 
     const int count = static_cast<int>(runs.size());
     const std::vector<Timeline> timelines = BuildTimelines(setup, runs);
@@ -455,6 +466,7 @@ WrittenResults WriteResults(const fs::path& dir, const RunSetup& setup, const st
     std::string error;
     const fs::path plot = dir / "timelines";
     written.plotted = PlotTimelines(plot, timelines, count, setup.minutes, heading, error);
+    csvWritten.get();
     written.note = written.plotted ? fmt::format("wrote {}, {}.png and {}.svg", csv.string(), plot.string(),
                                                  plot.string())
                                    : fmt::format("wrote {}; {}", csv.string(), error);

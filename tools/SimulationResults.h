@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Simulator/GameSimulator.h"
@@ -113,6 +114,6 @@ WrittenResults WriteResults(const std::filesystem::path& dir, const RunSetup& se
                             const std::vector<RunRecord>& runs);
 
 std::string ReadText(const std::filesystem::path& path);
-void WriteText(const std::filesystem::path& path, const std::string& text);
+void WriteText(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace tools

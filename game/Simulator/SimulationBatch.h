@@ -1,6 +1,7 @@
 #pragma once
 // Many simulator runs shared out over threads. Run i draws from the stream (seed, i) alone,
 // so the results are the same whatever the number of threads.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,4 +28,9 @@ public:
     static std::vector<SimulationRun> Run(const GameSimulator& settings, const std::vector<int>& indices,
                                           int threads,
                                           const std::function<void(int finished)>& progress = {});
+    // The runs `indices`, each handed to `take` with its place in `indices` on the thread that
+    // played it, so whatever the caller keeps of a run is made in parallel too.
+    static void ForEach(const GameSimulator& settings, const std::vector<int>& indices, int threads,
+                        const std::function<void(std::size_t slot, SimulationRun&& run)>& take,
+                        const std::function<void(int finished)>& progress = {});
 };
