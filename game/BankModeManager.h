@@ -13,10 +13,10 @@ public:
     static bool Active() { return instance_ && instance_->bankModeActive; }
 
     // The bank bar's fill: charge while charging, time left while active.
-    static inline engine::Event<float> OnBankModeCounterUpdated;
+    static inline engine::OwnedEvent<BankModeManager, float> OnBankModeCounterUpdated;
     // Both are raised before the flag changes: handlers see the mode as it was.
-    static inline engine::Event<> OnBankModeStarted;
-    static inline engine::Event<> OnBankModeEnded;
+    static inline engine::OwnedEvent<BankModeManager> OnBankModeStarted;
+    static inline engine::OwnedEvent<BankModeManager> OnBankModeEnded;
 
     std::int32_t bankModeCounterTarget = 300;
     float bankModeDuration = 20;

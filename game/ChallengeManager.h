@@ -19,16 +19,16 @@ public:
 
     static ChallengeManager* Instance() { return instance_; }
 
-    static inline engine::Event<EnemyDataSO*, ChallengeDataSO*> OnPreChallengeStarted;
-    static inline engine::Event<ChallengeDataSO*, MatchMode> OnChallengeStarted;
-    static inline engine::Event<ChallengeDataSO*, EnemyDataSO*, bool> OnChallengeEnded;
-    static inline engine::Event<> OnContinueAfterChallengeEnded;
+    static inline engine::OwnedEvent<ChallengeManager, EnemyDataSO*, ChallengeDataSO*> OnPreChallengeStarted;
+    static inline engine::OwnedEvent<ChallengeManager, ChallengeDataSO*, MatchMode> OnChallengeStarted;
+    static inline engine::OwnedEvent<ChallengeManager, ChallengeDataSO*, EnemyDataSO*, bool> OnChallengeEnded;
+    static inline engine::OwnedEvent<ChallengeManager> OnContinueAfterChallengeEnded;
     // seconds left
-    static inline engine::Event<float> OnChallengeTimerUpdated;
+    static inline engine::OwnedEvent<ChallengeManager, float> OnChallengeTimerUpdated;
     // summoned so far, target; (0, 0) in boss fights
-    static inline engine::Event<int, int> OnChallengeObjectDestroyed;
+    static inline engine::OwnedEvent<ChallengeManager, int, int> OnChallengeObjectDestroyed;
     // seconds left
-    static inline engine::Event<float> OnChallengeCooldownTimerUpdated;
+    static inline engine::OwnedEvent<ChallengeManager, float> OnChallengeCooldownTimerUpdated;
 
     EnemyDataSO* currentChallengeObject = nullptr;
     ChallengeDataSO* currentChallengeData = nullptr;

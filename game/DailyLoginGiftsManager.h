@@ -11,8 +11,8 @@ class DailyLoginGiftsManager : public engine::Component {
 public:
     static DailyLoginGiftsManager* Instance() { return instance_; }
 
-    static inline engine::Event<> OnInitialized;
-    static inline engine::Event<> OnChanged;
+    static inline engine::OwnedEvent<DailyLoginGiftsManager> OnInitialized;
+    static inline engine::OwnedEvent<DailyLoginGiftsManager> OnChanged;
 
     // Set when the scene is built; the configuration root's table otherwise.
     DailyLoginGiftsSO* dailyLoginGiftsSO = nullptr;

@@ -14,7 +14,7 @@ public:
     static bool Active() { return instance_ && instance_->feverModeActive; }
 
     // The fever bar's fill: charge while charging, time left while active.
-    static inline engine::Event<float> OnFeverModeCounterUpdated;
+    static inline engine::OwnedEvent<FeverModeManager, float> OnFeverModeCounterUpdated;
 
     std::int32_t feverModeCounterTarget = 200;
     float feverModeDuration = 15;

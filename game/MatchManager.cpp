@@ -68,9 +68,6 @@ void MatchManager::Start() {
 
 void MatchManager::OnDestroy() {
     subscriptions_.Clear();
-    if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
-    if (continueId_) ChallengeManager::OnContinueAfterChallengeEnded.Unsubscribe(continueId_);
-    if (bankEndedId_) BankModeManager::OnBankModeEnded.Unsubscribe(bankEndedId_);
     challengeEndedId_ = continueId_ = bankEndedId_ = 0;
     if (instance_ == this) {
         instance_ = nullptr;
@@ -216,7 +213,8 @@ void MatchManager::RemoveBoss() {
 
 void MatchManager::OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode) {
     if (!challengeEndedId_)
-        challengeEndedId_ = ChallengeManager::OnChallengeEnded.Subscribe(
+        challengeEndedId_ = subscriptions_.Add(
+            ChallengeManager::OnChallengeEnded,
             [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
     currentMatchMode = matchMode;
     RemoveCreature();
@@ -226,18 +224,16 @@ void MatchManager::OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMod
 }
 
 void MatchManager::OnChallengeEnded(ChallengeDataSO*, EnemyDataSO*, bool) {
-    if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
-    challengeEndedId_ = 0;
+    subscriptions_.Drop(challengeEndedId_);
     if (!continueId_)
-        continueId_ = ChallengeManager::OnContinueAfterChallengeEnded.Subscribe(
-            [this] { OnContinueAfterChallengeEnded(); });
+        continueId_ = subscriptions_.Add(ChallengeManager::OnContinueAfterChallengeEnded,
+                                         [this] { OnContinueAfterChallengeEnded(); });
     // The boss stays while the result is shown.
     RemoveCreature();
 }
 
 void MatchManager::OnContinueAfterChallengeEnded() {
-    if (continueId_) ChallengeManager::OnContinueAfterChallengeEnded.Unsubscribe(continueId_);
-    continueId_ = 0;
+    subscriptions_.Drop(continueId_);
     currentMatchMode = MatchMode::normal;
     RemoveCreature();
     RemoveBoss();
@@ -251,12 +247,11 @@ void MatchManager::OnBankModeStarted() {
     GameDesignSO* config = GameDesign::Config();
     OnObjectChanged.Invoke(config ? config->bankModeObject : nullptr);
     if (!bankEndedId_)
-        bankEndedId_ = BankModeManager::OnBankModeEnded.Subscribe([this] { OnBankModeEnded(); });
+        bankEndedId_ = subscriptions_.Add(BankModeManager::OnBankModeEnded, [this] { OnBankModeEnded(); });
 }
 
 void MatchManager::OnBankModeEnded() {
-    if (bankEndedId_) BankModeManager::OnBankModeEnded.Unsubscribe(bankEndedId_);
-    bankEndedId_ = 0;
+    subscriptions_.Drop(bankEndedId_);
     // The flag is still set here: one more bank object is placed, as an ordinary one.
     RemoveCreature();
     SpawnCreature();

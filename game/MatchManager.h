@@ -26,7 +26,7 @@ public:
     // Template name of the particle placed on a creature when it is hit; empty for none.
     std::string hitParticle;
     int lastAttackPointIndex = 0;
-    static inline engine::Event<EnemyDataSO*> OnObjectChanged;
+    static inline engine::OwnedEvent<MatchManager, EnemyDataSO*> OnObjectChanged;
     Creature* currentCreature = nullptr;
     Boss* currentBoss = nullptr;
 

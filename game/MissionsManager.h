@@ -10,9 +10,10 @@ public:
     static MissionsManager* Instance() { return instance_; }
 
     // Raised after every progress refresh.
-    static inline engine::Event<> OnMissionValueRefreshed;
+    static inline engine::OwnedEvent<MissionsManager> OnMissionValueRefreshed;
     // Raised after every claim.
-    static inline engine::Event<> OnMissionClaimed;
+    static inline engine::OwnedEvent<MissionsManager> OnMissionClaimed;
+    static void MissionClaimed() { OnMissionClaimed.Invoke(); }
 
     // Seconds of play toward the next minute.
     float timer = 0;

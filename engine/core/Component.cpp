@@ -1,10 +1,12 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 Transform& Component::transform() const {
+    BC_ASSERT(gameObject_, "component used before it is attached to an object");
     return gameObject_->transform();
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 using SubscriptionId = std::uint64_t;
@@ -34,6 +36,8 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
+    // Its raise would go on over freed handlers.
+    ~Event() { BC_ASSERT(raising_ == 0, "event destroyed while it is being raised"); }
 
     SubscriptionId Subscribe(Handler fn) {
         SubscriptionId id = ++lastId_;
@@ -105,7 +109,29 @@ private:
     bool dirty_ = false;
 };
 
-// Holds subscriptions and drops them all when it goes (a member of the subscriber).
+// An event only its owner raises: everyone else may subscribe. Static events of game
+// classes are of this kind, so what raises them is found in one file.
+template <class Owner, class... Args>
+class OwnedEvent {
+public:
+    using Handler = typename Event<Args...>::Handler;
+
+    SubscriptionId Subscribe(Handler fn) { return event_.Subscribe(std::move(fn)); }
+    bool Unsubscribe(SubscriptionId id) { return event_.Unsubscribe(id); }
+    std::size_t Count() const { return event_.Count(); }
+
+private:
+    friend Owner;
+    // Tests stand in for the owner through this (tests/support/RaiseEvent.h).
+    friend struct EventTestAccess;
+
+    void Invoke(Args... args) { event_.Invoke(args...); }
+
+    Event<Args...> event_;
+};
+
+// Holds subscriptions and drops them all when it goes (a member of the subscriber). A
+// subscription made and dropped while the holder lives keeps its key and goes by Drop.
 class Subscriptions {
 public:
     Subscriptions() = default;
@@ -115,29 +141,58 @@ public:
     Subscriptions& operator=(Subscriptions&& o) noexcept {
         if (this != &o) {
             Clear();
-            undo_ = std::move(o.undo_);
+            held_ = std::move(o.held_);
+            lastKey_ = o.lastKey_;
         }
         return *this;
     }
     ~Subscriptions() { Clear(); }
 
+    // Returns a key of this holder (never 0), for Drop.
     template <class... A, class F>
     SubscriptionId Add(Event<A...>& ev, F&& fn) {
         SubscriptionId id = ev.Subscribe(std::forward<F>(fn));
-        undo_.push_back([&ev, id] { ev.Unsubscribe(id); });
-        return id;
+        return Hold([&ev, id] { ev.Unsubscribe(id); });
+    }
+    template <class O, class... A, class F>
+    SubscriptionId Add(OwnedEvent<O, A...>& ev, F&& fn) {
+        SubscriptionId id = ev.Subscribe(std::forward<F>(fn));
+        return Hold([&ev, id] { ev.Unsubscribe(id); });
+    }
+
+    // Unsubscribes the one subscription of that key, if still held, and zeroes the key.
+    void Drop(SubscriptionId& key) {
+        for (auto it = held_.begin(); it != held_.end(); ++it) {
+            if (it->key != key) continue;
+            auto undo = std::move(it->undo);
+            held_.erase(it);
+            undo();
+            break;
+        }
+        key = 0;
     }
 
     void Clear() {
-        auto undo = std::move(undo_);
-        undo_.clear();
-        for (auto& u : undo) u();
+        auto held = std::move(held_);
+        held_.clear();
+        for (auto& h : held) h.undo();
     }
 
-    bool empty() const { return undo_.empty(); }
+    bool empty() const { return held_.empty(); }
 
 private:
-    std::vector<std::function<void()>> undo_;
+    struct Held {
+        SubscriptionId key;
+        std::function<void()> undo;
+    };
+
+    SubscriptionId Hold(std::function<void()> undo) {
+        held_.push_back({++lastKey_, std::move(undo)});
+        return lastKey_;
+    }
+
+    std::vector<Held> held_;
+    SubscriptionId lastKey_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -52,6 +53,7 @@ struct SceneState {
     std::uint64_t nextRoutine = 1;
     bool loading = false;
     bool inFrame = false;
+    bool flushing = false;  // inside FlushDestroyed
 };
 
 SceneState& S() {
@@ -192,6 +194,10 @@ void RunRoutines() {
 
 void Scene::RunLoad(const std::function<void()>& builder) {
     auto& s = S();
+    // Each would free objects that an outer walk still holds.
+    BC_ASSERT(!s.loading, "scene loaded from inside its own builder");
+    BC_ASSERT(!s.flushing, "scene loaded from OnDisable/OnDestroy of an object being destroyed");
+    BC_ASSERT(!InActivationWalk(), "scene loaded while objects are being activated");
     for (auto& o : s.objects)
         if (!o->transform().parent() && !o->isDestroyed() && !o->dontDestroyOnLoad_)
             GameObject::Destroy(o.get());
@@ -223,6 +229,11 @@ void Scene::Collect(GameObject* go, std::vector<GameObject*>& out) {
 
 void Scene::FlushDestroyed() {
     auto& s = S();
+    BC_ASSERT(!s.flushing, "destruction queue flushed from inside its own callbacks");
+    s.flushing = true;
+    struct Guard {
+        ~Guard() { S().flushing = false; }
+    } guard;
     // Callbacks may destroy more; a bound keeps a runaway cycle from hanging the frame.
     for (int round = 0; round < 64 && (!s.destroyObjects.empty() || !s.destroyComponents.empty()); ++round) {
         auto components = std::move(s.destroyComponents);
@@ -490,6 +501,9 @@ void Scene::RemoveHook(HookId id) {
 
 void Scene::Reset() {
     auto& s = S();
+    // The walk in progress would step on freed components.
+    BC_ASSERT(!s.inFrame, "Scene::Reset called from inside a frame");
+    BC_ASSERT(!s.flushing && !InActivationWalk(), "Scene::Reset called from a lifecycle callback");
     s.deferredLoads.clear();
     s.loading = false;
     for (auto& c : s.pendingLoad) c->pendingLoad_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/Skeleton.h"
 
@@ -33,6 +34,7 @@ const SkeletonClip* AnimationState::Find(const std::string& name) const {
 }
 
 AnimationState::Track& AnimationState::Ensure(int track) {
+    BC_ASSERT(track >= 0, "negative track index");
     if (track >= static_cast<int>(tracks_.size())) tracks_.resize(track + 1);
     return tracks_[track];
 }

@@ -34,7 +34,7 @@ public:
     BigNumber damage = 0;
 
     engine::Event<BigNumber> OnGetDamage;
-    static inline engine::Event<> OnBossDeath;
+    static inline engine::OwnedEvent<Boss> OnBossDeath;
 
     engine::TweenHandle hitAnimation;
     // The hit flash ("_FillPhase" of the fill material): 0 normal, 1 white.

@@ -30,10 +30,10 @@ class Creature : public engine::Component {
 public:
     enum class State : std::int32_t { summoning = 0, walking = 1, attacking = 2, dead = 3 };
 
-    static inline engine::Event<Creature*> OnCreatureSpawned;
+    static inline engine::OwnedEvent<Creature, Creature*> OnCreatureSpawned;
     // normalized summoning, power just added, the creature's transform
-    static inline engine::Event<float, BigNumber, engine::Transform*> OnCreatureSummoning;
-    static inline engine::Event<Creature*> OnCreatureSummoned;
+    static inline engine::OwnedEvent<Creature, float, BigNumber, engine::Transform*> OnCreatureSummoning;
+    static inline engine::OwnedEvent<Creature, Creature*> OnCreatureSummoned;
 
     // Child 0 the full animated creature, child 1 a second picture hidden on completion,
     // and a child "Shadow".

@@ -62,7 +62,6 @@ void PlayerController::Update() {
 
 void PlayerController::OnDestroy() {
     subscriptions_.Clear();
-    if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
     challengeEndedId_ = 0;
     if (instance_ == this) instance_ = nullptr;
 }
@@ -267,14 +266,14 @@ void PlayerController::RecoverStamina() {
 
 void PlayerController::OnChallengeStarted(ChallengeDataSO*, MatchMode) {
     if (!challengeEndedId_)
-        challengeEndedId_ = ChallengeManager::OnChallengeEnded.Subscribe(
+        challengeEndedId_ = subscriptions_.Add(
+            ChallengeManager::OnChallengeEnded,
             [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
     FinishSummoning();
 }
 
 void PlayerController::OnChallengeEnded(ChallengeDataSO*, EnemyDataSO*, bool) {
-    if (challengeEndedId_) ChallengeManager::OnChallengeEnded.Unsubscribe(challengeEndedId_);
-    challengeEndedId_ = 0;
+    subscriptions_.Drop(challengeEndedId_);
     FinishSummoning();
 }
 

@@ -24,12 +24,13 @@ public:
     static PlayerController* Instance() { return instance_; }
 
     // stamina, maximum, normalized, exhausted
-    static inline engine::Event<BigNumber, BigNumber, float, bool> OnStaminaValuesUpdated;
-    static inline engine::Event<> OnSummonStart;
-    static inline engine::Event<> OnSummonDpsTimer;
-    static inline engine::Event<> OnSummonEnd;
-    static inline engine::Event<> OnExhaustEnter;
-    static inline engine::Event<> OnExhaustExit;
+    static inline engine::OwnedEvent<PlayerController, BigNumber, BigNumber, float, bool>
+        OnStaminaValuesUpdated;
+    static inline engine::OwnedEvent<PlayerController> OnSummonStart;
+    static inline engine::OwnedEvent<PlayerController> OnSummonDpsTimer;
+    static inline engine::OwnedEvent<PlayerController> OnSummonEnd;
+    static inline engine::OwnedEvent<PlayerController> OnExhaustEnter;
+    static inline engine::OwnedEvent<PlayerController> OnExhaustExit;
 
     BigNumber stamina = 0;  // never saved: every launch starts full
     float baseDamageTime = 0.7f;

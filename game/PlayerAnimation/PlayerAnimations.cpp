@@ -42,7 +42,6 @@ void PlayerAnimations::Start() {
 
 void PlayerAnimations::OnDestroy() {
     subscriptions_.Clear();
-    if (loopRightHandId_ && skeletonAnimation) skeletonAnimation->UpdateLocal.Unsubscribe(loopRightHandId_);
     loopRightHandId_ = 0;
 }
 
@@ -64,15 +63,13 @@ void PlayerAnimations::SetSpineAnimation(const std::string& animationName, bool 
     skeletonAnimation->state.timeScale = speed;
     // One attachment is enough; a second would restart the attack twice per pass.
     if (animationName == attackRightAnimation && !loopRightHandId_)
-        loopRightHandId_ = skeletonAnimation->UpdateLocal.Subscribe(
-            [this](engine::SkeletonAnimation& animated) { LoopRightHandAnim(animated); });
+        loopRightHandId_ =
+            subscriptions_.Add(skeletonAnimation->UpdateLocal,
+                               [this](engine::SkeletonAnimation& animated) { LoopRightHandAnim(animated); });
 }
 
 void PlayerAnimations::LoopRightHandAnim(engine::SkeletonAnimation& animated) {
-    auto detach = [&] {
-        if (loopRightHandId_) animated.UpdateLocal.Unsubscribe(loopRightHandId_);
-        loopRightHandId_ = 0;
-    };
+    auto detach = [&] { subscriptions_.Drop(loopRightHandId_); };
     auto entry = animated.state.GetCurrent(0);
     if (!entry || entry->animationName() != attackRightAnimation) {
         detach();

@@ -1,6 +1,6 @@
 #pragma once
 // Gateway for rewarded advertisements. Callers grant their reward in the callback when it
-// reports true, then raise OnRvRewardReceived.
+// reports true, then call RewardGranted.
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -9,7 +9,8 @@ class AdsManager {
 public:
     static inline const char* const placementName = "default";
 
-    static inline engine::Event<> OnRvRewardReceived;
+    static inline engine::OwnedEvent<AdsManager> OnRvRewardReceived;
+    static void RewardGranted() { OnRvRewardReceived.Invoke(); }
 
     static void ShowRewarded(std::function<void(bool)> OnRvClosed);
 };

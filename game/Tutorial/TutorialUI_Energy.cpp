@@ -3,5 +3,5 @@
 #include "game/Tutorial/Phases/TutorialPhase_Energy.h"
 
 void TutorialUI_Energy::TapToContinueButton() {
-    TutorialPhase_Energy::ButtonClicked.Invoke();
+    TutorialPhase_Energy::ContinueTapped();
 }

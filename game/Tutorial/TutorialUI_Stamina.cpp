@@ -3,5 +3,5 @@
 #include "game/Tutorial/Phases/TutorialPhase_Stamina.h"
 
 void TutorialUI_Stamina::TapToContinueButton() {
-    TutorialPhase_Stamina::ButtonClicked.Invoke();
+    TutorialPhase_Stamina::ContinueTapped();
 }

@@ -59,10 +59,9 @@ void ChallengeUI::OnDestroy() {
 }
 
 void ChallengeUI::UnsubscribeRunning() {
-    ChallengeManager::OnChallengeTimerUpdated.Unsubscribe(timerId_);
-    ChallengeManager::OnChallengeEnded.Unsubscribe(endedId_);
-    ChallengeManager::OnChallengeObjectDestroyed.Unsubscribe(destroyedId_);
-    timerId_ = endedId_ = destroyedId_ = 0;
+    subscriptions_.Drop(timerId_);
+    subscriptions_.Drop(endedId_);
+    subscriptions_.Drop(destroyedId_);
 }
 
 void ChallengeUI::StartChallengeButton() {
@@ -126,15 +125,17 @@ void ChallengeUI::OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode
         UpdateObjectsDestroyedText(0, normal ? normal->targetToReach : 0);
     }
     UnsubscribeRunning();
-    timerId_ =
-        ChallengeManager::OnChallengeTimerUpdated.Subscribe([this](float t) { UpdateChallengeBar(t); });
-    endedId_ = ChallengeManager::OnChallengeEnded.Subscribe(
+    timerId_ = subscriptions_.Add(ChallengeManager::OnChallengeTimerUpdated,
+                                  [this](float t) { UpdateChallengeBar(t); });
+    endedId_ = subscriptions_.Add(
+        ChallengeManager::OnChallengeEnded,
         [this](ChallengeDataSO* c, EnemyDataSO* e, bool won) { OnChallengeEnded(c, e, won); });
-    destroyedId_ = ChallengeManager::OnChallengeObjectDestroyed.Subscribe([this](int amount, int target) {
-        UpdateObjectsDestroyedText(amount, target);
-        if (ToastMessageUI* toast = ToastMessageUI::Instance())
-            toast->ScheduleToastMessage("+1 second", ToastMessageUI::Type::success);
-    });
+    destroyedId_ =
+        subscriptions_.Add(ChallengeManager::OnChallengeObjectDestroyed, [this](int amount, int target) {
+            UpdateObjectsDestroyedText(amount, target);
+            if (ToastMessageUI* toast = ToastMessageUI::Instance())
+                toast->ScheduleToastMessage("+1 second", ToastMessageUI::Type::success);
+        });
     Show(challengeHud, true);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/core/Assert.h"
 
 // A key that is a reference (a pointer, or an asset reference without a guid) can be "not
 // set"; such pairs are skipped with "Null Key" when the map is rebuilt from its pair list.
@@ -336,6 +337,7 @@ private:
         return end() - 1;
     }
     void EraseAt(size_type i) {
+        BC_ASSERT(i < nodes_.size(), "entry index out of range");
         index_.erase(nodes_[i]->first);
         nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(i));
         for (size_type j = i; j < nodes_.size(); ++j) index_[nodes_[j]->first] = j;

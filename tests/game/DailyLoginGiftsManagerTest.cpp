@@ -9,6 +9,7 @@
 #include "game/Data/DailyLoginGiftsSO.h"
 #include "game/Utility/Time/TimeKeeper.h"
 #include "tests/game/GameServicesFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(DailyLoginTest, WaitsForTheClockBeforeItsFirstCheck) {
     engine::Scene::Frame(0.016f);
     EXPECT_TRUE(manager->Initialized);
     EXPECT_EQ(OnInitialized, 1);
-    TimeKeeper::OnTimeLoaded.Invoke();
+    RaiseEvent(TimeKeeper::OnTimeLoaded);
     EXPECT_EQ(OnInitialized, 1) << "listens only until it has initialized";
 }
 

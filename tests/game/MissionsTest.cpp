@@ -208,13 +208,13 @@ TEST_F(MissionsTest, PlayClockCountsWholeMinutesOfScaledTime) {
 }
 
 TEST_F(MissionsTest, WatchedVideosCountWhileTheManagerLives) {
-    AdsManager::OnRvRewardReceived.Invoke();
-    AdsManager::OnRvRewardReceived.Invoke();
+    AdsManager::RewardGranted();
+    AdsManager::RewardGranted();
     EXPECT_EQ(Save(*ads).currentValue, 2);
     engine::Component::Destroy(missions);
     engine::Scene::Frame(0.0f);
     EXPECT_EQ(MissionsManager::Instance(), nullptr);
-    AdsManager::OnRvRewardReceived.Invoke();
+    AdsManager::RewardGranted();
     EXPECT_EQ(Save(*ads).currentValue, 2);
 }
 

@@ -60,7 +60,7 @@ void MissionDataSO::ClaimMission() {
         saves->GetPlayerData().resources[rewardCurrency->GetSave()] += BigNumber(rewardAmount);
         saves->SetDirty();
     }
-    MissionsManager::OnMissionClaimed.Invoke();
+    MissionsManager::MissionClaimed();
 }
 
 std::string MissionDataSO::CountSubtitle() const {

@@ -25,7 +25,7 @@ public:
     float costIncrementMultiplier = 1;
 
     // Raised after every successful upgrade of any stat.
-    static inline engine::Event<> OnStatUpgraded;
+    static inline engine::OwnedEvent<PlayerStatDataSO> OnStatUpgraded;
 
     void Read(engine::AssetReader& r) override;
 

@@ -5,8 +5,9 @@
 
 class TutorialPhase_Energy : public TutorialPhaseSO {
 public:
-    // Raised by the overlay's tap-to-continue control.
-    static inline engine::Event<> ButtonClicked;
+    // Raised by the overlay's tap-to-continue control, through ContinueTapped.
+    static inline engine::OwnedEvent<TutorialPhase_Energy> ButtonClicked;
+    static void ContinueTapped() { ButtonClicked.Invoke(); }
 
     engine::Transform* GetTargetObject() override;
     void StartPhase() override;

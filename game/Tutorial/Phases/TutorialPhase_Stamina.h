@@ -5,8 +5,9 @@
 
 class TutorialPhase_Stamina : public TutorialPhaseSO {
 public:
-    // Raised by the overlay's tap-to-continue control.
-    static inline engine::Event<> ButtonClicked;
+    // Raised by the overlay's tap-to-continue control, through ContinueTapped.
+    static inline engine::OwnedEvent<TutorialPhase_Stamina> ButtonClicked;
+    static void ContinueTapped() { ButtonClicked.Invoke(); }
 
     engine::Transform* GetTargetObject() override;
     void StartPhase() override;

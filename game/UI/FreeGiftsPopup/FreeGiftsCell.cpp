@@ -62,5 +62,5 @@ void FreeGiftsCell::WatchAdsButton() {
 void FreeGiftsCell::OnRvClosed(bool rvCompleted) {
     if (!rvCompleted || !freeGiftsDataSO) return;
     freeGiftsDataSO->GiveReward();
-    AdsManager::OnRvRewardReceived.Invoke();
+    AdsManager::RewardGranted();
 }

@@ -12,7 +12,6 @@ void BankModeUI::Awake() {
 
 void BankModeUI::OnDestroy() {
     subscriptions_.Clear();
-    BankModeManager::OnBankModeCounterUpdated.Unsubscribe(counterId_);
     counterId_ = 0;
 }
 
@@ -20,13 +19,12 @@ void BankModeUI::OnBankModeStarted() {
     if (fillBarImage) fillBarImage->SetFillAmount(1);
     if (challengeHud) challengeHud->SetActive(true);
     if (!counterId_)
-        counterId_ = BankModeManager::OnBankModeCounterUpdated.Subscribe([this](float value) {
+        counterId_ = subscriptions_.Add(BankModeManager::OnBankModeCounterUpdated, [this](float value) {
             if (fillBarImage) fillBarImage->SetFillAmount(value);
         });
 }
 
 void BankModeUI::OnBankModeEnded() {
-    BankModeManager::OnBankModeCounterUpdated.Unsubscribe(counterId_);
-    counterId_ = 0;
+    subscriptions_.Drop(counterId_);
     if (challengeHud) challengeHud->SetActive(false);
 }

@@ -33,17 +33,14 @@ void ChallengeButton::Awake() {
     Show(buttonText, true);
     Show(giveUpButton, false);
     Show(cooldownTimerText, false);
-    permanent_.Add(MatchManager::OnObjectChanged, [this](EnemyDataSO* e) { Setup(e); });
-    permanent_.Add(ChallengeManager::OnChallengeStarted,
-                   [this](ChallengeDataSO*, MatchMode) { OnChallengeStarted(); });
-    SideButtonVisibility::HideDuringBankMode(permanent_, gameObject());
+    subscriptions_.Add(MatchManager::OnObjectChanged, [this](EnemyDataSO* e) { Setup(e); });
+    subscriptions_.Add(ChallengeManager::OnChallengeStarted,
+                       [this](ChallengeDataSO*, MatchMode) { OnChallengeStarted(); });
+    SideButtonVisibility::HideDuringBankMode(subscriptions_, gameObject());
 }
 
 void ChallengeButton::OnDestroy() {
-    permanent_.Clear();
-    ChallengeManager::OnChallengeEnded.Unsubscribe(endedId_);
-    ChallengeManager::OnContinueAfterChallengeEnded.Unsubscribe(continueId_);
-    ChallengeManager::OnChallengeCooldownTimerUpdated.Unsubscribe(cooldownId_);
+    subscriptions_.Clear();
     endedId_ = continueId_ = cooldownId_ = 0;
 }
 
@@ -90,35 +87,32 @@ void ChallengeButton::OnChallengeStarted() {
     Show(challengeButton, false);
     Show(giveUpButton, true);
     if (!endedId_)
-        endedId_ = ChallengeManager::OnChallengeEnded.Subscribe(
-            [this](ChallengeDataSO*, EnemyDataSO*, bool) { OnChallengeEnded(); });
+        endedId_ = subscriptions_.Add(ChallengeManager::OnChallengeEnded,
+                                      [this](ChallengeDataSO*, EnemyDataSO*, bool) { OnChallengeEnded(); });
 }
 
 void ChallengeButton::OnChallengeEnded() {
-    ChallengeManager::OnChallengeEnded.Unsubscribe(endedId_);
-    endedId_ = 0;
+    subscriptions_.Drop(endedId_);
     if (!continueId_)
-        continueId_ = ChallengeManager::OnContinueAfterChallengeEnded.Subscribe(
-            [this] { OnContinueAfterChallengeEnded(); });
+        continueId_ = subscriptions_.Add(ChallengeManager::OnContinueAfterChallengeEnded,
+                                         [this] { OnContinueAfterChallengeEnded(); });
 }
 
 void ChallengeButton::OnContinueAfterChallengeEnded() {
-    ChallengeManager::OnContinueAfterChallengeEnded.Unsubscribe(continueId_);
-    continueId_ = 0;
+    subscriptions_.Drop(continueId_);
     Show(challengeButton, true);
     Show(cooldownTimerText, true);
     Show(giveUpButton, false);
     Show(buttonText, false);
     if (!cooldownId_)
-        cooldownId_ = ChallengeManager::OnChallengeCooldownTimerUpdated.Subscribe(
-            [this](float timer) { OnCooldownTimerUpdated(timer); });
+        cooldownId_ = subscriptions_.Add(ChallengeManager::OnChallengeCooldownTimerUpdated,
+                                         [this](float timer) { OnCooldownTimerUpdated(timer); });
 }
 
 void ChallengeButton::OnCooldownTimerUpdated(float timer) {
     if (cooldownTimerText) cooldownTimerText->text = FormatNumber(timer, "F0") + "sec";
     if (timer <= 0) {
-        ChallengeManager::OnChallengeCooldownTimerUpdated.Unsubscribe(cooldownId_);
-        cooldownId_ = 0;
+        subscriptions_.Drop(cooldownId_);
         Show(cooldownTimerText, false);
         Show(buttonText, true);
     }

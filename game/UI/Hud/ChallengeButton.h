@@ -34,7 +34,7 @@ private:
     void OnContinueAfterChallengeEnded();
     void OnCooldownTimerUpdated(float timer);
 
-    engine::Subscriptions permanent_;
+    engine::Subscriptions subscriptions_;
     engine::SubscriptionId endedId_ = 0;
     engine::SubscriptionId continueId_ = 0;
     engine::SubscriptionId cooldownId_ = 0;

@@ -98,7 +98,7 @@ void OpenRandomBoxCell::OnRvClosed(bool rvCompleted) {
     save->freeTimer_seconds = randomBoxSO->cooldown_seconds;
     SaveLoadManager::Instance()->SetDirty();
     OpenBox();
-    AdsManager::OnRvRewardReceived.Invoke();
+    AdsManager::RewardGranted();
 }
 
 void OpenRandomBoxCell::OpenBox() {

@@ -105,7 +105,7 @@ void EquippableCell::EquipButton() {
     saves->GetPlayerData().equippedEquippables[equippableData->equippableCategory] =
         equippableData->GetSave();
     saves->SetDirty();
-    EquippablesPopup::OnEquippableChanged.Invoke();
+    EquippablesPopup::EquippableChanged();
 }
 
 void EquippableCell::CombineButton() {
@@ -119,5 +119,5 @@ void EquippableCell::CombineButton() {
     record.equippedEquippables[equippableData->equippableCategory] = next->GetSave();
     saves->SetDirty();
     if (ResourcesManager* resources = ResourcesManager::Instance()) resources->AddNewEquippable(next, 1);
-    EquippablesPopup::OnEquippableChanged.Invoke();
+    EquippablesPopup::EquippableChanged();
 }

@@ -17,7 +17,8 @@ public:
     engine::Transform* sectionsButtonsParent = nullptr;
 
     // Raised by equipping and combining, after the record has changed.
-    static inline engine::Event<> OnEquippableChanged;
+    static inline engine::OwnedEvent<EquippablesPopup> OnEquippableChanged;
+    static void EquippableChanged() { OnEquippableChanged.Invoke(); }
 
     void Awake() override;
     void OnEnable() override;

@@ -18,8 +18,8 @@ class UpgradeStatsPopup : public GenericPopup {
 public:
     enum class Section : std::int32_t { myInfo = 0, upgrades = 1 };
 
-    static inline engine::Event<> OnPopupOpened;
-    static inline engine::Event<> OnPopupClosed;
+    static inline engine::OwnedEvent<UpgradeStatsPopup> OnPopupOpened;
+    static inline engine::OwnedEvent<UpgradeStatsPopup> OnPopupClosed;
 
     SDictionary<Section, engine::GameObject*> sections;
     engine::Transform* sectionsButtonsParent = nullptr;

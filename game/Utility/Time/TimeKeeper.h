@@ -15,7 +15,7 @@ public:
     using LocalTime = date::local_time<std::chrono::system_clock::duration>;
 
     static TimeKeeper* Instance() { return instance_; }
-    static inline engine::Event<> OnTimeLoaded;
+    static inline engine::OwnedEvent<TimeKeeper> OnTimeLoaded;
 
     // The device's time zone identifier; replaceable for tests and headless runs.
     static inline std::function<std::string()> deviceTimeZone;

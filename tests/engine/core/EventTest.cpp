@@ -88,3 +88,52 @@ TEST_F(EventTest, ResetDropsAllSubscribers) {
     ev.Invoke(1);
     EXPECT_TRUE(calls.empty());
 }
+
+TEST_F(EventTest, SubscriptionsDropOneByItsKeyEvenDuringARaise) {
+    Subscriptions subs;
+    SubscriptionId later = 0;
+    subs.Add(ev, [&](int v) {
+        calls.push_back("first" + std::to_string(v));
+        subs.Drop(later);
+    });
+    later = subs.Add(ev, Rec("later"));
+    SubscriptionId kept = subs.Add(ev, Rec("kept"));
+    ev.Invoke(1);
+    EXPECT_EQ(later, 0u);
+    subs.Drop(later);  // already gone: nothing else is touched
+    ev.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "kept1", "first2", "kept2"}));
+    subs.Drop(kept);
+    EXPECT_EQ(ev.Count(), 1u);
+    subs.Clear();
+    EXPECT_EQ(ev.Count(), 0u);
+}
+
+namespace {
+class Owner {
+public:
+    static inline OwnedEvent<Owner, int> OnChanged;
+    static void Change(int v) { OnChanged.Invoke(v); }
+};
+template <class E>
+concept Raisable = requires(E& e) {
+    e.Invoke(1);
+};
+template <class E>
+concept Subscribable = requires(E& e) {
+    e.Subscribe(nullptr);
+};
+}  // namespace
+
+TEST_F(EventTest, OnlyTheOwnerRaisesAnOwnedEvent) {
+    static_assert(!Raisable<OwnedEvent<Owner, int>>, "raised from outside its owner");
+    static_assert(Subscribable<OwnedEvent<Owner, int>> && Raisable<Event<int>>);
+    Subscriptions subs;
+    subs.Add(Owner::OnChanged, Rec("a"));
+    Owner::OnChanged.Subscribe(Rec("b"));
+    Owner::Change(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a3", "b3"}));
+    Scene::Reset();  // owned events are cleared with the rest
+    Owner::Change(4);
+    EXPECT_EQ(calls.size(), 2u);
+}

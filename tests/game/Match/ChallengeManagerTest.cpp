@@ -8,6 +8,7 @@
 #include "game/Data/Challenge/BossFightChallengeSO.h"
 #include "game/Data/Challenge/NormalChallengeDataSO.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 class ChallengeManagerTest : public LoopFixture {
@@ -114,7 +115,7 @@ TEST_F(ChallengeManagerTest, ANormalChallengeIsWonAtTheTargetAndEverySummonBuysA
     EXPECT_EQ(Notifications(), 1);
 
     // A later summon is not counted: the challenge no longer listens.
-    Creature::OnCreatureSummoned.Invoke(nullptr);
+    RaiseEvent(Creature::OnCreatureSummoned, nullptr);
     EXPECT_EQ(destroyed.size(), 10u);
 }
 
@@ -190,7 +191,7 @@ TEST_F(ChallengeManagerTest, RewardsPayOnceRaiseTheLevelAndMayUnlockTheNextObjec
     normal->unlockNewObject = true;
     Build();
     Start();
-    Creature::OnCreatureSummoned.Invoke(nullptr);
+    RaiseEvent(Creature::OnCreatureSummoned, nullptr);
     ASSERT_TRUE(challenges->challengeWon);
     // Paid and marked for saving as it is won, before the result is answered.
     EXPECT_EQ(record().resources[Key(*gold)], 300);
@@ -248,7 +249,7 @@ TEST_F(ChallengeManagerTest, HapticsOffMeansNoVibration) {
     normal->targetToReach = 1;
     Build();
     Start();
-    Creature::OnCreatureSummoned.Invoke(nullptr);
+    RaiseEvent(Creature::OnCreatureSummoned, nullptr);
     ASSERT_TRUE(challenges->challengeWon);
     EXPECT_TRUE(vibrator->played.empty());
 }

@@ -11,6 +11,7 @@
 #include "game/CreatureBuilder/ObjectPicture.h"
 #include "game/Player/PlayerController.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 constexpr float dt = 0.02f;
@@ -119,9 +120,9 @@ TEST_F(CreatureRecomposeTest, TheHeartbeatDoesNotStackAndEndsAtRest) {
     EXPECT_EQ(outline->parent(), outlineParent);
     EXPECT_EQ(outlineParent->localPosition, (engine::Vector3{0.5f, 0.25f, 0}));
 
-    PlayerController::OnSummonStart.Invoke();
+    RaiseEvent(PlayerController::OnSummonStart);
     const engine::SequenceHandle first = recompose->pulseAnimation;
-    PlayerController::OnSummonStart.Invoke();
+    RaiseEvent(PlayerController::OnSummonStart);
     EXPECT_EQ(recompose->pulseAnimation, first);
     Frame(7);  // 0.14 s: nearly at the top of the beat
     EXPECT_GT(container->localScale.x, 1.08f);
@@ -131,7 +132,7 @@ TEST_F(CreatureRecomposeTest, TheHeartbeatDoesNotStackAndEndsAtRest) {
     Frame(17);  // 0.74 s: one beat every 0.7 s, the second is under way
     EXPECT_GT(container->localScale.x, 1.01f);
 
-    PlayerController::OnSummonEnd.Invoke();
+    RaiseEvent(PlayerController::OnSummonEnd);
     EXPECT_FALSE(recompose->pulseAnimation.IsActive());
     EXPECT_EQ(container->localScale.x, 1);
     EXPECT_EQ(outlineParent->localScale.x, 1);
@@ -140,7 +141,7 @@ TEST_F(CreatureRecomposeTest, TheHeartbeatDoesNotStackAndEndsAtRest) {
 
     // Hidden (as on completion): no heartbeat on the next summon.
     recompose->gameObject()->SetActive(false);
-    PlayerController::OnSummonStart.Invoke();
+    RaiseEvent(PlayerController::OnSummonStart);
     EXPECT_FALSE(recompose->pulseAnimation.IsActive());
 }
 

@@ -5,6 +5,7 @@
 #include "game/Creature/CreatureAnimations.h"
 #include "game/Data/Challenge/BossFightChallengeSO.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using CreatureState = Creature::State;
@@ -82,7 +83,7 @@ TEST_F(CreatureTest, InABossFightHitsLandOnScheduleAndTheBossStrikesBack) {
         challenge.creatureAttack = 7;
         challenge.valuesScaleFactor = 2;
         BuildPlay();
-        ChallengeManager::OnChallengeStarted.Invoke(&challenge, MatchMode::bossFight);
+        RaiseEvent(ChallengeManager::OnChallengeStarted, &challenge, MatchMode::bossFight);
         Frame();
         Boss* boss = match->currentBoss;
         ASSERT_NE(boss, nullptr);
@@ -125,7 +126,7 @@ TEST_F(CreatureTest, ACreatureStopsStrikingADeadBoss) {
     challenge.creatureAttack = 7;
     challenge.valuesScaleFactor = 1;
     BuildPlay();
-    ChallengeManager::OnChallengeStarted.Invoke(&challenge, MatchMode::bossFight);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, &challenge, MatchMode::bossFight);
     Frame();
     Boss* boss = match->currentBoss;
     int deaths = 0, damage = 0;
@@ -167,7 +168,7 @@ TEST_F(CreatureTest, AChallengeStartRemovesOnlyCreaturesUnderWay) {
     touched->enemyDataSO = object;
     touched->Summon(1);
 
-    ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, nullptr, MatchMode::normal);
     EXPECT_TRUE(walker->isDestroyed());
     EXPECT_TRUE(touched->isDestroyed());
     EXPECT_FALSE(untouched->isDestroyed());

@@ -3,6 +3,7 @@
 #include "game/BankModeManager.h"
 #include "game/Data/Challenge/BossFightChallengeSO.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 class MatchManagerTest : public LoopFixture {
@@ -108,7 +109,7 @@ TEST_F(MatchManagerTest, BankModePaysNothingUntilItsLastObject) {
 
 TEST_F(MatchManagerTest, BossAttackPointsAreHandedOutInTurn) {
     BuildPlay();
-    ChallengeManager::OnChallengeStarted.Invoke(&Fight(), MatchMode::bossFight);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, &Fight(), MatchMode::bossFight);
     ASSERT_NE(match->currentBoss, nullptr);
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) order.push_back(match->AttackPoint()->GetSiblingIndex());
@@ -118,7 +119,7 @@ TEST_F(MatchManagerTest, BossAttackPointsAreHandedOutInTurn) {
 TEST_F(MatchManagerTest, AChallengeEndKeepsTheBossUntilThePlayerContinues) {
     BuildPlay();
     BossFightChallengeSO& fight = Fight();
-    ChallengeManager::OnChallengeStarted.Invoke(&fight, MatchMode::bossFight);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, &fight, MatchMode::bossFight);
     Frame();
     EXPECT_EQ(match->currentMatchMode, MatchMode::bossFight);
     EXPECT_EQ(Current()->transform().parent(), match->creatureSpawnPoint[MatchMode::bossFight]);
@@ -126,12 +127,12 @@ TEST_F(MatchManagerTest, AChallengeEndKeepsTheBossUntilThePlayerContinues) {
     EXPECT_FLOAT_EQ(match->bossSpawnPoint->position().x,
                     player->transform().position().x + boss->spawnDistanceFromPlayer);
 
-    ChallengeManager::OnChallengeEnded.Invoke(&fight, object, false);
+    RaiseEvent(ChallengeManager::OnChallengeEnded, &fight, object, false);
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(match->currentBoss, boss);
     EXPECT_FALSE(boss->isDestroyed());
 
-    ChallengeManager::OnContinueAfterChallengeEnded.Invoke();
+    RaiseEvent(ChallengeManager::OnContinueAfterChallengeEnded);
     EXPECT_TRUE(boss->isDestroyed());
     EXPECT_EQ(match->currentBoss, nullptr);
     EXPECT_EQ(match->currentMatchMode, MatchMode::normal);

@@ -4,6 +4,7 @@
 
 #include "game/FeverModeManager.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using State = PlayerController::SummoningState;
@@ -215,7 +216,7 @@ TEST_F(PlayerControllerTest, APressThatBeginsOverTheInterfaceNeverSummons) {
 TEST_F(PlayerControllerTest, ChallengeStartEndsTheSummon) {
     BuildPlay();
     Hold(5);
-    ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, nullptr, MatchMode::normal);
     EXPECT_EQ(player->summoningState, State::idle);
     EXPECT_FALSE(player->isSummoning);
     EXPECT_EQ(events.back(), "end");

@@ -12,6 +12,7 @@
 #include "game/PlayerAnimation/WizardSkeleton.h"
 #include "game/Scene/WizardRig.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using State = PlayerController::SummoningState;
@@ -32,9 +33,9 @@ protected:
         return entry ? entry->animationName() : "";
     }
 
-    void Raise(engine::Event<>& ev, State state) {
+    void Raise(engine::OwnedEvent<PlayerController>& ev, State state) {
         player->summoningState = state;
-        ev.Invoke();
+        RaiseEvent(ev);
     }
 
     PlayerAnimations* animations = nullptr;

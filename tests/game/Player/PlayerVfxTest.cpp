@@ -14,6 +14,7 @@
 #include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/Scene/WizardRig.h"
 #include "tests/game/Match/LoopFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using Category = EquippableDataSO::EquippableCategory;
@@ -181,7 +182,7 @@ TEST_F(PlayerVfxTest, BeamShowsFromSummonStartToEndAndAimsAtTheFragment) {
 }
 
 TEST_F(PlayerVfxTest, OrdinaryPlayGivesOneComplimentPerCreatureAfterADelay) {
-    Creature::OnCreatureSummoned.Invoke(match->currentCreature);
+    RaiseEvent(Creature::OnCreatureSummoned, match->currentCreature);
     Frame(static_cast<int>(0.35f / dt));
     EXPECT_TRUE(popups.empty());
     Frame(static_cast<int>(0.1f / dt));
@@ -203,14 +204,14 @@ TEST_F(PlayerVfxTest, BossFightComboNeedsThreeSummonsAndTwoAttackers) {
     Creature* first = fighter(Creature::State::attacking);
     fighter(Creature::State::walking);
     for (int i = 0; i < 4; ++i) {
-        Creature::OnCreatureSummoned.Invoke(first);
+        RaiseEvent(Creature::OnCreatureSummoned, first);
         Frame(30);
     }
     EXPECT_TRUE(popups.empty());
     EXPECT_EQ(vfx->summonedCreatures, 4);
 
     Creature* second = fighter(Creature::State::attacking);
-    Creature::OnCreatureSummoned.Invoke(second);
+    RaiseEvent(Creature::OnCreatureSummoned, second);
     EXPECT_EQ(vfx->summonedCreatures, 0);
     Frame(static_cast<int>(0.35f / dt));
     EXPECT_FALSE(first->enableShifting);
@@ -225,7 +226,7 @@ TEST_F(PlayerVfxTest, BossFightComboNeedsThreeSummonsAndTwoAttackers) {
 TEST_F(PlayerVfxTest, MagicCircleMovesUnderTheNewObjectAtItsSize) {
     Creature* creature = match->currentCreature;
     creature->circleSizeMultiplier = 1.75f;
-    Creature::OnCreatureSpawned.Invoke(creature);
+    RaiseEvent(Creature::OnCreatureSpawned, creature);
     EXPECT_EQ(vfx->magicZone->localScale, (engine::Vector3{1.75f, 1.75f, 0}));
     EXPECT_EQ(vfx->magicZone->position(), match->CreatureSpawnPoint()->position());
 }

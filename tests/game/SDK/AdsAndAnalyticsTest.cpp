@@ -42,7 +42,7 @@ TEST_F(AdsTest, OnlyACompletedAdvertisementIsAnnounced) {
         AdsManager::ShowRewarded([&](bool watched) {
             if (!watched) return;
             ++granted;
-            AdsManager::OnRvRewardReceived.Invoke();
+            AdsManager::RewardGranted();
         });
     };
     show();

@@ -22,7 +22,7 @@ protected:
         Phase<TutorialPhase_Energy>("b", false);
         Phase<TutorialPhase_Energy>("c", lastSaves);
     }
-    static void Tap() { TutorialPhase_Energy::ButtonClicked.Invoke(); }
+    static void Tap() { TutorialPhase_Energy::ContinueTapped(); }
 
     TutorialUI_Base* Overlay() const {
         engine::GameObject* ui = manager->CurrentTutorialUI();

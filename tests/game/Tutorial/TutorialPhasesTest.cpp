@@ -18,6 +18,7 @@
 #include "game/UI/UpgradesPopup/UpgradeStatCell.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "tests/game/Tutorial/TutorialFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -85,9 +86,9 @@ TEST_F(TutorialPhasesTest, StaminaDoesNotRecoverDuringItsPhase) {
     Then();
     StartTutorial();
     EXPECT_FALSE(player->canRecoverStamina);
-    TutorialPhase_Energy::ButtonClicked.Invoke();
+    TutorialPhase_Energy::ContinueTapped();
     EXPECT_FALSE(Ended()) << "the other bar's tap is not this phase's";
-    TutorialPhase_Stamina::ButtonClicked.Invoke();
+    TutorialPhase_Stamina::ContinueTapped();
     EXPECT_TRUE(Ended());
     EXPECT_TRUE(player->canRecoverStamina);
 }
@@ -139,7 +140,7 @@ TEST_F(TutorialPhasesTest, WaitingForAnUpgradeNeedsCoinsTheTabBarAndNothingOpenO
         popup->SetActive(false);
         ChallengeManager::Instance()->challengeStarted = false;
         EXPECT_FALSE(Ended()) << "nothing is polled";
-        ResourcesManager::OnResourcesUpdated.Invoke();
+        RaiseEvent(ResourcesManager::OnResourcesUpdated);
         EXPECT_TRUE(Ended());
     }
 }
@@ -155,18 +156,18 @@ TEST_F(TutorialPhasesTest, WaitingForAChallengeChecksWhenTheUpgradesPopupCloses)
     EXPECT_FALSE(Ended());
 
     record().playerStatsLevel[Key(*pullPower)] = 2;
-    UpgradeStatsPopup::OnPopupClosed.Invoke();
+    RaiseEvent(UpgradeStatsPopup::OnPopupClosed);
     EXPECT_FALSE(Ended()) << "levels reached but the popup is still open";
 
     popup->SetActive(false);
     challenges->cooldownTimer = 5;
-    UpgradeStatsPopup::OnPopupClosed.Invoke();
+    RaiseEvent(UpgradeStatsPopup::OnPopupClosed);
     EXPECT_FALSE(Ended()) << "cooldown";
 
     challenges->cooldownTimer = 0;
-    ChallengeManager::OnChallengeEnded.Invoke(nullptr, object, false);
+    RaiseEvent(ChallengeManager::OnChallengeEnded, nullptr, object, false);
     EXPECT_FALSE(Ended()) << "a lost challenge changes nothing, and the cooldown's end is not watched";
-    UpgradeStatsPopup::OnPopupClosed.Invoke();
+    RaiseEvent(UpgradeStatsPopup::OnPopupClosed);
     EXPECT_TRUE(Ended());
     EXPECT_EQ(ChallengeManager::OnChallengeEnded.Count(), 0u);
 }
@@ -182,10 +183,10 @@ TEST_F(TutorialPhasesTest, AWonChallengeWhileWaitingFinishesTheTutorialAndReport
         Phase<TutorialPhase_ChallengeButton>("button");
         Phase<TutorialPhase_StartChallengeButton>("start", lastSaves);
         StartTutorial();
-        TutorialPhase_Energy::ButtonClicked.Invoke();
+        TutorialPhase_Energy::ContinueTapped();
         ASSERT_EQ(manager->currentTutorialPhase, 1);
 
-        ChallengeManager::OnChallengeEnded.Invoke(nullptr, object, true);
+        RaiseEvent(ChallengeManager::OnChallengeEnded, nullptr, object, true);
         EXPECT_TRUE(manager->IsFinished());
         EXPECT_EQ(PhaseEvents(), (Strings{"first", "wait", "button", "start"}));
         EXPECT_EQ(record().currentTutorialPhase, lastSaves ? 4 : 1);
@@ -204,16 +205,16 @@ TEST_F(TutorialPhasesTest, EachGuidedPhaseEndsOnItsOwnEventOnly) {
     };
     const Case cases[] = {
         {"upgrade button", [this] { Phase<TutorialPhase_UpgradeButton>("p"); },
-         [] { UpgradeStatsPopup::OnPopupOpened.Invoke(); },
+         [] { RaiseEvent(UpgradeStatsPopup::OnPopupOpened); },
          [] { return UpgradeStatsPopup::OnPopupOpened.Count(); }},
         {"upgrade stat", [this] { Phase<TutorialPhase_UpgradeStat>("p"); },
-         [] { PlayerStatDataSO::OnStatUpgraded.Invoke(); },
+         [] { RaiseEvent(PlayerStatDataSO::OnStatUpgraded); },
          [] { return PlayerStatDataSO::OnStatUpgraded.Count(); }},
         {"challenge button", [this] { Phase<TutorialPhase_ChallengeButton>("p"); },
-         [] { ChallengeManager::OnPreChallengeStarted.Invoke(nullptr, nullptr); },
+         [] { RaiseEvent(ChallengeManager::OnPreChallengeStarted, nullptr, nullptr); },
          [] { return ChallengeManager::OnPreChallengeStarted.Count(); }},
         {"start challenge button", [this] { Phase<TutorialPhase_StartChallengeButton>("p"); },
-         [] { ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal); },
+         [] { RaiseEvent(ChallengeManager::OnChallengeStarted, nullptr, MatchMode::normal); },
          [] { return ChallengeManager::OnChallengeStarted.Count(); }},
     };
     for (const Case& c : cases) {
@@ -226,12 +227,12 @@ TEST_F(TutorialPhasesTest, EachGuidedPhaseEndsOnItsOwnEventOnly) {
         StartTutorial();
         EXPECT_EQ(c.listeners(), before + 1);
         // The other events, its own excepted, do not end it.
-        if (std::string(c.what) != "upgrade stat") PlayerStatDataSO::OnStatUpgraded.Invoke();
-        if (std::string(c.what) != "upgrade button") UpgradeStatsPopup::OnPopupOpened.Invoke();
+        if (std::string(c.what) != "upgrade stat") RaiseEvent(PlayerStatDataSO::OnStatUpgraded);
+        if (std::string(c.what) != "upgrade button") RaiseEvent(UpgradeStatsPopup::OnPopupOpened);
         if (std::string(c.what) != "challenge button")
-            ChallengeManager::OnPreChallengeStarted.Invoke(nullptr, nullptr);
+            RaiseEvent(ChallengeManager::OnPreChallengeStarted, nullptr, nullptr);
         if (std::string(c.what) != "start challenge button")
-            ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
+            RaiseEvent(ChallengeManager::OnChallengeStarted, nullptr, MatchMode::normal);
         EXPECT_FALSE(Ended());
         c.complete();
         EXPECT_TRUE(Ended());

@@ -18,6 +18,7 @@
 #include "game/UI/ChallengeUI.h"
 #include "game/UI/RewardCell.h"
 #include "tests/game/UI/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using engine::GameObject;
@@ -82,7 +83,7 @@ protected:
         ui->StartChallengeButton();
     }
     static void Catch(int n = 1) {
-        for (int i = 0; i < n; ++i) Creature::OnCreatureSummoned.Invoke(nullptr);
+        for (int i = 0; i < n; ++i) RaiseEvent(Creature::OnCreatureSummoned, nullptr);
     }
 
     bool Visible(GameObject* go) const { return go && go->activeInHierarchy(); }

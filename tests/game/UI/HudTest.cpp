@@ -16,6 +16,7 @@
 #include "game/UI/Hud/ChallengeButton.h"
 #include "game/UI/UIType.h"
 #include "tests/game/UI/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using engine::GameObject;
@@ -74,7 +75,7 @@ TEST_F(HudTest, ChallengeButtonFollowsTheObjectsLadder) {
         EnemyDataSO* object = config.objects[c.object];
         record().unlockedObjects[Key(*object)].challengeLevel = c.level;
         button->gameObject()->SetActive(!c.visible);
-        MatchManager::OnObjectChanged.Invoke(object);
+        RaiseEvent(MatchManager::OnObjectChanged, object);
         EXPECT_EQ(button->gameObject()->activeSelf(), c.visible) << object->enemyName << " level " << c.level;
         if (c.text) {
             EXPECT_EQ(button->buttonText->text, c.text);
@@ -83,15 +84,15 @@ TEST_F(HudTest, ChallengeButtonFollowsTheObjectsLadder) {
 
     EnemyDataSO& stranger = Make<EnemyDataSO>("stranger");
     record().unlockedObjects[Key(*config.objects[0])].challengeLevel = 0;
-    MatchManager::OnObjectChanged.Invoke(config.objects[0]);
-    MatchManager::OnObjectChanged.Invoke(&stranger);
+    RaiseEvent(MatchManager::OnObjectChanged, config.objects[0]);
+    RaiseEvent(MatchManager::OnObjectChanged, &stranger);
     EXPECT_TRUE(button->gameObject()->activeSelf());
     EXPECT_EQ(button->buttonText->text, "x12\nChallenge");
 }
 
 TEST_F(HudTest, ChallengeButtonWithASingleObjectIsHidden) {
     config.objects.resize(1);
-    MatchManager::OnObjectChanged.Invoke(config.objects[0]);
+    RaiseEvent(MatchManager::OnObjectChanged, config.objects[0]);
     EXPECT_FALSE(button->gameObject()->activeSelf());
 }
 

@@ -18,6 +18,7 @@
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UIManager.h"
 #include "tests/game/SceneFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using engine::Color;
@@ -131,16 +132,16 @@ TEST_F(InterfaceShellTest, TabButtonHidesDuringModesAndRefreshesItsBadge) {
     tab->SetActive(true);
     EXPECT_FALSE(button->badge->activeSelf());
     popup->badge = true;
-    ResourcesManager::OnResourcesUpdated.Invoke();
+    RaiseEvent(ResourcesManager::OnResourcesUpdated);
     EXPECT_TRUE(button->badge->activeSelf());
 
-    ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, nullptr, MatchMode::normal);
     EXPECT_FALSE(tab->activeSelf());
-    ChallengeManager::OnChallengeEnded.Invoke(nullptr, nullptr, true);
+    RaiseEvent(ChallengeManager::OnChallengeEnded, nullptr, nullptr, true);
     EXPECT_TRUE(tab->activeSelf());
-    BankModeManager::OnBankModeStarted.Invoke();
+    RaiseEvent(BankModeManager::OnBankModeStarted);
     EXPECT_FALSE(tab->activeSelf());
-    BankModeManager::OnBankModeEnded.Invoke();
+    RaiseEvent(BankModeManager::OnBankModeEnded);
     EXPECT_TRUE(tab->activeSelf());
 
     button->OpenPopupButton();

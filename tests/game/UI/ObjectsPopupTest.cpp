@@ -9,6 +9,7 @@
 #include "game/UI/ObjectsPopup/ObjectsPopup.h"
 #include "game/UI/RewardCell.h"
 #include "tests/game/UI/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(ObjectsPopupTest, RewardsShowWhatOneSummonPaysAfterTheAcquisitionStats) {
 TEST_F(ObjectsPopupTest, CardsRedrawWhenTheSelectionChanges) {
     popup = Open("objects");
     record().selectedObject = Key(*objects[0]);
-    MatchManager::OnObjectChanged.Invoke(objects[0]);
+    RaiseEvent(MatchManager::OnObjectChanged, objects[0]);
     const auto cards = Cards();
     EXPECT_TRUE(cards[0]->selectedButton->activeSelf());
     EXPECT_TRUE(cards[1]->selectButton->activeSelf());

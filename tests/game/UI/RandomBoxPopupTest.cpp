@@ -19,6 +19,7 @@
 #include "game/UI/RandomBoxPopup/RandomBoxPrizeCell.h"
 #include "game/UI/RewardCell.h"
 #include "tests/game/UI/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using Category = EquippableDataSO::EquippableCategory;
@@ -87,7 +88,7 @@ TEST_F(RandomBoxPopupTest, OptionsReadTheirAmountAndPrice) {
     EXPECT_FALSE(popup->GetComponent<RandomBoxPopup>()->ShouldShowNotificationBadge())
         << "a free box never lights the badge";
     record().resources[Key(*gems)] = 300;
-    ResourcesManager::OnResourcesUpdated.Invoke();
+    RaiseEvent(ResourcesManager::OnResourcesUpdated);
     EXPECT_FALSE(options[1]->buyButtonDisabled->activeSelf());
     EXPECT_TRUE(popup->GetComponent<RandomBoxPopup>()->ShouldShowNotificationBadge());
 }

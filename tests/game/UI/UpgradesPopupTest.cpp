@@ -16,6 +16,7 @@
 #include "game/UI/UpgradesPopup/UpgradeStatCell.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "tests/game/UI/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 using engine::GameObject;
@@ -184,13 +185,13 @@ TEST_F(UpgradesPopupTest, ShortcutFollowsTheUpgradesTabRules) {
     EXPECT_TRUE(badge->activeSelf());
 
     challenges->challengeStarted = true;
-    ChallengeManager::OnChallengeStarted.Invoke(nullptr, MatchMode::normal);
+    RaiseEvent(ChallengeManager::OnChallengeStarted, nullptr, MatchMode::normal);
     EXPECT_FALSE(shortcut->activeInHierarchy());
     shortcut->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(popup->activeSelf());
 
     challenges->challengeStarted = false;
-    ChallengeManager::OnChallengeEnded.Invoke(nullptr, nullptr, false);
+    RaiseEvent(ChallengeManager::OnChallengeEnded, nullptr, nullptr, false);
     EXPECT_TRUE(shortcut->activeInHierarchy());
     shortcut->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_TRUE(popup->activeSelf());

@@ -25,7 +25,7 @@ public:
     SDictionary<ResourceDataSO*, ResourceFrame*> resourcesFrames;
 
     // Raised after every change.
-    static inline engine::Event<> OnResourcesUpdated;
+    static inline engine::OwnedEvent<ResourcesManager> OnResourcesUpdated;
 
     // Makes a newly unlocked object the selected one and places it; set by the match flow.
     // Unset, the unlock only enters the object in the record.
