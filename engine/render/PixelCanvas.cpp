@@ -413,6 +413,7 @@ namespace {
 // Along one axis: the two texels each output pixel reads and the second one's weight (0..256).
 struct Tap {
     int first, second, weight;
+    bool operator==(const Tap&) const = default;
 };
 
 std::vector<Tap> Taps(float a, float b, int n, int size, int start, int count) {
@@ -444,11 +445,21 @@ void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, 
     const std::vector<Tap> rows = Taps(v0, v1, h, textureHeight, y0, bh);
     for (int j = 0; j < bh; ++j) {
         const Tap& row = rows[static_cast<std::size_t>(j)];
+        std::uint32_t* to = out + static_cast<std::size_t>(j) * bw;
+        // A large enlargement repeats its taps for runs of rows and columns: the same taps,
+        // the same pixel.
+        if (j > 0 && row == rows[static_cast<std::size_t>(j) - 1]) {
+            std::memcpy(to, to - bw, static_cast<std::size_t>(bw) * 4);
+            continue;
+        }
         const std::uint32_t* top = texels + static_cast<std::size_t>(row.first) * textureWidth;
         const std::uint32_t* bottom = texels + static_cast<std::size_t>(row.second) * textureWidth;
-        std::uint32_t* to = out + static_cast<std::size_t>(j) * bw;
         for (int i = 0; i < bw; ++i) {
             const Tap& col = cols[static_cast<std::size_t>(i)];
+            if (i > 0 && col == cols[static_cast<std::size_t>(i) - 1]) {
+                to[i] = to[i - 1];
+                continue;
+            }
             if (row.weight == 0 && col.weight == 0) {
                 to[i] = top[col.first];
                 continue;

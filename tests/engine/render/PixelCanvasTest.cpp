@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -210,4 +211,28 @@ TEST(PixelCanvasTest, ResampleInterpolatesEnlargementsAndKeepsToThePart) {
     std::vector<std::uint32_t> small(1);
     Resample(tex, 3, 2, 0, 2, 0, 1, 1, 1, 0, 0, 1, 1, small.data());
     EXPECT_TRUE(small[0] == red || small[0] == blue) << "a shrunk picture takes a texel as it is";
+}
+
+// A large enlargement repeats rows and columns, a shrink repeats texels; any block of the
+// picture, wherever it starts, must be exactly that part of the whole.
+TEST(PixelCanvasTest, ResampledBlocksMatchTheWholePicture) {
+    using engine::pixels::Resample;
+    constexpr int kTw = 40, kTh = 3;
+    std::vector<std::uint32_t> tex(kTw * kTh);
+    for (int i = 0; i < kTw * kTh; ++i)
+        tex[i] = Rgba(i * 37 % 256, i * 91 % 256, i * 13 % 256, i % 5 == 0 ? 0 : (i * 53) % 256);
+    for (auto [w, h] : {std::pair{700, 700}, {13, 700}, {700, 2}}) {
+        std::vector<std::uint32_t> whole(static_cast<std::size_t>(w) * h);
+        Resample(tex.data(), kTw, kTh, 0, kTw, 0, kTh, w, h, 0, 0, w, h, whole.data());
+        for (auto [x0, y0, bw, bh] :
+             {std::array{0, 0, 1, 1}, {w / 3, h / 2, w - w / 3, 1}, {w - 1, 0, 1, h}}) {
+            std::vector<std::uint32_t> block(static_cast<std::size_t>(bw) * bh);
+            Resample(tex.data(), kTw, kTh, 0, kTw, 0, kTh, w, h, x0, y0, bw, bh, block.data());
+            for (int y = 0; y < bh; ++y)
+                for (int x = 0; x < bw; ++x)
+                    ASSERT_EQ(block[static_cast<std::size_t>(y) * bw + x],
+                              whole[static_cast<std::size_t>(y0 + y) * w + x0 + x])
+                        << w << "x" << h << ", block at " << x0 << "," << y0 << ", pixel " << x << "," << y;
+        }
+    }
 }
