@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcli11-dev libhowardhinnant-date-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libstb-dev
-  libcairo2-dev fonts-dejavu-core time
+  libcairo2-dev zlib1g-dev fonts-dejavu-core time
   mono-mcs mono-runtime
   xvfb xdotool
   emscripten chromium

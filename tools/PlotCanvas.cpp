@@ -1,5 +1,7 @@
 #include "tools/PlotCanvas.h"
 
+#include "tools/PlotPng.h"
+
 #ifdef BEAMCALLER_HAVE_CAIRO
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -136,24 +138,33 @@ bool PlotCanvas::Save(const std::string& base, std::string& error) const {
         cairo_destroy(cr);
         return status;
     };
-    // The PNG is drawn first and compressed while the SVG is drawn: compressing is the dearest
-    // part. The SVG surface is made only once the PNG is drawn, as the SVG names it by a number
-    // that counts every surface made before it.
+    // The PNG is drawn first and compressed (over every core) while the SVG is drawn. The SVG surface is made
+    // only once the PNG is drawn, as the SVG names it by a number that counts every surface made before it.
     cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cairo_status_t status = draw(png);
-    std::future<cairo_status_t> pngWritten;
-    if (status == CAIRO_STATUS_SUCCESS)
-        pngWritten = std::async(std::launch::async,
-                                [&] { return cairo_surface_write_to_png(png, (base + ".png").c_str()); });
+    std::future<std::string> pngWritten;
+    if (status == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(png);
+        pngWritten = std::async(std::launch::async, [&] {
+            std::string why;
+            WritePlotPng(base + ".png", cairo_image_surface_get_data(png), width_, height_,
+                         cairo_image_surface_get_stride(png), why);
+            return why;
+        });
+    }
     cairo_surface_t* svg = cairo_svg_surface_create((base + ".svg").c_str(), width_, height_);
     cairo_status_t svgStatus = draw(svg);
     cairo_surface_finish(svg);
     if (svgStatus == CAIRO_STATUS_SUCCESS) svgStatus = cairo_surface_status(svg);
     cairo_surface_destroy(svg);
-    if (pngWritten.valid()) status = pngWritten.get();
+    const std::string pngError = pngWritten.valid() ? pngWritten.get() : std::string();
     cairo_surface_destroy(png);
     if (status != CAIRO_STATUS_SUCCESS) {
         error = base + ".png: " + cairo_status_to_string(status);
+        return false;
+    }
+    if (!pngError.empty()) {
+        error = pngError;
         return false;
     }
     if (svgStatus != CAIRO_STATUS_SUCCESS) {

@@ -1,0 +1,208 @@
+#include "tools/PlotPng.h"
+
+// Plots are written only where cairo draws them; zlib comes with it.
+#ifdef BEAMCALLER_HAVE_CAIRO
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace tools {
+
+namespace {
+
+constexpr int kBandRows = 32;
+constexpr std::size_t kWindow = 32768;  // what deflate can look back on
+
+using Bytes = std::vector<unsigned char>;
+
+void Put32(Bytes& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void Chunk(Bytes& out, const char* type, const unsigned char* data, std::size_t size) {
+    Put32(out, static_cast<std::uint32_t>(size));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    Put32(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(size + 4))));
+}
+
+// One row in the file's channel order, the alpha taken out of the colours.
+void RowBytes(const unsigned char* row, int width, bool alpha, unsigned char* out) {
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t p;
+        std::memcpy(&p, row + 4 * static_cast<std::size_t>(x), 4);
+        unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        if (!alpha) {
+            *out++ = static_cast<unsigned char>(r);
+            *out++ = static_cast<unsigned char>(g);
+            *out++ = static_cast<unsigned char>(b);
+            continue;
+        }
+        if (a == 0) {
+            r = g = b = 0;
+        } else {
+            r = (r * 255 + a / 2) / a;
+            g = (g * 255 + a / 2) / a;
+            b = (b * 255 + a / 2) / a;
+        }
+        *out++ = static_cast<unsigned char>(r);
+        *out++ = static_cast<unsigned char>(g);
+        *out++ = static_cast<unsigned char>(b);
+        *out++ = static_cast<unsigned char>(a);
+    }
+}
+
+int Paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+// Writes the filter byte and the filtered row to `out`: of the five filters, the one whose bytes
+// add up smallest as signed values, which deflate then finds most alike.
+void FilterRow(const unsigned char* prev, const unsigned char* cur, std::size_t n, std::size_t bpp,
+               unsigned char* out, Bytes& scratch) {
+    scratch.resize(5 * n);
+    unsigned long best = ~0ul;
+    int chosen = 0;
+    for (int f = 0; f < 5; ++f) {
+        unsigned char* t = scratch.data() + static_cast<std::size_t>(f) * n;
+        unsigned long sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const int a = i >= bpp ? cur[i - bpp] : 0;
+            const int b = prev ? prev[i] : 0;
+            const int c = prev && i >= bpp ? prev[i - bpp] : 0;
+            const int predicted = f == 0   ? 0
+                                  : f == 1 ? a
+                                  : f == 2 ? b
+                                  : f == 3 ? (a + b) / 2
+                                           : Paeth(a, b, c);
+            const auto v = static_cast<unsigned char>(cur[i] - predicted);
+            t[i] = v;
+            sum += v < 128 ? v : 256 - v;
+        }
+        if (sum < best) {
+            best = sum;
+            chosen = f;
+        }
+    }
+    out[0] = static_cast<unsigned char>(chosen);
+    std::memcpy(out + 1, scratch.data() + static_cast<std::size_t>(chosen) * n, n);
+}
+
+void Parallel(int jobs, const std::function<void(int)>& job) {
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, jobs);
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int j; (j = next.fetch_add(1)) < jobs;) job(j);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+}
+
+}  // namespace
+
+bool WritePlotPng(const std::string& path, const unsigned char* pixels, int width, int height, int stride,
+                  std::string& error) {
+    if (!pixels || width <= 0 || height <= 0) {
+        error = path + ": nothing to write";
+        return false;
+    }
+    bool alpha = false;
+    for (int y = 0; y < height && !alpha; ++y)
+        for (int x = 0; x < width && !alpha; ++x)
+            alpha = pixels[static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x) +
+                           (std::endian::native == std::endian::little ? 3 : 0)] != 255;
+    const std::size_t bpp = alpha ? 4 : 3;
+    const std::size_t rowBytes = bpp * static_cast<std::size_t>(width);
+    const int bands = (height + kBandRows - 1) / kBandRows;
+
+    // Filtered bands first: a band's stream is primed with the end of the one before.
+    std::vector<Bytes> filtered(static_cast<std::size_t>(bands));
+    Parallel(bands, [&](int band) {
+        const int first = band * kBandRows, end = std::min(height, first + kBandRows);
+        Bytes prev(rowBytes), cur(rowBytes), scratch;
+        if (first > 0)
+            RowBytes(pixels + static_cast<std::size_t>(first - 1) * stride, width, alpha, prev.data());
+        Bytes& out = filtered[static_cast<std::size_t>(band)];
+        out.resize(static_cast<std::size_t>(end - first) * (rowBytes + 1));
+        for (int y = first; y < end; ++y) {
+            RowBytes(pixels + static_cast<std::size_t>(y) * stride, width, alpha, cur.data());
+            FilterRow(y > 0 ? prev.data() : nullptr, cur.data(), rowBytes, bpp,
+                      out.data() + static_cast<std::size_t>(y - first) * (rowBytes + 1), scratch);
+            std::swap(prev, cur);
+        }
+    });
+    std::vector<Bytes> deflated(static_cast<std::size_t>(bands));
+    std::atomic<bool> failed{false};
+    Parallel(bands, [&](int band) {
+        const Bytes& in = filtered[static_cast<std::size_t>(band)];
+        z_stream z{};
+        if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return void(failed = true);
+        if (band > 0) {
+            const Bytes& before = filtered[static_cast<std::size_t>(band - 1)];
+            const std::size_t n = std::min(before.size(), kWindow);
+            deflateSetDictionary(&z, before.data() + before.size() - n, static_cast<uInt>(n));
+        }
+        Bytes& out = deflated[static_cast<std::size_t>(band)];
+        out.resize(deflateBound(&z, static_cast<uLong>(in.size())) + 16);
+        z.next_in = const_cast<Bytef*>(in.data());
+        z.avail_in = static_cast<uInt>(in.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        // Every band but the last ends on a byte boundary with its stream left open.
+        const int flush = band + 1 == bands ? Z_FINISH : Z_SYNC_FLUSH;
+        const int status = deflate(&z, flush);
+        if (status != (flush == Z_FINISH ? Z_STREAM_END : Z_OK) || z.avail_in != 0) failed = true;
+        out.resize(out.size() - z.avail_out);
+        deflateEnd(&z);
+    });
+    if (failed) {
+        error = path + ": the picture could not be compressed";
+        return false;
+    }
+
+    Bytes idat{0x78, 0x9c};  // deflate with a 32 KB window, default level
+    uLong adler = adler32(0, nullptr, 0);
+    for (std::size_t b = 0; b < filtered.size(); ++b) {
+        idat.insert(idat.end(), deflated[b].begin(), deflated[b].end());
+        const uLong part =
+            adler32(adler32(0, nullptr, 0), filtered[b].data(), static_cast<uInt>(filtered[b].size()));
+        adler = adler32_combine(adler, part, static_cast<z_off_t>(filtered[b].size()));
+    }
+    Put32(idat, static_cast<std::uint32_t>(adler));
+
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes header;
+    Put32(header, static_cast<std::uint32_t>(width));
+    Put32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, static_cast<unsigned char>(alpha ? 6 : 2), 0, 0, 0});
+    Chunk(file, "IHDR", header.data(), header.size());
+    Chunk(file, "IDAT", idat.data(), idat.size());
+    Chunk(file, "IEND", nullptr, 0);
+
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool written = f && std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tools
+#endif
