@@ -1,6 +1,7 @@
 // One simulated run of the shipped design, the hundred-run batch designers ask for, and the
-// ten thousand runs of a close look spread over every core (goal: under two seconds; one run
-// under a millisecond).
+// ten thousand runs of a close look spread over every core (goal: the whole command under half a
+// second on 15 cores at 80 % parallel efficiency, which scripts/bench-sims.sh times against one
+// thread).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

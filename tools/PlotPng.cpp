@@ -69,36 +69,55 @@ int Paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
+// Filters a row with filter `f` into `t` and returns the sum of its bytes taken as signed values,
+// or something above `limit` as soon as it passes it.
+unsigned long Filtered(int f, const unsigned char* prev, const unsigned char* cur, std::size_t n,
+                       std::size_t bpp, unsigned char* t, unsigned long limit) {
+    unsigned long sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int a = i >= bpp ? cur[i - bpp] : 0;
+        int predicted = 0;
+        switch (f) {
+            case 1:
+                predicted = a;
+                break;
+            case 2:
+                predicted = prev[i];
+                break;
+            case 3:
+                predicted = (a + prev[i]) / 2;
+                break;
+            case 4:
+                predicted = Paeth(a, prev[i], i >= bpp ? prev[i - bpp] : 0);
+                break;
+            default:
+                break;
+        }
+        const auto v = static_cast<unsigned char>(cur[i] - predicted);
+        t[i] = v;
+        sum += v < 128 ? v : 256 - v;
+        // Checked every 64 bytes, to keep the loop simple.
+        if ((i & 63) == 63 && sum > limit) return sum;
+    }
+    return sum;
+}
+
 // Writes the filter byte and the filtered row to `out`: of the five filters, the one whose bytes
-// add up smallest as signed values, which deflate then finds most alike.
+// add up smallest as signed values, which deflate then finds most alike. The first row has no
+// row above it, so it tries only the filters that do not look up.
 void FilterRow(const unsigned char* prev, const unsigned char* cur, std::size_t n, std::size_t bpp,
                unsigned char* out, Bytes& scratch) {
-    scratch.resize(5 * n);
-    unsigned long best = ~0ul;
-    int chosen = 0;
-    for (int f = 0; f < 5; ++f) {
-        unsigned char* t = scratch.data() + static_cast<std::size_t>(f) * n;
-        unsigned long sum = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const int a = i >= bpp ? cur[i - bpp] : 0;
-            const int b = prev ? prev[i] : 0;
-            const int c = prev && i >= bpp ? prev[i - bpp] : 0;
-            const int predicted = f == 0   ? 0
-                                  : f == 1 ? a
-                                  : f == 2 ? b
-                                  : f == 3 ? (a + b) / 2
-                                           : Paeth(a, b, c);
-            const auto v = static_cast<unsigned char>(cur[i] - predicted);
-            t[i] = v;
-            sum += v < 128 ? v : 256 - v;
-        }
+    scratch.resize(n);
+    unsigned long best = Filtered(0, prev, cur, n, bpp, out + 1, ~0ul);
+    out[0] = 0;
+    for (int f = 1; f < (prev ? 5 : 2); ++f) {
+        const unsigned long sum = Filtered(f, prev, cur, n, bpp, scratch.data(), best);
         if (sum < best) {
             best = sum;
-            chosen = f;
+            out[0] = static_cast<unsigned char>(f);
+            std::memcpy(out + 1, scratch.data(), n);
         }
     }
-    out[0] = static_cast<unsigned char>(chosen);
-    std::memcpy(out + 1, scratch.data() + static_cast<std::size_t>(chosen) * n, n);
 }
 
 void Parallel(int jobs, const std::function<void(int)>& job) {
