@@ -378,12 +378,27 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
             const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
             std::int64_t fu = rowStart(u, tw, yc) + du * x0, fv = rowStart(v, th, yc) + dv * x0;
             const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
+            // Values step linearly, so when both ends of the run are inside the texture every
+            // texel between is too: no clamping per pixel.
+            auto inside = [](std::int64_t at, std::int64_t step, int count, std::int64_t max) {
+                const std::int64_t last = at + step * (count - 1);
+                return at >= 0 && last >= 0 && (at >> 16) <= max && (last >> 16) <= max;
+            };
+            const bool insideU = inside(fu, du, n, maxX);
             if (dv == 0) {
                 // Upright: the whole run reads one texture row.
                 const std::uint32_t* texels =
                     texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
-                for (int i = 0; i < n; ++i, fu += du)
-                    out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
+                if (insideU)
+                    for (int i = 0; i < n; ++i, fu += du) out[i] = texels[fu >> 16] | white;
+                else
+                    for (int i = 0; i < n; ++i, fu += du)
+                        out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
+            } else if (insideU && inside(fv, dv, n, maxY)) {
+                const std::uint32_t* texels = texture->pixels;
+                const std::int64_t pitch = texture->width;
+                for (int i = 0; i < n; ++i, fu += du, fv += dv)
+                    out[i] = texels[(fv >> 16) * pitch + (fu >> 16)] | white;
             } else {
                 for (int i = 0; i < n; ++i, fu += du, fv += dv) {
                     const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
