@@ -162,7 +162,8 @@ std::vector<LootboxSimulator::Line> LootboxSimulator::DrawYAxisWithLabels() cons
 LootboxSimulator::WindowStream::WindowStream(const LootboxSimulator& sim, int draws)
     : sim_(sim),
       draws_(draws),
-      width_(static_cast<int>(sim.smoothingWindow)),
+      // Clamped to what an int holds, which the cast would overflow; no series is that long.
+      width_(static_cast<int>(std::min(sim.smoothingWindow, 2147483520.0f))),
       count_(width_ < 1 ? 0 : static_cast<int>(static_cast<float>(draws) / sim.smoothingWindow)) {
     // Windows never reach further back than their width.
     if (count_ > 0) levels_.resize(static_cast<std::size_t>(std::max(1, std::min(width_, draws))));

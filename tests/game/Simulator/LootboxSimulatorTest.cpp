@@ -151,6 +151,8 @@ TEST_F(LootboxSimulatorTest, WindowsAverageTheirDrawsAndBlendGreyToMagenta) {
 
     sim.smoothingWindow = 10;  // fewer draws than one window: the axis alone
     EXPECT_TRUE(sim.Windows().empty());
+    sim.smoothingWindow = 1e12f;  // wider than an int
+    EXPECT_TRUE(sim.Windows().empty());
     const auto axis = sim.DrawYAxisWithLabels();
     ASSERT_EQ(axis.size(), 6u);        // the axis and a tick per level
     EXPECT_FLOAT_EQ(axis[0].to.y, 9);  // 1 + 2 × 4
