@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -30,15 +31,24 @@ Texture::Texture(int width, int height, Color fill)
       pixels_(static_cast<std::size_t>(width_) * height_, Pack(fill)),
       id_(NewId()) {}
 
+Texture::Texture(int width, int height, Color fill, NoId)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * height_, Pack(fill)),
+      id_(0) {}
+
 Texture::Texture(const Texture& other)
-    : name(other.name), width_(other.width_), height_(other.height_), pixels_(other.pixels_), id_(NewId()) {}
+    : name(other.name), width_(other.width_), height_(other.height_), pixels_(other.pixels()), id_(NewId()) {}
 
 Texture& Texture::operator=(const Texture& other) {
     if (this == &other) return *this;
     name = other.name;
     width_ = other.width_;
     height_ = other.height_;
-    pixels_ = other.pixels_;
+    pixels_ = other.pixels();
+    // What a pending painter would paint is replaced.
+    painter_ = nullptr;
+    painted_.store(true, std::memory_order_release);
     ++version_;
     id_ = NewId();
     return *this;
@@ -48,13 +58,39 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
     return std::make_shared<Texture>(width, height, fill);
 }
 
+std::shared_ptr<Texture> Texture::CreatePainted(int width, int height, std::function<void(Texture&)> paint) {
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = std::max(0, width);
+    t->height_ = std::max(0, height);
+    t->painter_ = std::move(paint);
+    t->painted_.store(false, std::memory_order_release);
+    return t;
+}
+
+void Texture::Paint() const {
+    // Painting is rare (once per texture), so one lock for all of them is enough; recursive,
+    // as a painter may look at another painted texture.
+    static std::recursive_mutex lock;
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (painted_.load(std::memory_order_relaxed)) return;
+    // On a canvas of its own, so the painter's writes do not come back here; it takes no id.
+    Texture canvas(width_, height_, Color::clear(), NoId{});
+    if (painter_) painter_(canvas);
+    painter_ = nullptr;
+    pixels_ = std::move(canvas.pixels_);
+    version_ = canvas.version_;
+    painted_.store(true, std::memory_order_release);
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    Realize();
     return Unpack(pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Realize();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = Pack(c);
     ++version_;
 }
@@ -71,6 +107,7 @@ void Texture::BlendPixel(int x, int y, Color c) {
 }
 
 void Texture::Fill(Color c) {
+    Realize();
     std::fill(pixels_.begin(), pixels_.end(), Pack(c));
     ++version_;
 }

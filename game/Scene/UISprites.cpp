@@ -84,10 +84,8 @@ void Stamp(Texture& to, const Texture& from, float cx, float cy, float size) {
 
 // "gold_pile_large": the resource's own picture stacked, one for a small pile, three for a
 // medium one, six for a large one, so the amounts read apart at a glance.
-std::shared_ptr<Texture> PaintPile(const std::string& name, std::size_t at) {
-    auto t = Texture::Create(kSize, kSize);
-    std::shared_ptr<engine::Sprite> base = UISprites::Get(name.substr(0, at));
-    if (!base || !base->texture) return t;
+void PaintPile(Texture& t, const std::string& name, const std::shared_ptr<Texture>& base) {
+    if (!base) return;
     struct Item {
         float x, y, size;
     };
@@ -98,65 +96,73 @@ std::shared_ptr<Texture> PaintPile(const std::string& name, std::size_t at) {
         items = {{64, 44, 66}, {38, 82, 66}, {90, 82, 66}};
     else
         items = {{64, 70, 86}};
-    for (const Item& i : items) Stamp(*t, *base->texture, i.x, i.y, i.size);
-    return t;
+    for (const Item& i : items) Stamp(t, *base, i.x, i.y, i.size);
 }
 
-std::shared_ptr<Texture> Paint(const std::string& name) {
-    if (const std::size_t at = name.find("_pile"); at != std::string::npos && at > 0)
-        return PaintPile(name, at);
-    auto t = Texture::Create(kSize, kSize);
+void Paint(Texture& t, const std::string& name) {
     const Color dark{0.1f, 0.08f, 0.15f, 1};
     if (StartsWith(name, "gold") || Contains(name, "coin")) {
-        t->FillEllipse(64, 64, 58, 58, Color::FromBytes(200, 140, 20));
-        t->FillEllipse(64, 64, 48, 48, Color::FromBytes(255, 205, 50));
-        t->FillRect(56, 36, 16, 56, Color::FromBytes(200, 140, 20));
+        t.FillEllipse(64, 64, 58, 58, Color::FromBytes(200, 140, 20));
+        t.FillEllipse(64, 64, 48, 48, Color::FromBytes(255, 205, 50));
+        t.FillRect(56, 36, 16, 56, Color::FromBytes(200, 140, 20));
     } else if (name == "gems" || Contains(name, "gem")) {
-        t->FillPolygon({{64, 8}, {120, 52}, {64, 122}, {8, 52}}, Color::FromBytes(40, 170, 240));
-        t->FillPolygon({{64, 8}, {92, 52}, {64, 122}, {36, 52}}, Color::FromBytes(130, 220, 255));
+        t.FillPolygon({{64, 8}, {120, 52}, {64, 122}, {8, 52}}, Color::FromBytes(40, 170, 240));
+        t.FillPolygon({{64, 8}, {92, 52}, {64, 122}, {36, 52}}, Color::FromBytes(130, 220, 255));
     } else if (name == "experience" || Contains(name, "exp")) {
-        Star(*t, 64, 68, 60, Color::FromBytes(60, 190, 90));
-        Star(*t, 64, 68, 38, Color::FromBytes(150, 240, 150));
+        Star(t, 64, 68, 60, Color::FromBytes(60, 190, 90));
+        Star(t, 64, 68, 38, Color::FromBytes(150, 240, 150));
     } else if (StartsWith(name, "equip_rod")) {
         const Color c = GradeColor(name);
-        t->FillPolygon({{20, 118}, {30, 124}, {100, 30}, {90, 24}}, Color::FromBytes(130, 84, 44));
-        t->FillEllipse(98, 26, 22, 22, Color{c.r, c.g, c.b, 0.5f});
-        t->FillEllipse(98, 26, 14, 14, c);
+        t.FillPolygon({{20, 118}, {30, 124}, {100, 30}, {90, 24}}, Color::FromBytes(130, 84, 44));
+        t.FillEllipse(98, 26, 22, 22, Color{c.r, c.g, c.b, 0.5f});
+        t.FillEllipse(98, 26, 14, 14, c);
     } else if (StartsWith(name, "equip_costume")) {
         const Color c = GradeColor(name);
-        t->FillPolygon({{20, 124}, {108, 124}, {88, 30}, {40, 30}}, c);
-        t->FillPolygon({{40, 34}, {88, 34}, {64, 2}}, c * 0.7f + Color{0, 0, 0, 0.3f});
-        t->FillEllipse(64, 40, 14, 14, Color::FromBytes(240, 200, 160));
+        t.FillPolygon({{20, 124}, {108, 124}, {88, 30}, {40, 30}}, c);
+        t.FillPolygon({{40, 34}, {88, 34}, {64, 2}}, c * 0.7f + Color{0, 0, 0, 0.3f});
+        t.FillEllipse(64, 40, 14, 14, Color::FromBytes(240, 200, 160));
     } else if (StartsWith(name, "equip_relic")) {
         const Color c = GradeColor(name);
-        t->FillEllipse(64, 40, 30, 30, Color::FromBytes(200, 170, 80));
-        t->FillEllipse(64, 40, 22, 22, Color::clear());
-        t->FillPolygon({{64, 50}, {108, 86}, {64, 124}, {20, 86}}, c);
-        t->FillEllipse(64, 86, 14, 14, Color{1, 1, 1, 0.6f});
+        t.FillEllipse(64, 40, 30, 30, Color::FromBytes(200, 170, 80));
+        t.FillEllipse(64, 40, 22, 22, Color::clear());
+        t.FillPolygon({{64, 50}, {108, 86}, {64, 124}, {20, 86}}, c);
+        t.FillEllipse(64, 86, 14, 14, Color{1, 1, 1, 0.6f});
     } else if (StartsWith(name, "random_box")) {
         const Color c = GradeColor(name + "box");
-        t->FillRect(12, 44, 104, 78, c * 0.75f + Color{0, 0, 0, 0.25f});
-        t->FillRect(6, 30, 116, 22, c);
-        t->FillRect(56, 30, 16, 92, Color::FromBytes(255, 215, 60));
-        t->FillEllipse(64, 78, 12, 14, dark);
+        t.FillRect(12, 44, 104, 78, c * 0.75f + Color{0, 0, 0, 0.25f});
+        t.FillRect(6, 30, 116, 22, c);
+        t.FillRect(56, 30, 16, 92, Color::FromBytes(255, 215, 60));
+        t.FillEllipse(64, 78, 12, 14, dark);
     } else if (StartsWith(name, "gift")) {
         const Color c = GradeColor(name + "gift");
-        t->FillRect(14, 48, 100, 74, c);
-        t->FillRect(8, 34, 112, 18, c * 0.8f + Color{0, 0, 0, 0.2f});
-        t->FillRect(56, 34, 16, 88, Color::white());
-        t->FillEllipse(48, 26, 16, 10, Color::white());
-        t->FillEllipse(80, 26, 16, 10, Color::white());
+        t.FillRect(14, 48, 100, 74, c);
+        t.FillRect(8, 34, 112, 18, c * 0.8f + Color{0, 0, 0, 0.2f});
+        t.FillRect(56, 34, 16, 88, Color::white());
+        t.FillEllipse(48, 26, 16, 10, Color::white());
+        t.FillEllipse(80, 26, 16, 10, Color::white());
     } else {
         // Objects and anything else: a creature-like blob in a colour of its own.
         const Color body = Hue(static_cast<float>(std::hash<std::string>{}(name) % 991) / 991.0f);
-        t->FillEllipse(64, 70, 56, 52, body * 0.65f + Color{0, 0, 0, 0.35f});
-        t->FillEllipse(64, 66, 50, 46, body);
-        t->FillEllipse(46, 58, 10, 12, Color::white());
-        t->FillEllipse(82, 58, 10, 12, Color::white());
-        t->FillEllipse(48, 61, 4, 5, dark);
-        t->FillEllipse(84, 61, 4, 5, dark);
+        t.FillEllipse(64, 70, 56, 52, body * 0.65f + Color{0, 0, 0, 0.35f});
+        t.FillEllipse(64, 66, 50, 46, body);
+        t.FillEllipse(46, 58, 10, 12, Color::white());
+        t.FillEllipse(82, 58, 10, 12, Color::white());
+        t.FillEllipse(48, 61, 4, 5, dark);
+        t.FillEllipse(84, 61, 4, 5, dark);
     }
-    return t;
+}
+
+// Painted on first sight: most sprites named by the design data sit in popups never opened.
+std::shared_ptr<Texture> Painted(const std::string& name) {
+    if (const std::size_t at = name.find("_pile"); at != std::string::npos && at > 0) {
+        // The base is looked up now, as the pile is asked for, so it is the same picture
+        // whenever the pile is first drawn.
+        std::shared_ptr<engine::Sprite> base = UISprites::Get(name.substr(0, at));
+        std::shared_ptr<Texture> texture = base ? base->texture : nullptr;
+        return Texture::CreatePainted(kSize, kSize,
+                                      [name, texture](Texture& t) { PaintPile(t, name, texture); });
+    }
+    return Texture::CreatePainted(kSize, kSize, [name](Texture& t) { Paint(t, name); });
 }
 
 std::shared_ptr<engine::Sprite> Keep(const std::string& key, std::shared_ptr<Texture> texture) {
@@ -181,7 +187,7 @@ std::shared_ptr<engine::Sprite> UISprites::Get(const std::string& name) {
     if (art && art->width() * art->height() <= 1) art = nullptr;
     if (auto it = cache.find(name); it != cache.end() && (!art || it->second->texture == art))
         return it->second;
-    return Keep(name, art ? art : Paint(name));
+    return Keep(name, art ? art : Painted(name));
 }
 
 std::shared_ptr<engine::Sprite> UISprites::RoundedBox() {
@@ -189,14 +195,14 @@ std::shared_ptr<engine::Sprite> UISprites::RoundedBox() {
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     // Sliced: the corners keep this radius whatever the size of the box.
     constexpr int size = 96;
-    const float r = 26;
-    const int ir = static_cast<int>(r);
-    auto t = Texture::Create(size, size);
-    t->FillRect(ir, 0, size - 2 * ir, size, Color::white());
-    t->FillRect(0, ir, size, size - 2 * ir, Color::white());
-    for (float cx : {r, size - r})
-        for (float cy : {r, size - r}) t->FillEllipse(cx, cy, r, r, Color::white());
-    auto sprite = Keep(key, t);
+    constexpr float r = 26;
+    auto sprite = Keep(key, Texture::CreatePainted(size, size, [](Texture& t) {
+                           const int ir = static_cast<int>(r);
+                           t.FillRect(ir, 0, size - 2 * ir, size, Color::white());
+                           t.FillRect(0, ir, size, size - 2 * ir, Color::white());
+                           for (float cx : {r, size - r})
+                               for (float cy : {r, size - r}) t.FillEllipse(cx, cy, r, r, Color::white());
+                       }));
     sprite->border = {r + 2, r + 2, r + 2, r + 2};
     return sprite;
 }
@@ -204,30 +210,29 @@ std::shared_ptr<engine::Sprite> UISprites::RoundedBox() {
 std::shared_ptr<engine::Sprite> UISprites::Lock() {
     const std::string key = "#lock";
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    auto t = Texture::Create(kSize, kSize);
-    t->FillEllipse(64, 50, 34, 36, Color::FromBytes(200, 200, 210));
-    t->FillEllipse(64, 50, 22, 24, Color::clear());
-    t->FillRect(24, 56, 80, 64, Color::FromBytes(230, 190, 60));
-    t->FillEllipse(64, 84, 9, 9, Color::FromBytes(60, 40, 20));
-    t->FillRect(60, 86, 8, 20, Color::FromBytes(60, 40, 20));
-    return Keep(key, t);
+    return Keep(key, Texture::CreatePainted(kSize, kSize, [](Texture& t) {
+                    t.FillEllipse(64, 50, 34, 36, Color::FromBytes(200, 200, 210));
+                    t.FillEllipse(64, 50, 22, 24, Color::clear());
+                    t.FillRect(24, 56, 80, 64, Color::FromBytes(230, 190, 60));
+                    t.FillEllipse(64, 84, 9, 9, Color::FromBytes(60, 40, 20));
+                    t.FillRect(60, 86, 8, 20, Color::FromBytes(60, 40, 20));
+                }));
 }
 
 std::shared_ptr<engine::Sprite> UISprites::Tick() {
     const std::string key = "#tick";
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    auto t = Texture::Create(kSize, kSize);
-    t->FillPolygon({{14, 66}, {34, 46}, {54, 70}, {104, 14}, {122, 34}, {54, 110}},
-                   Color::FromBytes(70, 220, 90));
-    return Keep(key, t);
+    return Keep(key, Texture::CreatePainted(kSize, kSize, [](Texture& t) {
+                    t.FillPolygon({{14, 66}, {34, 46}, {54, 70}, {104, 14}, {122, 34}, {54, 110}},
+                                  Color::FromBytes(70, 220, 90));
+                }));
 }
 
 std::shared_ptr<engine::Sprite> UISprites::Dot() {
     const std::string key = "#dot";
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    auto t = Texture::Create(32, 32);
-    t->FillEllipse(16, 16, 15, 15, Color::white());
-    return Keep(key, t);
+    return Keep(key, Texture::CreatePainted(
+                         32, 32, [](Texture& t) { t.FillEllipse(16, 16, 15, 15, Color::white()); }));
 }
 
 void UISprites::Clear() {
