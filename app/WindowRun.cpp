@@ -5,31 +5,24 @@
 #include <fstream>
 #include <memory>
 
+#include "app/DesktopLoader.h"
 #include "app/ScreenScript.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/FrameSurface.h"
+#include "engine/draw/PictureLoader.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/sdl/DesktopModule.h"
+#include "engine/services/Vibrator.h"
 #include "game/Data/ArtChecks.h"
 #include "game/Scene/GameScene.h"
 #include "game/Scene/StartObject.h"
 #include "game/Utility/SaveLoadManager.h"
 
-#ifdef BEAMCALLER_HAVE_SDL
-#include "engine/audio/AudioBackend.h"
-#include "engine/draw/PictureLoader.h"
-#include "engine/render/TextureLibrary.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlRumble.h"
-#include "engine/sdl/SdlWindow.h"
-#endif
-
-bool WindowBackendAvailable() {
-#ifdef BEAMCALLER_HAVE_SDL
-    return true;
-#else
-    return false;
-#endif
+bool WindowBackendAvailable(std::string& why) {
+    return LoadDesktopPlatform(why) != nullptr;
 }
 
-#ifdef BEAMCALLER_HAVE_SDL
 int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     const bool scripted = !options.scriptPath.empty();
     ScreenScript script;
@@ -39,14 +32,14 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
         return 2;
     }
     const bool shot = !options.screenshotPath.empty() || scripted || !options.dumpUiPath.empty();
-    engine::SdlWindow window;
-    engine::SdlWindow::Options windowOptions;
-    windowOptions.offscreen = shot;
-    if (options.width > 0 && options.height > 0) {
-        windowOptions.width = options.width;
-        windowOptions.height = options.height;
-    }
-    if (!window.Open(windowOptions, error)) {
+    // A picture needs no display: it is drawn into a surface of its own, without the window's
+    // libraries.
+    const bool sized = options.width > 0 && options.height > 0;
+    engine::FrameSurface surface;
+    std::unique_ptr<engine::DesktopWindow> window;
+    const engine::DesktopPlatform* platform = shot ? nullptr : LoadDesktopPlatform(error);
+    if (shot ? !surface.Open(sized ? options.width : 1125, sized ? options.height : 2436, error)
+             : !platform || !(window = platform->openWindow(options.width, options.height, error))) {
         err << "beamcaller: " << error << "\n";
         return 1;
     }
@@ -56,17 +49,17 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     engine::TextureLibrary::Clear();
     engine::PictureLoader::Install(art.string());
     // A picture makes no sound; a window without a sound device plays on silently.
-    std::shared_ptr<engine::SdlAudio> audio;
+    std::shared_ptr<engine::AudioBackend> audio;
     if (!shot) {
         std::string audioError;
-        audio = engine::SdlAudio::Open(audioError);
+        audio = platform->openAudio(audioError);
         if (!audio) engine::Log::Warning("no sound: " + audioError);
     }
     // Haptics on a rumble-capable controller when there is one; a picture feels nothing.
-    std::shared_ptr<engine::SdlRumble> rumble;
+    std::shared_ptr<engine::VibratorBackend> rumble;
     if (!shot) {
         std::string rumbleError;
-        rumble = engine::SdlRumble::Open(rumbleError);
+        rumble = platform->openRumble(rumbleError);
         if (rumble)
             engine::Vibrator::SetBackend(rumble);
         else
@@ -117,8 +110,8 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
                 ++frame;
             };
             hooks.shot = [&](const std::string& path, std::string& e) {
-                window.Render();
-                return window.SavePng(path, e);
+                surface.Draw();
+                return surface.SavePng(path, e);
             };
             code = RunScreenScript(script, hooks, error);
         } else if (code == 0) {
@@ -126,8 +119,8 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
             for (frame = 0; frame < frames; ++frame) engine::Scene::Frame(dt);
         }
         if (code == 0 && !options.screenshotPath.empty()) {
-            window.Render();
-            if (!window.SavePng(options.screenshotPath, error)) code = 1;
+            surface.Draw();
+            if (!surface.SavePng(options.screenshotPath, error)) code = 1;
         }
         if (code == 0 && !options.dumpUiPath.empty()) {
             std::ofstream dump(options.dumpUiPath);
@@ -139,7 +132,7 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
         }
         if (code != 0) err << "beamcaller: " << error << "\n";
     } else {
-        window.Run();
+        window->Run();
     }
     engine::Scene::Reset();
     engine::TextureLibrary::SetLoader(nullptr);
@@ -151,9 +144,3 @@ int RunWindow(const WindowRunOptions& options, std::ostream& err) {
     engine::Time::SetClock(nullptr);
     return code;
 }
-#else
-int RunWindow(const WindowRunOptions&, std::ostream& err) {
-    err << "beamcaller: this build has no window backend (SDL2 was not found); use --headless\n";
-    return 1;
-}
-#endif

@@ -24,8 +24,8 @@ struct WindowRunOptions {
     int width = 0, height = 0;
 };
 
-// True when this build has the window backend.
-bool WindowBackendAvailable();
+// True when the window backend can be loaded; else false with `why` set.
+bool WindowBackendAvailable(std::string& why);
 // The game in a window (or one offscreen picture). Returns the process exit code; errors
 // go to `err`.
 int RunWindow(const WindowRunOptions& options, std::ostream& err);

@@ -143,7 +143,9 @@ int main(int argc, char** argv) {
     }
     if (!DesignDataAccepted(options.contentDir)) return 3;
     // Pictures need no display, so --headless only changes how the run is driven without them.
-    if ((!headless && WindowBackendAvailable()) || offscreen) {
+    // The window's libraries are loaded only here, for a window.
+    std::string noWindow;
+    if ((!headless && WindowBackendAvailable(noWindow)) || offscreen) {
         window.tutorial = options.tutorial;
         window.contentDir = options.contentDir;
         window.seconds = options.seconds;
@@ -152,6 +154,6 @@ int main(int argc, char** argv) {
         if (app.count("--seed")) window.seed = options.seed;
         return RunWindow(window, std::cerr);
     }
-    if (!headless) std::fprintf(stderr, "beamcaller: no window backend in this build, running headless\n");
+    if (!headless) std::fprintf(stderr, "beamcaller: %s; running headless\n", noWindow.c_str());
     return RunHeadless(options, std::cout);
 }

@@ -9,10 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/draw/PngWriter.h"
 #include "engine/draw/SceneRenderer.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -61,7 +58,6 @@ bool ToScreen(float logicalX, float logicalY, int width, int height, Vector2& sc
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
-    drawer_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -99,7 +95,6 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         error = "the screen size must be positive";
         return false;
     }
-    canvas_.Resize(options.width, options.height);
     if (!options.offscreen) {
         // Portrait, as tall as the display allows with a margin.
         SDL_Rect usable{0, 0, 1280, 800};
@@ -125,10 +120,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         // maps the mouse back.
         SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
     }
-    Canvas::screenSize =
-        Camera::screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
-    drawer_ = std::make_unique<SceneRenderer>(canvas_);
-    return drawer_->LoadFonts(error);
+    return surface_.Open(options.width, options.height, error);
 }
 
 void SdlWindow::SetPointer(bool down, float logicalX, float logicalY) {
@@ -213,18 +205,19 @@ bool SdlWindow::PumpEvents() {
 }
 
 void SdlWindow::Render() {
-    if (!drawer_) return;
-    drawer_->DrawFrame();
+    if (!surface_.renderer()) return;
+    surface_.Draw();
     if (!renderer_) return;
+    const PixelCanvas& canvas = surface_.canvas();
     // Only what the frame repainted goes up to the window's texture.
     PixelRect damage =
-        fullUpload_ ? PixelRect{0, 0, canvas_.width(), canvas_.height()} : drawer_->lastDamage();
+        fullUpload_ ? PixelRect{0, 0, canvas.width(), canvas.height()} : surface_.renderer()->lastDamage();
     fullUpload_ = false;
     if (!damage.empty()) {
         const SDL_Rect rect{damage.x, damage.y, damage.w, damage.h};
         SDL_UpdateTexture(frame_, &rect,
-                          canvas_.pixels() + static_cast<std::size_t>(damage.y) * canvas_.width() + damage.x,
-                          canvas_.width() * 4);
+                          canvas.pixels() + static_cast<std::size_t>(damage.y) * canvas.width() + damage.x,
+                          canvas.width() * 4);
     }
     // The bars around the letterboxed game stay black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -234,11 +227,7 @@ void SdlWindow::Render() {
 }
 
 bool SdlWindow::SavePng(const std::string& path, std::string& error) {
-    if (!drawer_) {
-        error = "nothing to save: the window is not open";
-        return false;
-    }
-    return WritePng(path, canvas_.pixels(), canvas_.width(), canvas_.height(), error);
+    return surface_.SavePng(path, error);
 }
 
 void SdlWindow::Run() {

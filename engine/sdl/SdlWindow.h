@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/PixelCanvas.h"
+#include "engine/draw/FrameSurface.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,8 +37,8 @@ public:
     bool PumpEvents();
     void Render();  // draws the scene and presents it
     bool SavePng(const std::string& path, std::string& error);
-    SceneRenderer* renderer() { return drawer_.get(); }
-    const PixelCanvas& canvas() const { return canvas_; }
+    SceneRenderer* renderer() { return surface_.renderer(); }
+    const PixelCanvas& canvas() const { return surface_.canvas(); }
     // Until closed: events, one scene frame with the real frame time, render; paced to
     // Application::targetFrameRate (60 when unset).
     void Run();
@@ -52,8 +52,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the canvas on its way to the window
     bool fullUpload_ = true;
-    PixelCanvas canvas_;
-    std::unique_ptr<SceneRenderer> drawer_;
+    FrameSurface surface_;
     bool pointerDown_ = false;
     long long fingerId_ = -1;
 };

@@ -196,6 +196,25 @@ TEST_F(GameStartTest, BadArgumentsAndPlacesAreClearErrors) {
     EXPECT_FALSE(fs::exists(root / "beamcaller-data"));
 }
 
+// The window's libraries are loaded for a window only: a headless run loads none of them,
+// and a program whose window backend is missing says so and plays headless.
+TEST_F(GameStartTest, TheWindowBackendIsLoadedOnlyForAWindow) {
+    Outcome r = Shell("LD_DEBUG=libs BEAMCALLER_DATA_DIR='" + (root / "data").string() +
+                      "' '" BEAMCALLER_GAME "' --headless --seconds 0");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("calling init"), std::string::npos) << "the loader said nothing";
+    EXPECT_EQ(r.out.find("SDL"), std::string::npos) << r.out;
+
+    const fs::path lone = root / "lone" / "beamcaller";
+    fs::create_directories(lone.parent_path());
+    fs::copy_file(BEAMCALLER_GAME, lone);
+    r = Shell("BEAMCALLER_DATA_DIR='" + (root / "data").string() + "' '" + lone.string() + "' --seconds 1");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("window backend"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("running headless"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":60"), std::string::npos) << r.out;
+}
+
 // The art command writes only where it is told, and makes no more than the last folder.
 TEST_F(GameStartTest, ArtNeedsAnOutFolderWhoseParentExists) {
     Outcome r = Shell("'" BEAMCALLER_DESIGN_TOOL "' art");
