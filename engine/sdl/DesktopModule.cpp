@@ -36,6 +36,7 @@ const DesktopPlatform platform{Open, Audio, Rumble};
 }  // namespace
 }  // namespace engine
 
-extern "C" __attribute__((visibility("default"))) const engine::DesktopPlatform* beamcaller_desktop_platform_1() {
+extern "C" __attribute__((visibility("default"))) const engine::DesktopPlatform*
+beamcaller_desktop_platform_1() {
     return &engine::platform;
 }
