@@ -148,7 +148,7 @@ bool PlotCanvas::Save(const std::string& base, std::string& error) const {
         pngWritten = std::async(std::launch::async, [&] {
             std::string why;
             WritePlotPng(base + ".png", cairo_image_surface_get_data(png), width_, height_,
-                         cairo_image_surface_get_stride(png), why);
+                         cairo_image_surface_get_stride(png), threads_, why);
             return why;
         });
     }

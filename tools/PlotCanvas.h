@@ -32,11 +32,14 @@ public:
     bool Save(const std::string& base, std::string& error) const;
 
     static bool Available();
+    // Threads that compress a PNG: at most `threads`, 0 (the default) for every core.
+    static void SetThreads(int threads) { threads_ = threads; }
 
 private:
     int width_;
     int height_;
     std::vector<std::function<void(void*)>> ops_;  // each draws on a cairo context
+    static inline int threads_ = 0;
 };
 
 }  // namespace tools

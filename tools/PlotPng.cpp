@@ -120,8 +120,9 @@ void FilterRow(const unsigned char* prev, const unsigned char* cur, std::size_t 
     }
 }
 
-void Parallel(int jobs, const std::function<void(int)>& job) {
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, jobs);
+void Parallel(int jobs, int threads, const std::function<void(int)>& job) {
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    threads = std::clamp(threads, 1, std::max(jobs, 1));
     std::atomic<int> next{0};
     const auto work = [&] {
         for (int j; (j = next.fetch_add(1)) < jobs;) job(j);
@@ -135,7 +136,7 @@ void Parallel(int jobs, const std::function<void(int)>& job) {
 }  // namespace
 
 bool WritePlotPng(const std::string& path, const unsigned char* pixels, int width, int height, int stride,
-                  std::string& error) {
+                  int threads, std::string& error) {
     if (!pixels || width <= 0 || height <= 0) {
         error = path + ": nothing to write";
         return false;
@@ -151,7 +152,7 @@ bool WritePlotPng(const std::string& path, const unsigned char* pixels, int widt
 
     // Filtered bands first: a band's stream is primed with the end of the one before.
     std::vector<Bytes> filtered(static_cast<std::size_t>(bands));
-    Parallel(bands, [&](int band) {
+    Parallel(bands, threads, [&](int band) {
         const int first = band * kBandRows, end = std::min(height, first + kBandRows);
         Bytes prev(rowBytes), cur(rowBytes), scratch;
         if (first > 0)
@@ -167,7 +168,7 @@ bool WritePlotPng(const std::string& path, const unsigned char* pixels, int widt
     });
     std::vector<Bytes> deflated(static_cast<std::size_t>(bands));
     std::atomic<bool> failed{false};
-    Parallel(bands, [&](int band) {
+    Parallel(bands, threads, [&](int band) {
         const Bytes& in = filtered[static_cast<std::size_t>(band)];
         z_stream z{};
         if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return void(failed = true);

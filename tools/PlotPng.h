@@ -8,8 +8,9 @@ namespace tools {
 
 // `pixels`: premultiplied ARGB words in the machine's byte order, `stride` bytes a row (an image
 // surface's layout). An opaque picture is written as RGB, any other as RGBA with the alpha taken
-// back out. False with `error` naming the file when it cannot be written.
+// back out. `threads`: at most that many, 0 for every core. False with `error` naming the file
+// when it cannot be written.
 bool WritePlotPng(const std::string& path, const unsigned char* pixels, int width, int height, int stride,
-                  std::string& error);
+                  int threads, std::string& error);
 
 }  // namespace tools

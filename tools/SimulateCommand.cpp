@@ -132,6 +132,7 @@ int Simulate(const Options& o) {
     engine::ZTAnalytics::SetFileEnabled(false);
     const int threads =
         o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    PlotCanvas::SetThreads(threads);
     const fs::path out = o.out;
     std::vector<std::string> players =
         o.compare ? std::vector<std::string>{"model", "game"} : std::vector<std::string>{o.player};

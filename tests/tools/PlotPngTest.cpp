@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // A picture taller than several bands, with rows that suit different filters, read back by an
 // independent decoder: every pixel as it was drawn, the alpha taken out of the colours.
@@ -43,7 +50,13 @@ TEST(PlotPngTest, EveryPixelReadsBackAcrossBandsOpaqueOrNot) {
                     expected.push_back(static_cast<unsigned char>(c));
             }
         std::string error;
-        ASSERT_TRUE(tools::WritePlotPng(path.string(), pixels.data(), width, height, stride, error)) << error;
+        ASSERT_TRUE(tools::WritePlotPng(path.string(), pixels.data(), width, height, stride, 0, error))
+            << error;
+        // Whatever the threads, the same file.
+        const std::string everyCore = ReadFile(path);
+        ASSERT_TRUE(tools::WritePlotPng(path.string(), pixels.data(), width, height, stride, 1, error))
+            << error;
+        EXPECT_EQ(ReadFile(path), everyCore);
         int w = 0, h = 0, channels = 0;
         unsigned char* read = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
         ASSERT_NE(read, nullptr) << stbi_failure_reason();
@@ -60,7 +73,7 @@ TEST(PlotPngTest, AFileThatCannotBeWrittenIsNamed) {
     const std::vector<unsigned char> pixels(16, 255);
     const std::string path = (fs::path(::testing::TempDir()) / "no-such-folder" / "plot.png").string();
     std::string error;
-    EXPECT_FALSE(tools::WritePlotPng(path, pixels.data(), 2, 2, 8, error));
+    EXPECT_FALSE(tools::WritePlotPng(path, pixels.data(), 2, 2, 8, 0, error));
     EXPECT_EQ(error, path + ": cannot be written");
 }
 
