@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/MatchMode.h"
+#include "game/Data/MatchMode.h"
 
 class ChallengeDataSO;
 class Creature;

@@ -1,8 +1,8 @@
 #include "game/ClickController.h"
 
 #include "engine/core/Input.h"
+#include "game/Kit/UIHitTest.h"
 #include "game/Player/PlayerController.h"
-#include "game/UI/UIHitTest.h"
 
 void ClickController::Update() {
     if (!mouseDown && engine::Input::GetMouseButtonDown(0)) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/MatchMode.h"
+#include "game/Data/MatchMode.h"
 #include "game/Utility/SDictionary.h"
 
 class Boss;

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Boss/Boss.h"
-#include "game/UI/WorldAnchoredBar.h"
+#include "game/Kit/WorldAnchoredBar.h"
 
 namespace {
 // A copy of the template label beside it: its box and its look, with nothing running on it.

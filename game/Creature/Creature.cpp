@@ -14,9 +14,9 @@
 #include "game/Creature/CreatureAnimations.h"
 #include "game/Creature/CreatureRecompose.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Kit/PrefabRegistry.h"
 #include "game/MatchManager.h"
 #include "game/Player/PlayerController.h"
-#include "game/Scene/PrefabRegistry.h"
 #include "game/Vibration/HapticFeedback.h"
 
 namespace {

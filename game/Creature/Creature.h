@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/MatchMode.h"
+#include "game/Data/MatchMode.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/SDictionary.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/Creature/Creature.h"
 #include "game/Data/EnemyDataSO.h"
-#include "game/UI/WorldAnchoredBar.h"
+#include "game/Kit/WorldAnchoredBar.h"
 
 void CreatureUI::SetCanvas(engine::GameObject* canvas) {
     canvas_ = canvas ? canvas->weak() : std::weak_ptr<engine::GameObject>();

@@ -7,10 +7,10 @@
 
 #include "engine/assets/AssetReader.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/MatchMode.h"
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatType.h"
-#include "game/MatchMode.h"
-#include "game/UI/UIType.h"
+#include "game/Data/UIType.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 
 // A number, or display text such as "1.5K" or "2M300K".

@@ -7,10 +7,10 @@
 
 #include "engine/assets/Asset.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/MatchMode.h"
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatType.h"
-#include "game/MatchMode.h"
-#include "game/UI/UIType.h"
+#include "game/Data/UIType.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/SDictionary.h"
 

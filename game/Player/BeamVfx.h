@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/Scene/Prefab.h"
+#include "game/Kit/Prefab.h"
 
 namespace engine {
 class LineRenderer;

@@ -20,9 +20,9 @@
 #include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
 #include "game/FeverModeManager.h"
 #include "game/FreeGiftsManager.h"
+#include "game/Kit/ToastMessageUI.h"
 #include "game/MatchManager.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
-#include "game/UI/ToastMessageUI.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Vibration/HapticFeedback.h"
 

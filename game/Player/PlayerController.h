@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Data/MatchMode.h"
 #include "game/Data/PlayerStats/PlayerStatType.h"
-#include "game/MatchMode.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 
 class ChallengeDataSO;

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/Scene/Prefab.h"
+#include "game/Kit/Prefab.h"
 #include "game/Utility/SDictionary.h"
 
 class BeamVfx;

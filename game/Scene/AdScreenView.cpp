@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Scene/UIFactory.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
 
 using engine::Color;
 using engine::Vector2;

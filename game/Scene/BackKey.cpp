@@ -8,9 +8,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Scene/PopupButtons.h"
 #include "game/UI/GenericPopup.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
+#include "game/UI/PopupButtons.h"
 
 // Popups live as long as the scene: found once.
 void BackKey::Start() {

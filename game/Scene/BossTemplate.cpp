@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/Boss/Boss.h"
 #include "game/Boss/BossUI.h"
+#include "game/Kit/UIFactory.h"
 #include "game/Scene/CreatureRig.h"
-#include "game/Scene/UIFactory.h"
 
 engine::GameObject* BossTemplate::BuildWith(engine::Transform* parent, const std::string& picture) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);

@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Kit/RewardCell.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
 #include "game/Scene/HudArt.h"
-#include "game/Scene/UIFactory.h"
-#include "game/Scene/UISprites.h"
 #include "game/UI/ChallengeUI.h"
-#include "game/UI/RewardCell.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Creature/CreatureSkeleton.h"
-#include "game/Scene/UIFactory.h"
-#include "game/Scene/UISprites.h"
-#include "game/UI/WorldAnchoredBar.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
+#include "game/Kit/WorldAnchoredBar.h"
 
 engine::SkeletonRenderer* CreatureRig::Build(engine::Transform* holder, const std::string& name,
                                              const std::string& picture, float size, int sortingOrder) {

@@ -8,9 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Ads/AdsTimerBar.h"
+#include "game/Data/UIType.h"
+#include "game/Kit/ToastMessageUI.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
 #include "game/Scene/HudArt.h"
-#include "game/Scene/UIFactory.h"
-#include "game/Scene/UISprites.h"
 #include "game/UI/Hud/BankModeButton.h"
 #include "game/UI/Hud/BankModeUI.h"
 #include "game/UI/Hud/ChallengeButton.h"
@@ -19,9 +21,7 @@
 #include "game/UI/Hud/Hud.h"
 #include "game/UI/Hud/MissionsButton.h"
 #include "game/UI/Hud/SettingsButton.h"
-#include "game/UI/ToastMessageUI.h"
 #include "game/UI/UIManager.h"
-#include "game/UI/UIType.h"
 
 using engine::Color;
 using engine::GameObject;

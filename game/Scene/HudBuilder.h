@@ -1,7 +1,7 @@
 #pragma once
 // The play HUD: object bar, stamina and fever bars, side buttons, bank timer, the texts for
 // recorded videos, the upgrades shortcut and the toast box; and the interface-group switch.
-#include "game/UI/UIType.h"
+#include "game/Data/UIType.h"
 
 namespace engine {
 class Canvas;

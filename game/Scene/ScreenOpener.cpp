@@ -4,10 +4,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/AutoPlayer/AutoPlayer.h"
+#include "game/AutoPlayer/TutorialAutoPlayer.h"
 #include "game/ChallengeManager.h"
-#include "game/Scene/AutoPlayer.h"
 #include "game/Scene/PopupsBuilder.h"
-#include "game/Scene/TutorialAutoPlayer.h"
 #include "game/UI/PlayerStatsPopup/PlayerStatsPopup.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 

@@ -17,6 +17,7 @@
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
+#include "game/Kit/PrefabRegistry.h"
 #include "game/Player/BeamVfx.h"
 #include "game/Player/PlayerController.h"
 #include "game/Player/PlayerVfx.h"
@@ -24,7 +25,6 @@
 #include "game/Player/VfxLifetime.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/PlayerAnimation/WizardSkeleton.h"
-#include "game/Scene/PrefabRegistry.h"
 #include "game/Utility/GameDesign.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/tween/SequenceHandle.h"
-#include "game/MatchMode.h"
+#include "game/Data/MatchMode.h"
 #include "game/UI/GenericPopup.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/UI/SaveNoticesUI.h"
 
-#include "game/UI/ToastMessageUI.h"
+#include "game/Kit/ToastMessageUI.h"
 #include "game/Utility/SaveLoadManager.h"
 
 void SaveNoticesUI::Update() {

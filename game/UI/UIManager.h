@@ -1,7 +1,7 @@
 #pragma once
 // Switches whole interface groups on or off once at start, as the design configuration says.
 #include "engine/core/Component.h"
-#include "game/UI/UIType.h"
+#include "game/Data/UIType.h"
 #include "game/Utility/SDictionary.h"
 
 namespace engine {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/DailyLoginGiftsSave.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/FreeGifts/FreeGiftsDataSO.h"
 #include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/DailyLoginGiftsSave.h"
 #include "game/Utility/GameSettings.h"
 #include "game/Utility/SDictionary.h"
 #include "game/Utility/ScriptableSave/SaveScriptable.h"

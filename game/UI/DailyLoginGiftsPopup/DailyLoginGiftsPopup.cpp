@@ -7,7 +7,7 @@
 #include "game/DailyLoginGiftsManager.h"
 #include "game/Data/DailyLoginGiftsSO.h"
 #include "game/Data/GameDesignSO.h"
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"

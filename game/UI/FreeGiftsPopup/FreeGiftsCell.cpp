@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Kit/UISprites.h"
 #include "game/SDK/AdsManager.h"
 #include "game/SDK/AnalyticsManager.h"
-#include "game/Scene/UISprites.h"
 #include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
 
 void FreeGiftsCell::Update() {

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/DailyLoginGiftsManager.h"
+#include "game/Kit/ToastMessageUI.h"
 #include "game/UI/GenericPopup.h"
 #include "game/UI/Hud/SideButtonVisibility.h"
-#include "game/UI/ToastMessageUI.h"
 
 void DailyLoginGiftsButton::Awake() {
     SideButtonVisibility::HideDuringChallenge(subscriptions_, gameObject());

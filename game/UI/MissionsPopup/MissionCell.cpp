@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/Missions/MissionDataSO.h"
+#include "game/Kit/RewardCell.h"
+#include "game/Kit/UISprites.h"
 #include "game/MissionsManager.h"
-#include "game/Scene/UISprites.h"
-#include "game/UI/RewardCell.h"
 
 void MissionCell::Awake() {
     if (claimButton) claimButtonDefaultColor = claimButton->color;

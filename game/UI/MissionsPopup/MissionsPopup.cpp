@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/Data/GameDesignSO.h"
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 #include "game/UI/MissionsPopup/MissionCell.h"
 #include "game/Utility/GameDesign.h"
 

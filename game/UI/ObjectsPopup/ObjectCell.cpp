@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Kit/RewardCell.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
 #include "game/MatchManager.h"
-#include "game/Scene/UIFactory.h"
-#include "game/Scene/UISprites.h"
-#include "game/UI/RewardCell.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 #include "game/UI/GenericPopup.h"
 #include "game/UI/ObjectsPopup/ObjectCell.h"
 #include "game/Utility/GameDesign.h"

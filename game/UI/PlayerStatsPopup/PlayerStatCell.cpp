@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 
 void PlayerStatCell::CloneForEach(PlayerStatCell* templateCell, const std::vector<PlayerStatDataSO*>& stats) {

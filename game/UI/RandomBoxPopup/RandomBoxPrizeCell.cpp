@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UISprites.h"
 
 void RandomBoxPrizeCell::Setup(EquippableDataSO* prize, float animDuration, float scaleFactor) {
     if (prize) {

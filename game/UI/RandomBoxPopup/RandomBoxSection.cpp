@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Scene/UIFactory.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
 #include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
 #include "game/UI/RandomBoxPopup/RandomBoxPopup.h"
 

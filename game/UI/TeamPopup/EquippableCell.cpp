@@ -12,7 +12,7 @@
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UISprites.h"
 #include "game/UI/TeamPopup/EquippablesPopup.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/PlayerData.h"

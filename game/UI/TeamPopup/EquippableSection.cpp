@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Data/GameDesignSO.h"
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 #include "game/UI/GenericPopup.h"
 #include "game/UI/TeamPopup/EquippableCell.h"
 #include "game/Utility/GameDesign.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UISprites.h"
 
 void EquippableInfoCell::Setup(EquippableDataSO* equippableData) {
     if (!equippableData) return;

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UISprites.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 
 void UpgradeStatCell::OnEnable() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 #include "game/UI/UpgradesPopup/UpgradeStatCell.h"
 
 void UpgradesSection::Awake() {

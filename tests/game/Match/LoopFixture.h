@@ -17,14 +17,14 @@
 #include "game/Data/PlayerStats/SummonPowerStatSO.h"
 #include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
 #include "game/Data/PlayerStats/SuperSummonProbabilityStatSO.h"
+#include "game/Kit/PrefabRegistry.h"
+#include "game/Kit/ToastMessageUI.h"
+#include "game/Kit/UIHitTest.h"
 #include "game/MatchManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/Scene/BossTemplate.h"
 #include "game/Scene/CreatureTemplate.h"
-#include "game/Scene/PrefabRegistry.h"
-#include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
-#include "game/UI/UIHitTest.h"
 #include "tests/game/SceneFixture.h"
 
 class LoopFixture : public SceneFixture {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/Kit/ToastMessageUI.h"
 #include "game/Scene/GameScene.h"
-#include "game/UI/ToastMessageUI.h"
 #include "game/Utility/SaveLoadManager.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "game/Data/Challenge/NormalChallengeDataSO.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Kit/RewardCell.h"
 #include "game/Scene/ChallengeScreenBuilder.h"
 #include "game/UI/ChallengeUI.h"
-#include "game/UI/RewardCell.h"
 #include "tests/game/UI/ScreensFixture.h"
 #include "tests/support/RaiseEvent.h"
 

@@ -11,10 +11,10 @@
 #include "game/Data/Challenge/BossFightChallengeSO.h"
 #include "game/Data/Challenge/NormalChallengeDataSO.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Data/UIType.h"
 #include "game/MatchManager.h"
 #include "game/Scene/HudBuilder.h"
 #include "game/UI/Hud/ChallengeButton.h"
-#include "game/UI/UIType.h"
 #include "tests/game/UI/ScreensFixture.h"
 #include "tests/support/RaiseEvent.h"
 

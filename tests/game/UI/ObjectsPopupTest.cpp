@@ -4,10 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Kit/RewardCell.h"
 #include "game/MatchManager.h"
 #include "game/UI/ObjectsPopup/ObjectCell.h"
 #include "game/UI/ObjectsPopup/ObjectsPopup.h"
-#include "game/UI/RewardCell.h"
 #include "tests/game/UI/ScreensFixture.h"
 #include "tests/support/RaiseEvent.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/Kit/ToastMessageUI.h"
 #include "game/Scene/PopupsBuilder.h"
-#include "game/UI/ToastMessageUI.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "tests/game/SceneFixture.h"
 

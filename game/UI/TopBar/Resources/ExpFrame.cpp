@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/GameDesignSO.h"
-#include "game/UI/ToastMessageUI.h"
+#include "game/Kit/ToastMessageUI.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"

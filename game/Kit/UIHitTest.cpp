@@ -1,4 +1,4 @@
-#include "game/UI/UIHitTest.h"
+#include "game/Kit/UIHitTest.h"
 
 #include <utility>
 

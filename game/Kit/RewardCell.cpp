@@ -1,4 +1,4 @@
-#include "game/UI/RewardCell.h"
+#include "game/Kit/RewardCell.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

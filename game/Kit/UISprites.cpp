@@ -1,4 +1,4 @@
-#include "game/Scene/UISprites.h"
+#include "game/Kit/UISprites.h"
 
 #include <cmath>
 #include <functional>

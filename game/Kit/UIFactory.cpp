@@ -1,4 +1,4 @@
-#include "game/Scene/UIFactory.h"
+#include "game/Kit/UIFactory.h"
 
 #include <vector>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Scene/Prefab.h"
-#include "game/Scene/UISprites.h"
+#include "game/Kit/Prefab.h"
+#include "game/Kit/UISprites.h"
 
 using engine::GameObject;
 using engine::RectTransform;

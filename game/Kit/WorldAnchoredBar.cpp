@@ -1,4 +1,4 @@
-#include "game/UI/WorldAnchoredBar.h"
+#include "game/Kit/WorldAnchoredBar.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

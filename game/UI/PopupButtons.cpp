@@ -1,4 +1,4 @@
-#include "game/Scene/PopupButtons.h"
+#include "game/UI/PopupButtons.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

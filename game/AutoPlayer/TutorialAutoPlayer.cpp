@@ -1,4 +1,4 @@
-#include "game/Scene/TutorialAutoPlayer.h"
+#include "game/AutoPlayer/TutorialAutoPlayer.h"
 
 #include <functional>
 
@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Scene/PopupButtons.h"
 #include "game/Tutorial/Phases/TutorialPhase_ChallengeButton.h"
 #include "game/Tutorial/Phases/TutorialPhase_StartChallengeButton.h"
 #include "game/Tutorial/Phases/TutorialPhase_UpgradeButton.h"
@@ -20,6 +19,7 @@
 #include "game/UI/ChallengeUI.h"
 #include "game/UI/GenericPopup.h"
 #include "game/UI/Hud/ChallengeButton.h"
+#include "game/UI/PopupButtons.h"
 #include "game/UI/UpgradesPopup/UpgradeStatButton.h"
 
 using engine::GameObject;

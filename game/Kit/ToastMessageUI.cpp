@@ -1,4 +1,4 @@
-#include "game/UI/ToastMessageUI.h"
+#include "game/Kit/ToastMessageUI.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
-#include "game/Scene/Prefab.h"
+#include "game/Kit/Prefab.h"
 
 class PrefabRegistry : public engine::Component {
 public:

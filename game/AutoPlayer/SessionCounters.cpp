@@ -1,4 +1,4 @@
-#include "game/Scene/SessionCounters.h"
+#include "game/AutoPlayer/SessionCounters.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/Scene/PrefabRegistry.h"
+#include "game/Kit/PrefabRegistry.h"
 
 #include "engine/core/GameObject.h"
 

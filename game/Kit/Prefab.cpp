@@ -1,4 +1,4 @@
-#include "game/Scene/Prefab.h"
+#include "game/Kit/Prefab.h"
 
 engine::GameObject* Prefab::Instantiate(engine::Transform* parent) const {
     return builder ? builder(parent) : nullptr;

@@ -1,4 +1,4 @@
-#include "game/Scene/AutoPlayer.h"
+#include "game/AutoPlayer/AutoPlayer.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AutoPlayer/SessionCounters.h"
 #include "game/BankModeManager.h"
 #include "game/ChallengeManager.h"
 #include "game/Data/EnemyDataSO.h"
@@ -17,7 +18,6 @@
 #include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/FeverModeManager.h"
 #include "game/Player/PlayerController.h"
-#include "game/Scene/SessionCounters.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/ChallengeUI.h"
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsCell.h"

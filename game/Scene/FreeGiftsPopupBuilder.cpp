@@ -1,0 +1,56 @@
+#include "game/Scene/FreeGiftsPopupBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Kit/PopupShell.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
+#include "game/UI/FreeGiftsPopup/FreeGiftsCell.h"
+#include "game/UI/FreeGiftsPopup/FreeGiftsPopup.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+using namespace popupshell;
+
+namespace {
+GameObject* GiftCard(Transform* parent) {
+    GameObject* go = CardRoot("FreeGiftsCell", parent, {kListWidth, 260});
+    Transform* t = &go->transform();
+    auto* cell = go->AddComponent<FreeGiftsCell>();
+    cell->giftIconImage = UIFactory::Picture("Icon", t, {0, 0.5f}, {128, 128}, {110, 0}, Color::white());
+    cell->titleText = UIFactory::Label("Title", t, {0, 1}, {440, 70}, {420, -60}, "", 42, Color::white(),
+                                       TextAnchor::middleLeft);
+    cell->subtitleText =
+        UIFactory::Label("Subtitle", t, {0, 0}, {490, 120}, {425, 78}, "", 34, kGold, TextAnchor::middleLeft);
+    cell->watchAdsButton =
+        UIFactory::Button("WatchAdsButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGreen, "FREE", 40, [cell] {
+            cell->WatchAdsButton();
+        })->gameObject();
+    cell->timerButton =
+        UIFactory::Picture("TimerButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGrey, UISprites::RoundedBox())
+            ->gameObject();
+    cell->timerText =
+        UIFactory::Label("Timer", &cell->timerButton->transform(), {0.5f, 0.5f}, {240, 120}, {}, "0:00", 44);
+    cell->timerButton->SetActive(false);
+    return go;
+}
+}  // namespace
+
+GameObject* FreeGiftsPopupBuilder::Build(Transform* canvas) {
+    Shell s = MakeShell(canvas, "FreeGiftsPopup", "FREE GIFTS", {kWindowWidth, 1300}, nullptr);
+    auto* popup = s.root->AddComponent<FreeGiftsPopup>();
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
+    popup->popup = s.window;
+    RectTransform* content = ScrollList(s.body, 20);
+    popup->freeGiftsCellPrefab = UIFactory::Template(&content->transform(), &GiftCard);
+    s.root->SetActive(true);
+    return s.root;
+}

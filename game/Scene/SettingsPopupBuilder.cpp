@@ -1,0 +1,54 @@
+#include "game/Scene/SettingsPopupBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Kit/PopupShell.h"
+#include "game/Kit/UIFactory.h"
+#include "game/Kit/UISprites.h"
+#include "game/UI/Settings/SettingsCell.h"
+#include "game/UI/Settings/SettingsPopup.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+using namespace popupshell;
+
+GameObject* SettingsPopupBuilder::Build(Transform* canvas) {
+    Shell s = MakeShell(canvas, "SettingsPopup", "SETTINGS", {kWindowWidth, 1000}, nullptr);
+    auto* popup = s.root->AddComponent<SettingsPopup>();
+    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
+        [popup] { popup->ClosePopupButton(); });
+    popup->popup = s.window;
+    const struct {
+        GameSettings::SettingsType type;
+        const char* caption;
+    } rows[] = {{GameSettings::SettingsType::music, "MUSIC"},
+                {GameSettings::SettingsType::sfx, "SOUND"},
+                {GameSettings::SettingsType::haptics, "VIBRATION"},
+                {GameSettings::SettingsType::notification, "NOTIFICATIONS"}};
+    float y = -90;
+    for (const auto& row : rows) {
+        RectTransform* line = UIFactory::Box(std::string("Setting_") + row.caption, s.body, {0.5f, 1},
+                                             {kListWidth, 150}, {0, y});
+        UIFactory::AddImage(line, kCard, UISprites::RoundedBox());
+        UIFactory::Label("Caption", &line->transform(), {0, 0.5f}, {600, 100}, {340, 0}, row.caption, 48,
+                         Color::white(), TextAnchor::middleLeft);
+        auto* cell = line->gameObject()->AddComponent<SettingsCell>();
+        cell->settingsType = row.type;
+        engine::Button* toggle =
+            UIFactory::Button("Toggle", &line->transform(), {1, 0.5f}, {110, 110}, {-100, 0}, Color::white(),
+                              "", 10, [cell] { cell->SettingsButton(); });
+        cell->toggleCheck = UIFactory::Picture("Check", &toggle->transform(), {0.5f, 0.5f}, {90, 90}, {},
+                                               Color::white(), UISprites::Tick())
+                                ->gameObject();
+        y -= 180;
+    }
+    s.root->SetActive(true);
+    return s.root;
+}
