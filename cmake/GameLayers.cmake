@@ -1,0 +1,27 @@
+# The game's layers, lowest first: each is a library made of the folders it lists (the files
+# at game/'s root are "."), linked to the layers it names and to nothing above. Read by the
+# native and the browser build and by scripts/layer-report.py, which fails `make test` on an
+# include that reaches a layer not named here.
+set(GAME_LAYERS data kit play simulator ui autoplayer scene)
+
+# Design assets and the save record.
+set(GAME_DIRS_data Data Utility)
+set(GAME_DEPS_data "")
+# The pieces objects and screens are built from: widgets, art painted by code, templates.
+set(GAME_DIRS_kit Kit)
+set(GAME_DEPS_kit data)
+# The match, its managers and the objects on the field.
+set(GAME_DIRS_play . Player Creature Boss CreatureBuilder PlayerAnimation Audio Vibration SDK)
+set(GAME_DEPS_play data kit)
+# The designers' model of a player, on the design data alone.
+set(GAME_DIRS_simulator Simulator)
+set(GAME_DEPS_simulator data)
+# Popups, cells, the HUD's pieces, the tutorial, the ad screens.
+set(GAME_DIRS_ui UI Tutorial Ads)
+set(GAME_DEPS_ui data kit play)
+# The players the program plays itself (headless runs, scripts).
+set(GAME_DIRS_autoplayer AutoPlayer)
+set(GAME_DEPS_autoplayer data kit play ui)
+# The composition root: builds the scene in code.
+set(GAME_DIRS_scene Scene)
+set(GAME_DEPS_scene data kit play ui autoplayer)
