@@ -38,6 +38,7 @@ void DrawList::Begin(int width, int height) {
     ops_.clear();
     vertices_.clear();
     indices_.clear();
+    pieces_.clear();
     ResetClip();
 }
 
@@ -88,6 +89,7 @@ void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, c
     Hasher hash;
     hash << 3 << clip_ << (texture != nullptr);
     if (texture) hash << source << texture->white << texture->width << texture->height;
+    const Hasher head = hash;
     for (int i = 0; i < vertexCount; ++i) {
         const PixelCanvas::Vertex& v = vertices[i];
         x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
@@ -98,6 +100,22 @@ void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, c
     // Generous by a pixel: coverage goes by pixel centres.
     auto lo = [](float f) { return static_cast<int>(std::max(-1e8f, std::floor(f))) - 1; };
     auto hi = [](float f) { return static_cast<int>(std::min(1e8f, std::ceil(f))) + 1; };
+    const std::size_t firstPiece = pieces_.size();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int k[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (std::any_of(k, k + 3, [&](int j) { return j < 0 || j >= vertexCount; })) continue;
+        Hasher piece = head;
+        float px0 = vertices[k[0]].x, px1 = px0, py0 = vertices[k[0]].y, py1 = py0;
+        for (int j : k) {
+            const PixelCanvas::Vertex& v = vertices[j];
+            px0 = std::min(px0, v.x), px1 = std::max(px1, v.x), py0 = std::min(py0, v.y),
+            py1 = std::max(py1, v.y);
+            piece << v.x << v.y << v.color << v.u << v.v;
+        }
+        const PixelRect bounds =
+            PixelRect{lo(px0), lo(py0), hi(px1) - lo(px0), hi(py1) - lo(py0)}.Intersect(clip_);
+        if (!bounds.empty()) pieces_.push_back({bounds, piece.value()});
+    }
     Op op;
     op.kind = Kind::triangles;
     op.bounds = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
@@ -108,9 +126,14 @@ void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, c
     op.indexCount = indexCount;
     op.textured = texture != nullptr;
     if (texture) op.texture = *texture;
+    op.firstPiece = static_cast<int>(firstPiece);
+    op.pieceCount = static_cast<int>(pieces_.size() - firstPiece);
     const std::size_t before = ops_.size();
     Push(op);
-    if (ops_.size() == before) return;
+    if (ops_.size() == before) {
+        pieces_.resize(firstPiece);
+        return;
+    }
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
 }
@@ -136,14 +159,22 @@ void DrawList::Draw(PixelCanvas& canvas, const Op& op, const PixelRect& area) co
 PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
     const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(cols) * rows, 0);
-    for (const Op& op : ops_) {
-        const int c0 = op.bounds.x / kTile, c1 = (op.bounds.x + op.bounds.w - 1) / kTile;
-        const int r0 = op.bounds.y / kTile, r1 = (op.bounds.y + op.bounds.h - 1) / kTile;
+    auto mark = [&](const PixelRect& bounds, std::uint64_t hash) {
+        const int c0 = bounds.x / kTile, c1 = (bounds.x + bounds.w - 1) / kTile;
+        const int r0 = bounds.y / kTile, r1 = (bounds.y + bounds.h - 1) / kTile;
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 std::uint64_t& tile = tiles_[static_cast<std::size_t>(r) * cols + c];
-                tile = Mix(tile, op.hash);
+                tile = Mix(tile, hash);
             }
+    };
+    for (const Op& op : ops_) {
+        if (op.kind != Kind::triangles) {
+            mark(op.bounds, op.hash);
+            continue;
+        }
+        for (int i = op.firstPiece; i < op.firstPiece + op.pieceCount; ++i)
+            mark(pieces_[static_cast<std::size_t>(i)].bounds, pieces_[static_cast<std::size_t>(i)].hash);
     }
     if (&canvas != lastCanvas_ || canvas.width() != width_ || canvas.height() != height_ ||
         lastWidth_ != width_ || lastHeight_ != height_ || lastTiles_.size() != tiles_.size())

@@ -49,6 +49,13 @@ private:
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool textured = false;
         PixelCanvas::TextureView texture;
+        int firstPiece = 0, pieceCount = 0;  // triangles: what each of them touches
+    };
+    // One triangle of a batch: a batch spread over the screen changes only the tiles its
+    // triangles touch, not every tile of its bounds.
+    struct Piece {
+        PixelRect bounds;
+        std::uint64_t hash = 0;
     };
 
     void Push(Op op);
@@ -59,6 +66,7 @@ private:
     std::vector<Op> ops_;
     std::vector<PixelCanvas::Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Piece> pieces_;
     std::vector<std::uint64_t> tiles_, lastTiles_;
     // Compose's scratch, kept so a frame allocates nothing.
     std::vector<PixelRect> areas_;
