@@ -138,3 +138,25 @@ TEST(DrawListTest, AStillFramePaintsNothingAndAMoveOnlyItsOldAndNewPlace) {
     other.Resize(kW, kH);
     EXPECT_EQ(list.Compose(other), (PixelRect{0, 0, kW, kH}));
 }
+
+// A batch with a triangle that stays and one that moves repaints only the mover's tiles.
+TEST(DrawListTest, ABatchRepaintsOnlyWhereItsTrianglesChanged) {
+    PixelCanvas canvas;
+    canvas.Resize(kW, kH);
+    DrawList list;
+    auto frame = [&](float x) {
+        list.Begin(kW, kH);
+        list.Fill({0, 0, kW, kH}, 0xff000000u);
+        const std::uint32_t white = 0xffffffffu;
+        const PixelCanvas::Vertex v[6] = {{10, 10, white}, {30, 10, white},      {10, 30, white},
+                                          {x, 380, white}, {x + 20, 380, white}, {x, 400, white}};
+        const int idx[6] = {0, 1, 2, 3, 4, 5};
+        list.Triangles(v, 6, idx, 6, nullptr, 0);
+        return list.Compose(canvas);
+    };
+    frame(200);
+    EXPECT_EQ(frame(210), (PixelRect{192, 320, 64, kH - 320}));
+    EXPECT_EQ(canvas.At(203, 382), 0xff000000u) << "the old place is cleared";
+    EXPECT_EQ(canvas.At(213, 382), 0xffffffffu);
+    EXPECT_EQ(canvas.At(12, 12), 0xffffffffu) << "the still triangle stays drawn";
+}
