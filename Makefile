@@ -22,6 +22,7 @@ headless: build
 
 test: build
 	@bash scripts/check-format.sh
+	@python3 scripts/layer-report.py --check
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 bench: build

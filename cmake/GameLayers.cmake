@@ -25,3 +25,27 @@ set(GAME_DEPS_autoplayer data kit play ui)
 # The composition root: builds the scene in code.
 set(GAME_DIRS_scene Scene)
 set(GAME_DEPS_scene data kit play ui autoplayer)
+
+# Uses that still run upward, linked so that the programs link; scripts/layer-report.py names
+# each include behind them, and fails on any other.
+set(GAME_PENDING_data play ui)
+set(GAME_PENDING_play ui)
+
+# Sources of a layer: its folders' .cpp files, all depths, but "." is game/'s root alone.
+function(beamcaller_game_layer_sources out layer)
+  set(all)
+  foreach(dir ${GAME_DIRS_${layer}})
+    if(dir STREQUAL ".")
+      file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
+    else()
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/game/${dir}/*.cpp)
+    endif()
+    list(APPEND all ${found})
+  endforeach()
+  if(NOT all)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/empty_game_${layer}.cpp)
+    file(WRITE ${stub} "")
+    list(APPEND all ${stub})
+  endif()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()

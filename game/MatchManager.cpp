@@ -20,8 +20,6 @@
 #include "game/MissionsManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/SDK/ZTAnalytics.h"
-#include "game/Scene/BossTemplate.h"
-#include "game/Scene/CreatureTemplate.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
@@ -53,6 +51,7 @@ engine::Transform* MatchManager::CreatureSpawnPoint() const {
 
 void MatchManager::Awake() {
     instance_ = this;
+    live_ = this;
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
                        [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
     subscriptions_.Add(BankModeManager::OnBankModeStarted, [this] { OnBankModeStarted(); });
@@ -69,6 +68,7 @@ void MatchManager::Start() {
 void MatchManager::OnDestroy() {
     subscriptions_.Clear();
     challengeEndedId_ = continueId_ = bankEndedId_ = 0;
+    if (live_ == this) live_ = nullptr;
     if (instance_ == this) {
         instance_ = nullptr;
         ResourcesManager::selectNewObject = nullptr;
@@ -85,14 +85,23 @@ float MatchManager::PlayerX() const {
     return player ? player->transform().position().x : 0.0f;
 }
 
+float MatchManager::GroundY(float fallback) const {
+    PlayerController* player = PlayerController::Instance();
+    return player ? player->transform().position().y : fallback;
+}
+
+void MatchManager::CreatureDestroyed(Creature* creature) {
+    if (currentCreature == creature) currentCreature = nullptr;
+}
+
 engine::GameObject* MatchManager::InstantiateTemplate(const std::string& name, engine::Transform* parent,
-                                                      engine::GameObject* (*fallback)(engine::Transform*)) {
+                                                      const char* plainName) {
     PrefabRegistry* registry = PrefabRegistry::Instance();
     if (registry && registry->Find(name)) return registry->Instantiate(name, parent);
     static std::set<std::string> warned;
     if (warned.insert(name).second)
         engine::Log::Warning("MatchManager: no scene template named \"" + name + "\"; using the plain one");
-    return fallback(parent);
+    return registry ? registry->Instantiate(plainName, parent) : nullptr;
 }
 
 void MatchManager::SpawnCreature() {
@@ -108,13 +117,15 @@ void MatchManager::SpawnCreature() {
         ReportOnce("MatchManager: no creature spawn point for this match mode");
         return;
     }
-    engine::GameObject* go = InstantiateTemplate(object->enemyPrefab, spawnPoint, &CreatureTemplate::Build);
+    engine::GameObject* go =
+        InstantiateTemplate(object->enemyPrefab, spawnPoint, PrefabRegistry::plainCreature);
     Creature* creature = go ? go->GetComponent<Creature>() : nullptr;
     if (!creature) {
         ReportOnce(object->sourceFile + ": enemyPrefab \"" + object->enemyPrefab + "\" builds no creature");
         if (go) engine::GameObject::Destroy(go);
-        go = CreatureTemplate::Build(spawnPoint);
-        creature = go->GetComponent<Creature>();
+        go = InstantiateTemplate(PrefabRegistry::plainCreature, spawnPoint, PrefabRegistry::plainCreature);
+        creature = go ? go->GetComponent<Creature>() : nullptr;
+        if (!creature) return;
     }
     go->transform().localPosition = {0, 0, 0};
 
@@ -143,13 +154,14 @@ void MatchManager::SpawnBoss(ChallengeDataSO* challengeDataSO) {
     EnemyDataSO* object = SelectedObject();
     if (!object || !bossSpawnPoint) return;
     const std::string prefab = object->bossData ? object->bossData->bossPrefab : std::string();
-    engine::GameObject* go = InstantiateTemplate(prefab, bossSpawnPoint, &BossTemplate::Build);
+    engine::GameObject* go = InstantiateTemplate(prefab, bossSpawnPoint, PrefabRegistry::plainBoss);
     Boss* boss = go ? go->GetComponent<Boss>() : nullptr;
     if (!boss) {
         ReportOnce(object->sourceFile + ": the boss template \"" + prefab + "\" builds no boss");
         if (go) engine::GameObject::Destroy(go);
-        go = BossTemplate::Build(bossSpawnPoint);
-        boss = go->GetComponent<Boss>();
+        go = InstantiateTemplate(PrefabRegistry::plainBoss, bossSpawnPoint, PrefabRegistry::plainBoss);
+        boss = go ? go->GetComponent<Boss>() : nullptr;
+        if (!boss) return;
     }
     go->transform().localPosition = {0, 0, 0};
     currentBoss = boss;

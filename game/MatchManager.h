@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Creature/CreatureMatch.h"
 #include "game/Data/MatchMode.h"
 #include "game/Utility/SDictionary.h"
 
@@ -14,7 +15,7 @@ class ChallengeDataSO;
 class Creature;
 class EnemyDataSO;
 
-class MatchManager : public engine::Component {
+class MatchManager : public engine::Component, public CreatureMatch {
 public:
     using MatchMode = ::MatchMode;
 
@@ -39,12 +40,19 @@ public:
 
     void SpawnCreature();
     void SpawnBoss(ChallengeDataSO* challengeDataSO);
-    void SummoningCompleted(Creature* creature);
+    void SummoningCompleted(Creature* creature) override;
     void GiveReward(Creature* creature);
     void SelectNewObject(EnemyDataSO* enemyDataSO);
     void RemoveCreature();
     void RemoveBoss();
-    engine::Transform* AttackPoint();
+    engine::Transform* AttackPoint() override;
+
+    // What the creatures on the field ask of the match.
+    bool BossFight() const override { return currentMatchMode == MatchMode::bossFight; }
+    Boss* CurrentBoss() const override { return currentBoss; }
+    const std::string& HitParticle() const override { return hitParticle; }
+    float GroundY(float fallback) const override;
+    void CreatureDestroyed(Creature* creature) override;
 
     void OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode matchMode);
     void OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO* enemyDataSO,
@@ -54,9 +62,10 @@ public:
     void OnBankModeEnded();
 
     // Clones the named template under `parent`; an unknown name (logged once) falls back to
-    // the plain creature template so that bad design data never empties the field.
+    // the plain template the scene registers under `plainName`, so that bad design data never
+    // empties the field. Null only when the registry has neither.
     static engine::GameObject* InstantiateTemplate(const std::string& name, engine::Transform* parent,
-                                                   engine::GameObject* (*fallback)(engine::Transform*));
+                                                   const char* plainName);
 
 private:
     static inline MatchManager* instance_ = nullptr;

@@ -30,8 +30,36 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Upward includes still in the tree, each with its reason; the check lets these through so
-# that new ones fail. Remove an entry once its include is gone.
-PENDING = {}
+# that new ones fail. Remove an entry once its include is gone. The build links the layers
+# these reach (GAME_PENDING_* in cmake/GameLayers.cmake).
+_RESOURCES = 'game/UI/TopBar/Resources/ResourcesManager.h'
+_GIVES = 'design assets give and spend through the resources manager'
+_TUTORIAL = 'the tutorial phases are design assets whose kinds the design loader registers'
+PENDING = {
+    ('game/ChallengeManager.cpp', _RESOURCES): 'the match pays and rewards through the resources manager',
+    ('game/DailyLoginGiftsManager.cpp', _RESOURCES): 'the login gift is given through the resources manager',
+    ('game/MatchManager.cpp', _RESOURCES): 'the match pays and rewards through the resources manager',
+    ('game/Data/FreeGifts/RandomGemGiftDataSO.cpp', _RESOURCES): _GIVES,
+    ('game/Data/Missions/MissionDataSO.cpp', _RESOURCES): _GIVES,
+    ('game/Data/PlayerStats/PlayerStatDataSO.cpp', _RESOURCES): _GIVES,
+    ('game/Data/RandomBox/EquippableRandomBoxSO.cpp', _RESOURCES): _GIVES,
+    ('game/Data/GameDesignSO.cpp', 'game/MissionsManager.h'): 'design assets reach the live managers',
+    ('game/Data/Missions/MissionDataSO.cpp', 'game/MissionsManager.h'): 'design assets reach the live managers',
+    ('game/Data/PlayerStats/PlayerStatDataSO.cpp', 'game/FreeGiftsManager.h'): 'design assets reach the live managers',
+    ('game/Data/GameDesignSO.cpp', 'game/SDK/ZTAnalytics.h'): 'design assets report analytics events',
+    ('game/Data/PlayerStats/PlayerStatDataSO.cpp', 'game/SDK/ZTAnalytics.h'): 'design assets report analytics events',
+    ('game/Utility/GameSettings.cpp', 'game/Audio/AudioManager.h'): 'the settings apply themselves to the audio',
+    # The wizard's costume and beam listen to the popup's own event (an inline static: nothing
+    # to link).
+    ('game/Player/PlayerVfx.cpp', 'game/UI/TeamPopup/EquippablesPopup.h'): 'the beam listens to the popup',
+    ('game/PlayerAnimation/PlayerAnimations.cpp', 'game/UI/TeamPopup/EquippablesPopup.h'):
+        'the costume listens to the popup',
+    ('game/Data/GameDesignSO.cpp', 'game/Tutorial/TutorialPhaseSO.h'): _TUTORIAL,
+    ('game/Data/TutorialKinds.cpp', 'game/Tutorial/TutorialPhaseSO.h'): _TUTORIAL,
+}
+for _phase in ('ChallengeButton', 'Energy', 'Stamina', 'StartChallengeButton', 'Summon', 'UpgradeButton',
+               'UpgradeStat', 'WaitForChallengeAvailable', 'WaitForUpgradeAvailable'):
+    PENDING[('game/Data/TutorialKinds.cpp', f'game/Tutorial/Phases/TutorialPhase_{_phase}.h')] = _TUTORIAL
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"(game/[^"]+)"', re.M)
 SET = re.compile(r'^\s*set\((\w+)((?:\s+[^\s)]+)*)\s*\)', re.M)
@@ -45,7 +73,8 @@ def read_layers():
     order = values['GAME_LAYERS']
     dirs = {layer: values.get('GAME_DIRS_' + layer, []) for layer in order}
     deps = {layer: values.get('GAME_DEPS_' + layer, []) for layer in order}
-    return order, dirs, deps
+    pending = {layer: values.get('GAME_PENDING_' + layer, []) for layer in order}
+    return order, dirs, deps, pending
 
 
 def closure(deps):
@@ -137,7 +166,7 @@ def format_count(files):
 
 def main(argv):
     check = '--check' in argv
-    order, dirs, deps = read_layers()
+    order, dirs, deps, pending = read_layers()
     reach = closure(deps)
     faults = []
 
@@ -205,12 +234,13 @@ def main(argv):
         n = format_count(files)
         print('format: ' + ('clang-format not found' if n is None else f'{n} files clang-format would change'))
 
-    print('libraries (each links to those after the arrow):')
+    print('libraries beamcaller_game_<layer>, each linked to those after its arrow:')
     for layer_name in reversed(order):
         folders = ' '.join(dirs[layer_name])
-        used = ' '.join('beamcaller_game_' + d for d in deps[layer_name]) or '(engine only)'
-        print(f'  beamcaller_game_{layer_name} [{folders}] -> {used}')
-    print('  beamcaller_game -> ' + ' '.join('beamcaller_game_' + x for x in order))
+        used = ' '.join(deps[layer_name]) or '(engine only)'
+        up = ' (and, still, ' + ' '.join(pending[layer_name]) + ')' if pending[layer_name] else ''
+        print(f'  {layer_name} [{folders}] -> {used}{up}')
+    print('  beamcaller_game (all of them, for the programs, tests and benchmarks)')
     for fault in faults:
         print('fault: ' + fault)
     return 0

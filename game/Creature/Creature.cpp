@@ -12,11 +12,10 @@
 #include "game/Boss/Boss.h"
 #include "game/ChallengeManager.h"
 #include "game/Creature/CreatureAnimations.h"
+#include "game/Creature/CreatureMatch.h"
 #include "game/Creature/CreatureRecompose.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Kit/PrefabRegistry.h"
-#include "game/MatchManager.h"
-#include "game/Player/PlayerController.h"
 #include "game/Vibration/HapticFeedback.h"
 
 namespace {
@@ -59,8 +58,7 @@ void Creature::OnDestroy() {
     bossFightSubscriptions_.Clear();
     StopTweens();
     hitAnimation.Kill();
-    if (MatchManager* match = MatchManager::Instance())
-        if (match->currentCreature == this) match->currentCreature = nullptr;
+    if (CreatureMatch* match = CreatureMatch::Live()) match->CreatureDestroyed(this);
 }
 
 void Creature::StopTweens() {
@@ -97,8 +95,8 @@ engine::Routine Creature::SummoningCompleted_CO(float delay) {
         graphics->localScale = {-s.x, s.y, 0};
     }
     const engine::Vector3 p = transform().position();
-    PlayerController* player = PlayerController::Instance();
-    const float groundY = player ? player->transform().position().y : p.y;
+    CreatureMatch* match = CreatureMatch::Live();
+    const float groundY = match ? match->GroundY(p.y) : p.y;
     engine::Tween::Jump(transform(), {p.x + 2, groundY, p.z}, 2, 1, 0.4f)
         .SetEase(engine::Ease::linear)
         .OnComplete([this] {
@@ -107,7 +105,7 @@ engine::Routine Creature::SummoningCompleted_CO(float delay) {
         });
 
     // The next object is placed while this one is still in the air.
-    if (MatchManager* match = MatchManager::Instance()) match->SummoningCompleted(this);
+    if (CreatureMatch* current = CreatureMatch::Live()) current->SummoningCompleted(this);
 }
 
 engine::Routine Creature::UnlockFullGraphic() {
@@ -123,9 +121,9 @@ engine::Routine Creature::UnlockFullGraphic() {
 void Creature::WalkToTarget() {
     creatureAnimations->PlayRunAnimation();
     currentState = State::walking;
-    MatchManager* match = MatchManager::Instance();
+    CreatureMatch* match = CreatureMatch::Live();
     engine::Transform* point = nullptr;
-    if (match && match->currentMatchMode == MatchMode::bossFight) {
+    if (match && match->BossFight()) {
         point = match->AttackPoint();
         if (!point) engine::Log::Error("Creature: the boss has no attack points under attackPointsParent");
     }
@@ -169,8 +167,8 @@ void Creature::ExitPointReached() {
 engine::Routine Creature::Attack_CO() {
     const float attackDelay = enemyDataSO->attackDelay;
     const int attackCount = enemyDataSO->attackCount;
-    MatchManager* match = MatchManager::Instance();
-    Boss* boss = match ? match->currentBoss : nullptr;
+    CreatureMatch* match = CreatureMatch::Live();
+    Boss* boss = match ? match->CurrentBoss() : nullptr;
     if (!boss) co_return;
     const std::weak_ptr<engine::Component> alive = boss->weak();
     int attacksLeft = attackCount;
@@ -201,10 +199,10 @@ engine::Routine Creature::Attack(Boss* boss, int attacksLeft, float attackDelay)
 void Creature::GetHitAnimation(std::function<void()> OnComplete) {
     if (hitAnimation.IsActive()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreatureGetHitSound();
-    MatchManager* match = MatchManager::Instance();
+    CreatureMatch* match = CreatureMatch::Live();
     PrefabRegistry* prefabs = PrefabRegistry::Instance();
-    if (match && prefabs && !match->hitParticle.empty())
-        if (engine::GameObject* particle = prefabs->Instantiate(match->hitParticle, &transform()))
+    if (match && prefabs && !match->HitParticle().empty())
+        if (engine::GameObject* particle = prefabs->Instantiate(match->HitParticle(), &transform()))
             particle->transform().SetPosition(attackPoint ? attackPoint->position() : transform().position());
     creatureAnimations->PlayHitAnimation();
     SetFillMaterial(skeletonRenderer);

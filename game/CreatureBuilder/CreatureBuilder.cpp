@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextureLibrary.h"
-#include "game/Creature/CreatureRecompose.h"
 #include "game/CreatureBuilder/FragmentSprite.h"
 #include "game/CreatureBuilder/ObjectPicture.h"
 #include "game/Data/EnemyDataSO.h"
@@ -26,14 +25,14 @@ ObjectPicture CreatureBuilder::PictureOf(const EnemyDataSO& object) {
     return ObjectPicture::Generate(seedName);
 }
 
-int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataSO& object,
-                                  const FragmentBuilder& settings) {
-    engine::Transform& own = recompose.transform();
+int CreatureBuilder::AddFragments(engine::Transform& own,
+                                  SDictionary<engine::Transform*, engine::Vector2>& fragments,
+                                  const EnemyDataSO& object, const FragmentBuilder& settings) {
     if (own.parent() && own.parent()->childCount() > 1) {
         engine::Transform* holder = own.parent()->GetChild(1);
         if (holder->childCount() == 0 && holder != &own) engine::GameObject::Create("Outline", holder);
     }
-    if (!recompose.fragments.empty()) return 0;
+    if (!fragments.empty()) return 0;
     engine::Transform* parent =
         own.childCount() > 0 ? own.GetChild(0) : &engine::GameObject::Create("Fragments", &own)->transform();
 
@@ -49,7 +48,7 @@ int CreatureBuilder::AddFragments(CreatureRecompose& recompose, const EnemyDataS
         const engine::Vector2 home = cell.position;
         sprite->fragment = std::make_shared<const FragmentBuilder::Fragment>(std::move(cell));
         sprite->Cut(picture);
-        recompose.fragments[&go->transform()] = home;
+        fragments[&go->transform()] = home;
     }
     return static_cast<int>(cells.size());
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Gives an object's recomposition its fragments: draws the object's picture, cuts it with the
 // fragment builder and places one fragment object per cell under the fragments holder.
+#include "engine/core/Math.h"
 #include "game/CreatureBuilder/FragmentBuilder.h"
+#include "game/Utility/SDictionary.h"
 
-class CreatureRecompose;
+namespace engine {
+class Transform;
+}
+
 class EnemyDataSO;
 class ObjectPicture;
 
@@ -19,7 +24,14 @@ public:
     static ObjectPicture PictureOf(const EnemyDataSO& object);
 
     // Fills `recompose.fragments` (left alone when it already has some) and adds the outline
-    // picture when the outline holder has none. Returns how many fragments were made.
-    static int AddFragments(CreatureRecompose& recompose, const EnemyDataSO& object,
-                            const FragmentBuilder& settings = DefaultSettings());
+    // picture when the outline holder has none. Returns how many fragments were made. Taken
+    // by its two parts so that the builder does not depend on the recomposition it serves.
+    template <class Recompose>
+    static int AddFragments(Recompose& recompose, const EnemyDataSO& object,
+                            const FragmentBuilder& settings = DefaultSettings()) {
+        return AddFragments(recompose.transform(), recompose.fragments, object, settings);
+    }
+    static int AddFragments(engine::Transform& own,
+                            SDictionary<engine::Transform*, engine::Vector2>& fragments,
+                            const EnemyDataSO& object, const FragmentBuilder& settings);
 };

@@ -10,6 +10,10 @@
 class PrefabRegistry : public engine::Component {
 public:
     static PrefabRegistry* Instance() { return instance_; }
+    // The plain creature and boss the scene always registers; what a missing template falls
+    // back to.
+    static constexpr const char* plainCreature = "Creature";
+    static constexpr const char* plainBoss = "Boss";
 
     void Awake() override;
     void OnDestroy() override;

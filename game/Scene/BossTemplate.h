@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/Kit/PrefabRegistry.h"
 
 class BossTemplate {
 public:
-    static constexpr const char* name = "Boss";
+    static constexpr const char* name = PrefabRegistry::plainBoss;
 
     static engine::GameObject* Build(engine::Transform* parent) { return BuildWith(parent, std::string()); }
     // `picture` names the boss's texture.
