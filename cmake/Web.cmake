@@ -54,7 +54,7 @@ target_link_options(beamcaller-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
-  -sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_beamcaller_web_start','_beamcaller_web_export','_beamcaller_web_analytics','_beamcaller_web_import','_beamcaller_web_state','_beamcaller_web_locate','_beamcaller_web_ui','_beamcaller_web_pause','_beamcaller_web_frame','_beamcaller_web_frame_ms','_beamcaller_web_pointer','_beamcaller_web_key']
+  -sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_beamcaller_web_start','_beamcaller_web_export','_beamcaller_web_analytics','_beamcaller_web_import','_beamcaller_web_state','_beamcaller_web_locate','_beamcaller_web_ui','_beamcaller_web_pause','_beamcaller_web_frame','_beamcaller_web_frame_ms','_beamcaller_web_pointer','_beamcaller_web_key','_beamcaller_web_background']
   -sINVOKE_RUN=1
   -lidbfs.js
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"

@@ -20,3 +20,10 @@ bash "$root/scripts/bench-sims.sh" "$build"
 
 section "window frame (memsets of the screen)"
 bash "$root/scripts/bench-window.sh" "$build"
+
+section "save codec (ratio to the platform serializer)"
+if command -v mono >/dev/null; then
+  bash "$root/scripts/bench-save.sh" "$build"
+else
+  echo "skipped: mono is not installed (scripts/install-deps.sh installs it)"
+fi

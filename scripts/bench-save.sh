@@ -19,6 +19,6 @@ read -r our_write our_read < <(BEAMCALLER_SAVE_FILE="$work/late.dat" "$build/bea
 bytes=$(stat -c %s "$work/late.dat")
 awk -v mw="$mono_write" -v mr="$mono_read" -v ow="$our_write" -v or="$our_read" -v b="$bytes" 'BEGIN {
   printf "late-game record: %d bytes\n", b
-  printf "write: ours %9.1f us   platform %9.1f us   ratio %6.1fx\n", ow, mw, mw / ow
-  printf "read:  ours %9.1f us   platform %9.1f us   ratio %6.1fx\n", or, mr, mr / or
+  printf "write: ours %9.1f us   platform %9.1f us   ratio %6.1fx   target >= 50x\n", ow, mw, mw / ow
+  printf "read:  ours %9.1f us   platform %9.1f us   ratio %6.1fx   target >= 25x\n", or, mr, mr / or
 }'

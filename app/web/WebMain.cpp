@@ -30,6 +30,7 @@ constexpr const char* kDataDir = "/data";
 std::unique_ptr<engine::WebCanvas> gCanvas;
 std::shared_ptr<engine::WebAudio> gAudio;
 std::string gState;
+bool gReplaced = false;  // an imported save is in place: the running game keeps nothing more
 }  // namespace
 
 extern "C" {
@@ -71,6 +72,11 @@ EMSCRIPTEN_KEEPALIVE int beamcaller_web_start(int tutorial) {
     return 0;
 }
 
+// The page is hidden or going away: the game keeps what it holds before the page syncs.
+EMSCRIPTEN_KEEPALIVE void beamcaller_web_background() {
+    if (!gReplaced) engine::Application::EnterBackground();
+}
+
 // The design events of this browser, one JSON line each; the page downloads them.
 EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_analytics() {
     static std::string path;
@@ -94,9 +100,14 @@ EMSCRIPTEN_KEEPALIVE const char* beamcaller_web_import(const std::uint8_t* bytes
     if (!result.empty()) return result.c_str();
     // Nothing of the running game may write after this.
     emscripten_pause_main_loop();
+    gReplaced = true;
+    // Counted newer than this browser's own files, or its backup would win at the next start.
+    data = SaveLoadManager::CountedNewest(data);
     std::string error;
-    if (!SaveLoadManager::fileWriter()(SaveLoadManager::FilePath(), data, error))
+    if (!SaveLoadManager::fileWriter()(SaveLoadManager::FilePath(), data, error)) {
         result = error.empty() ? "cannot write the save" : error;
+        gReplaced = false;
+    }
     return result.c_str();
 }
 

@@ -4,12 +4,19 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 bool quit = false;
+
+std::vector<std::pair<Application::BackgroundHandler, std::function<void()>>>& BackgroundHandlers() {
+    static std::vector<std::pair<Application::BackgroundHandler, std::function<void()>>> handlers;
+    return handlers;
+}
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -53,6 +60,23 @@ bool Application::quitRequested() {
 }
 void Application::ResetQuit() {
     quit = false;
+}
+
+void Application::EnterBackground() {
+    // A copy: a handler may remove itself.
+    auto handlers = BackgroundHandlers();
+    for (auto& [id, fn] : handlers)
+        if (fn) fn();
+}
+
+Application::BackgroundHandler Application::OnBackground(std::function<void()> fn) {
+    static BackgroundHandler next = 0;
+    BackgroundHandlers().emplace_back(++next, std::move(fn));
+    return next;
+}
+
+void Application::RemoveBackgroundHandler(BackgroundHandler id) {
+    std::erase_if(BackgroundHandlers(), [&](const auto& h) { return h.first == id; });
 }
 
 }  // namespace engine

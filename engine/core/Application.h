@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -20,6 +22,14 @@ public:
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();
+
+    // The game is leaving the player's sight (window hidden, minimised or out of focus, the
+    // app sent to the background, the page hidden): frames may stop and the process may be
+    // killed without warning, so what must be kept is kept now, before this returns.
+    static void EnterBackground();
+    using BackgroundHandler = std::size_t;
+    static BackgroundHandler OnBackground(std::function<void()> fn);
+    static void RemoveBackgroundHandler(BackgroundHandler id);
 };
 
 }  // namespace engine

@@ -38,7 +38,8 @@ int32_t HashSizeFor(int32_t count) {
 
 std::string Decoder::Path() const {
     std::string p;
-    for (const Step& s : path_) {
+    for (int i = 0; i < std::min(pathDepth_, kPathSteps); ++i) {
+        const Step& s = path_[i];
         if (s.name) {
             if (!p.empty()) p += '.';
             p += s.name;
@@ -69,6 +70,17 @@ const Object& Decoder::ClassObject(const Value& v, const TypeName& expected,
     if (verified_.size() <= o.meta) verified_.resize(doc_.metas.size(), nullptr);
     verified_[o.meta] = &expectedNormalized;
     return o;
+}
+
+bool Decoder::SameLayout(const Object& o, const ClassSpec& layout) {
+    if (o.meta < sameLayout_.size() && sameLayout_[o.meta] == &layout) return true;
+    const ClassMeta& m = doc_.MetaOf(o);
+    if (m.memberNames.size() != layout.members.size()) return false;
+    for (size_t i = 0; i < layout.members.size(); ++i)
+        if (m.memberNames[i] != layout.members[i].name) return false;
+    if (sameLayout_.size() <= o.meta) sameLayout_.resize(doc_.metas.size(), nullptr);
+    sameLayout_[o.meta] = &layout;
+    return true;
 }
 
 const Object& Decoder::ArrayObject(const Value& v) {

@@ -432,9 +432,11 @@ public:
         if (++depth_ > 64) Fail("records nest deeper than 64");
     }
     void Leave() { --depth_; }
-    void PushName(const char* name) { path_.push_back({name, -1}); }
-    void PushIndex(int64_t i) { path_.push_back({nullptr, i}); }
-    void Pop() { path_.pop_back(); }
+    // The path is only read for a message: steps beyond the first kPathSteps are counted,
+    // not kept.
+    void PushName(const char* name) { Push({name, -1}); }
+    void PushIndex(int64_t i) { Push({nullptr, i}); }
+    void Pop() { --pathDepth_; }
 
     [[noreturn]] void Fail(const std::string& what, const Object* at = nullptr) const {
         std::string msg = Path();
@@ -453,18 +455,27 @@ public:
     const Object& ClassObject(const Value& v, const TypeName& expected,
                               const std::string& expectedNormalized);
     const Object& ArrayObject(const Value& v);
+    // Whether the record's members are `layout`'s, in its order, so fields need no lookup.
+    bool SameLayout(const Object& o, const ClassSpec& layout);
 
 private:
     struct Step {
         const char* name;
         int64_t index;
     };
+    void Push(Step s) {
+        if (pathDepth_ < kPathSteps) path_[pathDepth_] = s;
+        ++pathDepth_;
+    }
+    static constexpr int kPathSteps = 128;
     const Document& doc_;
     std::vector<const std::string*> verified_;  // per metadata: the expected name it matched
+    std::vector<const ClassSpec*> sameLayout_;  // per metadata: the layout it was found to be
     size_t budget_;
     size_t limit_;
     int depth_ = 0;
-    std::vector<Step> path_;
+    int pathDepth_ = 0;
+    Step path_[kPathSteps];
 };
 
 // What one decoded member is counted as, whatever its type.
@@ -493,6 +504,20 @@ struct FieldReader {
         if (i < 0) d.Fail(std::string("class ") + Excerpt(meta.name) + " has no member " + name, &o);
         d.PushName(name);
         ReadMember(d, o.values[static_cast<size_t>(i)], field);
+        d.Pop();
+    }
+};
+
+// Fields of a record whose members are known to be the layout's, in order.
+template <class T>
+struct LayoutFieldReader {
+    Decoder& d;
+    const Object& o;
+    size_t next = 0;
+    template <class M>
+    void operator()(const char* name, M& field) {
+        d.PushName(name);
+        ReadMember(d, o.values[next++], field);
         d.Pop();
     }
 };
@@ -619,8 +644,13 @@ void ReadObject(Decoder& d, const Object& o, T& out) {
     const ClassMeta& meta = d.doc().MetaOf(o);
     constexpr Shape s = Traits<T>::shape;
     if constexpr (s == Shape::Class || s == Shape::Struct) {
-        FieldReader<T> r{d, o, meta};
-        Traits<T>::Members(r, out);
+        if (d.SameLayout(o, ClassSpecOf<T>())) {
+            LayoutFieldReader<T> r{d, o};
+            Traits<T>::Members(r, out);
+        } else {
+            FieldReader<T> r{d, o, meta};
+            Traits<T>::Members(r, out);
+        }
     } else if constexpr (s == Shape::Map) {
         using K = typename Traits<T>::Key;
         using V = typename Traits<T>::Mapped;
@@ -631,12 +661,23 @@ void ReadObject(Decoder& d, const Object& o, T& out) {
             const Object& pairs = d.ArrayObject(o.values[static_cast<size_t>(i)]);
             const ClassSpec& pairSpec = PairSpecOf<T>();
             static const std::string pairName = NormalizeTypeName(pairSpec.type.name);
+            // The items are there (a null run is one value), so this reserves no more than the input can
+            // fill.
+            const size_t items = std::min(static_cast<size_t>(pairs.length), pairs.values.size());
+            if constexpr (requires { out.Reserve(items); })
+                out.Reserve(items);
+            else if constexpr (requires { out.reserve(items); })
+                out.reserve(items);
             ForEachItem(pairs, pairs.length, [&](int32_t index, const Value& pv) {
                 d.PushIndex(index);
                 if (pv.IsNull()) d.Fail("key/value pair is null", &pairs);
                 const Object& po = d.ClassObject(pv, pairSpec.type, pairName);
-                const ClassMeta& pm = d.doc().MetaOf(po);
-                int ki = pm.Find("key", 0), vi = pm.Find("value", 1);
+                int ki = 0, vi = 1;
+                if (!d.SameLayout(po, pairSpec)) {
+                    const ClassMeta& pm = d.doc().MetaOf(po);
+                    ki = pm.Find("key", 0);
+                    vi = pm.Find("value", 1);
+                }
                 if (ki < 0 || vi < 0) d.Fail("key/value pair lacks key or value", &po);
                 K key{};
                 V value{};
@@ -646,7 +687,8 @@ void ReadObject(Decoder& d, const Object& o, T& out) {
                 d.PushName("value");
                 ReadMember(d, po.values[static_cast<size_t>(vi)], value);
                 d.Pop();
-                if (!out.try_emplace(key, std::move(value)).second) d.Fail("the same key appears twice", &po);
+                if (!out.try_emplace(std::move(key), std::move(value)).second)
+                    d.Fail("the same key appears twice", &po);
                 d.Pop();
             });
             d.Pop();

@@ -37,25 +37,34 @@ struct ClassMeta {
     int Find(std::string_view member, int hint) const;
 };
 
+// Plain data: the values live in the document's own stores, names in the decoded bytes.
 struct Object {
     enum class Kind : uint8_t { Class, String, PrimitiveArray, ValueArray };
     Kind kind = Kind::Class;
-    int32_t id = 0;
-    int64_t offset = 0;         // byte position of the record
-    uint32_t meta = 0;          // Class: index into the document's metadata
-    std::vector<Value> values;  // Class: one per member; ValueArray: items, null runs folded
-    int32_t length = 0;         // arrays: number of items; String: byte length
-    int32_t rank = 1;           // arrays
     PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
-    const uint8_t* raw = nullptr;                 // PrimitiveArray: little-endian items; String: UTF-8 bytes
-    BinaryType elementType = BinaryType::Object;  // arrays
-    std::string elementClass;                     // arrays of classes: element type name as written
+    BinaryType elementType = BinaryType::Object;    // arrays
+    int32_t id = 0;
+    uint32_t meta = 0;              // Class: index into the document's metadata
+    uint32_t store = 0;             // where the reader keeps the values while it reads
+    int32_t length = 0;             // arrays: number of items; String: byte length
+    int32_t rank = 1;               // arrays
+    int64_t offset = 0;             // byte position of the record
+    const uint8_t* raw = nullptr;   // PrimitiveArray: little-endian items; String: UTF-8 bytes
+    std::span<const Value> values;  // Class: one per member; ValueArray: items, null runs folded
+    std::string_view elementClass;  // arrays of classes: element type name as written
 };
 
 // A decoded stream: every object by id plus the class metadata. Strings and primitive
 // arrays point into the decoded bytes, which must outlive the document.
 class Document {
 public:
+    Document() = default;
+    Document(Document&&) = default;
+    Document& operator=(Document&&) = default;
+    // Objects view the document's stores: a copy would view the original's.
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
     int32_t rootId = 0;
     std::vector<Object> objects;
     std::vector<ClassMeta> metas;
@@ -75,6 +84,11 @@ public:
     size_t denseLimit = 0;
 
     std::unordered_map<int32_t, std::string> libraries;
+
+    // The values of every class record in one run (a record's members are known when it
+    // begins), and of each array apart (its items are not).
+    std::vector<Value> memberValues;
+    std::vector<std::vector<Value>> itemValues;
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;

@@ -13,6 +13,15 @@ namespace {
 bool ValidUtf8(const uint8_t* p, size_t n) {
     size_t i = 0;
     while (i < n) {
+        // Names and guids are ASCII: eight bytes at a time while they are.
+        if (n - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         uint8_t c = p[i];
         if (c < 0x80) {
             ++i;
@@ -63,6 +72,7 @@ public:
         // Every object takes at least five bytes, so these bounds come from bytes that are there.
         doc_.denseLimit = std::min<size_t>(n_ / 2 + 16, size_t{1} << 24);
         doc_.objects.reserve(n_ / 16);
+        doc_.memberValues.reserve(n_ / 8);
         for (;;) {
             if (!stack_.empty()) {
                 Step();
@@ -84,6 +94,13 @@ public:
         }
         if (!doc_.Find(doc_.rootId))
             Fail("root object " + std::to_string(doc_.rootId) + " is never defined", -1);
+        // The stores are complete: nothing moves any more.
+        for (Object& o : doc_.objects) {
+            if (o.kind == Object::Kind::Class)
+                o.values = {doc_.memberValues.data() + o.store, doc_.metas[o.meta].memberNames.size()};
+            else if (o.kind == Object::Kind::ValueArray)
+                o.values = doc_.itemValues[o.store];
+        }
         return std::move(doc_);
     }
 
@@ -130,10 +147,11 @@ private:
         pos_ += len;
         return {s, static_cast<int32_t>(len)};
     }
-    std::string LpStdString() {
+    std::string_view LpView() {
         auto [s, len] = LpString();
-        return std::string(reinterpret_cast<const char*>(s), static_cast<size_t>(len));
+        return {reinterpret_cast<const char*>(s), static_cast<size_t>(len)};
     }
+    std::string LpStdString() { return std::string(LpView()); }
 
     PrimitiveType PrimitiveCode(bool allowNull = false) {
         size_t at = pos_;
@@ -194,10 +212,10 @@ private:
         return id;
     }
 
-    uint32_t AddObject(Object&& o) {
+    uint32_t AddObject(const Object& o) {
         uint32_t i = static_cast<uint32_t>(doc_.objects.size());
         doc_.Index(o.id, i);
-        doc_.objects.push_back(std::move(o));
+        doc_.objects.push_back(o);
         return i;
     }
 
@@ -272,8 +290,10 @@ private:
         o.offset = at;
         o.meta = meta;
         int32_t total = static_cast<int32_t>(doc_.metas[meta].memberNames.size());
-        o.values.reserve(static_cast<size_t>(total));  // the member names were read, so this is bounded
-        uint32_t idx = AddObject(std::move(o));
+        // The member names were read, so this is bounded by the input.
+        o.store = static_cast<uint32_t>(doc_.memberValues.size());
+        doc_.memberValues.resize(doc_.memberValues.size() + static_cast<size_t>(total));
+        uint32_t idx = AddObject(o);
         Push(Frame{idx, 0, total, false}, at);
     }
 
@@ -284,7 +304,7 @@ private:
         stack_.push_back(f);
     }
 
-    void BeginValueArray(int32_t id, int64_t count, BinaryType elem, std::string elemClass, int32_t rank,
+    void BeginValueArray(int32_t id, int64_t count, BinaryType elem, std::string_view elemClass, int32_t rank,
                          int64_t at) {
         Object o;
         o.kind = Object::Kind::ValueArray;
@@ -293,14 +313,15 @@ private:
         o.length = static_cast<int32_t>(count);
         o.rank = rank;
         o.elementType = elem;
-        o.elementClass = std::move(elemClass);
+        o.elementClass = elemClass;
         // Every item takes a byte at least, so all arrays still open together reserve no more
         // slots than the bytes left can fill, however many items each declares.
         size_t left = n_ - pos_;
         size_t room = left > openReserve_ ? left - openReserve_ : 0;
         size_t take = count > 0 ? std::min(static_cast<size_t>(count), room) : 0;
-        o.values.reserve(take);
-        uint32_t idx = AddObject(std::move(o));
+        o.store = static_cast<uint32_t>(doc_.itemValues.size());
+        doc_.itemValues.emplace_back().reserve(take);
+        uint32_t idx = AddObject(o);
         if (count > 0) openReserve_ += take;
         Push(Frame{idx, 0, static_cast<int32_t>(count), true, take}, at);
     }
@@ -327,7 +348,7 @@ private:
         o.raw = p_ + pos_;
         o.elementType = BinaryType::Primitive;
         pos_ += bytes;
-        AddObject(std::move(o));
+        AddObject(o);
     }
 
     // Reads a record that stands for one value (a member, an item, or a top-level object).
@@ -368,7 +389,7 @@ private:
                     o.offset = at;
                     o.raw = s;
                     o.length = len;
-                    AddObject(std::move(o));
+                    AddObject(o);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -442,19 +463,19 @@ private:
                         Fail("invalid binary type code " + std::to_string(b) + " for array items",
                              static_cast<int64_t>(tat));
                     auto elem = static_cast<BinaryType>(b);
-                    std::string elemClass;
+                    std::string_view elemClass;
                     PrimitiveType prim = PrimitiveType::None;
                     if (elem == BinaryType::Primitive || elem == BinaryType::PrimitiveArray)
                         prim = PrimitiveCode();
-                    if (elem == BinaryType::SystemClass) elemClass = LpStdString();
+                    if (elem == BinaryType::SystemClass) elemClass = LpView();
                     if (elem == BinaryType::Class) {
-                        elemClass = LpStdString();
+                        elemClass = LpView();
                         I32();
                     }
                     if (elem == BinaryType::Primitive)
                         PrimitiveArray(id, product, prim, rank, at);
                     else
-                        BeginValueArray(id, product, elem, std::move(elemClass), rank, at);
+                        BeginValueArray(id, product, elem, elemClass, rank, at);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -469,31 +490,30 @@ private:
         Frame& f = stack_.back();
         uint32_t obj = f.object;
         if (!f.isArray) {
-            uint32_t metaIndex = doc_.objects[obj].meta;
+            const Object& o = doc_.objects[obj];
+            const uint32_t metaIndex = o.meta;
             int32_t i = f.next++;
             bool done = f.next == f.total;
+            const size_t slot = o.store + static_cast<size_t>(i);
             BinaryType bt = doc_.metas[metaIndex].memberTypes[i];
             Value v;
             if (bt == BinaryType::Primitive) {
                 PrimitiveType t = doc_.metas[metaIndex].memberPrimitives[i];
                 v = Value{Value::Kind::Primitive, t, 0, Primitive(t)};
                 if (done) stack_.pop_back();
-                doc_.objects[obj].values.push_back(v);
+                doc_.memberValues[slot] = v;
                 return;
             }
             if (done) stack_.pop_back();  // before a nested record pushes its own frame
             size_t at = pos_;
             auto rt = static_cast<RecordType>(U8());
-            // Reserve the slot first: a nested record appends to its own object meanwhile.
-            size_t slot = doc_.objects[obj].values.size();
-            doc_.objects[obj].values.emplace_back();
             if (!ReadValueRecord(rt, at, v, false)) {
                 const ClassMeta& m = doc_.metas[metaIndex];
                 Fail(std::string("unexpected ") + RecordName(rt) + " record for member " +
                          Excerpt(m.memberNames[i]) + " of " + Excerpt(m.name),
                      static_cast<int64_t>(at));
             }
-            doc_.objects[obj].values[slot] = v;
+            doc_.memberValues[slot] = v;  // by index: a nested record may have grown the store
             return;
         }
         size_t at = pos_;
@@ -507,21 +527,24 @@ private:
                      static_cast<int64_t>(at));
             f.next += run;
             FillReserved(f);
+            const uint32_t store = doc_.objects[obj].store;
+            doc_.itemValues[store].push_back(Value{Value::Kind::NullRun, PrimitiveType::None, run, 0});
             if (f.next == f.total) PopArray();
-            doc_.objects[obj].values.push_back(Value{Value::Kind::NullRun, PrimitiveType::None, run, 0});
             return;
         }
         ++f.next;
         FillReserved(f);
+        const uint32_t store = doc_.objects[obj].store;
+        // The slot first, so items stay in order; filled by index once a nested record is read.
+        const size_t slot = doc_.itemValues[store].size();
+        doc_.itemValues[store].emplace_back();
         if (f.next == f.total) PopArray();
-        size_t slot = doc_.objects[obj].values.size();
-        doc_.objects[obj].values.emplace_back();
         Value v;
         if (!ReadValueRecord(rt, at, v, false))
             Fail(std::string("unexpected ") + RecordName(rt) + " record in array " +
                      std::to_string(doc_.objects[obj].id),
                  static_cast<int64_t>(at));
-        doc_.objects[obj].values[slot] = v;
+        doc_.itemValues[store][slot] = v;
     }
 
     void FillReserved(Frame& f) {
@@ -530,7 +553,12 @@ private:
         --openReserve_;
     }
     void PopArray() {
-        openReserve_ -= stack_.back().reserved;
+        const Frame& f = stack_.back();
+        openReserve_ -= f.reserved;
+        // Runs of nulls fill many items with one value: what they reserved is handed back,
+        // or a stream of such arrays would hold far more than it is.
+        std::vector<Value>& items = doc_.itemValues[doc_.objects[f.object].store];
+        if (items.capacity() > 2 * items.size() + 64) items.shrink_to_fit();
         stack_.pop_back();
     }
 

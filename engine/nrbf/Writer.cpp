@@ -1,22 +1,134 @@
 #include "engine/nrbf/Writer.h"
 
+#include <stdexcept>
+
 namespace engine::nrbf {
 
+namespace {
+
+// The size of the last stream written on this thread: the next one is mostly the same record.
+thread_local size_t lastStreamSize = 4096;
+
+// Every input bit reaches the low bits the tables index by.
+uint64_t Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+uint64_t HashOf(std::string_view s) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = Mix(h ^ w);
+    }
+    uint64_t tail = 0;
+    if (i < s.size()) std::memcpy(&tail, s.data() + i, s.size() - i);
+    return Mix(h ^ tail);
+}
+
+uint64_t HashOf(const void* a, const void* b) {
+    return Mix(reinterpret_cast<uintptr_t>(a) ^ Mix(reinterpret_cast<uintptr_t>(b)));
+}
+
+template <class Slot, class Rehash>
+void GrowIfFull(std::vector<Slot>& slots, size_t used, Rehash rehash) {
+    if (slots.empty()) {
+        slots.resize(256);
+    } else if ((used + 1) * 2 > slots.size()) {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(old.size() * 2, Slot{});
+        for (const Slot& s : old)
+            if (s.id != 0) rehash(s);
+    }
+}
+
+}  // namespace
+
+int32_t Writer::IdentityTable::Find(const void* object, const void* body, size_t& slot) const {
+    if (slots.empty()) return 0;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = HashOf(object, body) & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots[i];
+        if (s.id == 0 || (s.object == object && s.body == body)) {
+            slot = i;
+            return s.id;
+        }
+    }
+}
+
+void Writer::IdentityTable::Insert(size_t slot, const void* object, const void* body, int32_t id) {
+    if (slots.empty() || (used + 1) * 2 > slots.size()) {
+        GrowIfFull(slots, used, [&](const Slot& s) {
+            size_t at;
+            Find(s.object, s.body, at);
+            slots[at] = s;
+        });
+        Find(object, body, slot);
+    }
+    slots[slot] = Slot{object, body, id};
+    ++used;
+}
+
+int32_t Writer::StringTable::Find(std::string_view text, uint64_t hash, size_t& slot) const {
+    if (slots.empty()) return 0;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots[i];
+        if (s.id == 0 || (s.hash == hash && s.text == text)) {
+            slot = i;
+            return s.id;
+        }
+    }
+}
+
+void Writer::StringTable::Insert(size_t slot, std::string_view text, uint64_t hash, int32_t id) {
+    if (slots.empty() || (used + 1) * 2 > slots.size()) {
+        GrowIfFull(slots, used, [&](const Slot& s) {
+            size_t at;
+            Find(s.text, s.hash, at);
+            slots[at] = s;
+        });
+        Find(text, hash, slot);
+    }
+    slots[slot] = Slot{hash, text, id};
+    ++used;
+}
+
+Writer::Writer() {
+    out_.resize(lastStreamSize + lastStreamSize / 8);
+    queue_.reserve(256);
+}
+
+int32_t Writer::LibraryId(const std::string& library) const {
+    for (const auto& [name, id] : libraries_)
+        if (name == library) return id;
+    throw std::logic_error("library " + library + " is written before it is declared");
+}
+
 std::vector<uint8_t> Writer::WriteGraph(const void* root, BodyFn body) {
-    out_.push_back(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
+    Byte(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
     Put<int32_t>(1);   // root id: the root is the first object met
     Put<int32_t>(-1);  // header id
     Put<int32_t>(1);
     Put<int32_t>(0);
     int32_t id = NextId();
-    objects_.emplace(std::make_pair(root, body), id);
+    size_t slot = 0;
+    objects_.Find(root, reinterpret_cast<const void*>(body), slot);
+    objects_.Insert(slot, root, reinterpret_cast<const void*>(body), id);
     lastId_ = id;
     queue_.push_back(Pending{root, body, id});
     for (size_t i = 0; i < queue_.size(); ++i) {
         Pending p = queue_[i];
         p.body(*this, p.object, p.id);
     }
-    out_.push_back(static_cast<uint8_t>(RecordType::MessageEnd));
+    Byte(static_cast<uint8_t>(RecordType::MessageEnd));
+    out_.resize(size_);
+    lastStreamSize = size_;
     return std::move(out_);
 }
 
@@ -29,18 +141,20 @@ int32_t Writer::Seen(int32_t id) {
 void Writer::PutString(std::string_view s) {
     uint32_t n = static_cast<uint32_t>(s.size());
     while (n >= 0x80) {
-        out_.push_back(static_cast<uint8_t>(n | 0x80));
+        Byte(static_cast<uint8_t>(n | 0x80));
         n >>= 7;
     }
-    out_.push_back(static_cast<uint8_t>(n));
-    out_.insert(out_.end(), s.begin(), s.end());
+    Byte(static_cast<uint8_t>(n));
+    if (!s.empty()) std::memcpy(Grow(s.size()), s.data(), s.size());
 }
 
 void Writer::EnsureLibrary(const TypeName& t) {
-    if (t.IsSystem() || libraries_.count(t.library)) return;
+    if (t.IsSystem()) return;
+    for (const auto& known : libraries_)
+        if (known.first == t.library) return;
     int32_t id = NextId();
-    libraries_.emplace(t.library, id);
-    out_.push_back(static_cast<uint8_t>(RecordType::BinaryLibrary));
+    libraries_.emplace_back(t.library, id);
+    Byte(static_cast<uint8_t>(RecordType::BinaryLibrary));
     Put(id);
     PutString(t.library);
 }
@@ -49,14 +163,14 @@ void Writer::WriteMemberInfo(const MemberSpec& m) {
     switch (m.type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
-            out_.push_back(static_cast<uint8_t>(m.primitive));
+            Byte(static_cast<uint8_t>(m.primitive));
             break;
         case BinaryType::SystemClass:
             PutString(m.cls.name);
             break;
         case BinaryType::Class:
             PutString(m.cls.name);
-            Put(libraries_.at(m.cls.library));
+            Put(LibraryId(m.cls.library));
             break;
         default:
             break;
@@ -64,27 +178,28 @@ void Writer::WriteMemberInfo(const MemberSpec& m) {
 }
 
 void Writer::BeginClass(int32_t id, const ClassSpec& layout) {
-    auto known = metas_.find(&layout);
-    if (known != metas_.end()) {
-        out_.push_back(static_cast<uint8_t>(RecordType::ClassWithId));
+    size_t slot = 0;
+    if (int32_t known = metas_.Find(&layout, nullptr, slot)) {
+        Byte(static_cast<uint8_t>(RecordType::ClassWithId));
         Put(id);
-        Put(known->second);
+        Put(known);
         return;
     }
     EnsureLibrary(layout.type);
     for (const MemberSpec& m : layout.members)
         if (m.type == BinaryType::Class) EnsureLibrary(m.cls);
-    metas_.emplace(&layout, id);
+    metas_.Find(&layout, nullptr, slot);
+    metas_.Insert(slot, &layout, nullptr, id);
     bool system = layout.type.IsSystem();
-    out_.push_back(static_cast<uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
-                                               : RecordType::ClassWithMembersAndTypes));
+    Byte(static_cast<uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
+                                     : RecordType::ClassWithMembersAndTypes));
     Put(id);
     PutString(layout.type.name);
     Put(static_cast<int32_t>(layout.members.size()));
     for (const MemberSpec& m : layout.members) PutString(m.name);
-    for (const MemberSpec& m : layout.members) out_.push_back(static_cast<uint8_t>(m.type));
+    for (const MemberSpec& m : layout.members) Byte(static_cast<uint8_t>(m.type));
     for (const MemberSpec& m : layout.members) WriteMemberInfo(m);
-    if (!system) Put(libraries_.at(layout.type.library));
+    if (!system) Put(LibraryId(layout.type.library));
 }
 
 void Writer::Nulls(int32_t count) {
@@ -92,47 +207,48 @@ void Writer::Nulls(int32_t count) {
     if (count == 1) {
         Null();
     } else if (count < 256) {
-        out_.push_back(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
-        out_.push_back(static_cast<uint8_t>(count));
+        Byte(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
+        Byte(static_cast<uint8_t>(count));
     } else {
-        out_.push_back(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
+        Byte(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
         Put(count);
     }
 }
 
 void Writer::String(std::string_view s) {
-    auto it = strings_.find(s);
-    if (it != strings_.end()) {
-        out_.push_back(static_cast<uint8_t>(RecordType::MemberReference));
-        Put(Seen(it->second));
+    const uint64_t hash = HashOf(s);
+    size_t slot = 0;
+    if (int32_t known = strings_.Find(s, hash, slot)) {
+        Byte(static_cast<uint8_t>(RecordType::MemberReference));
+        Put(Seen(known));
         return;
     }
     int32_t id = NextId();
     lastId_ = id;
-    strings_.emplace(s, id);
-    out_.push_back(static_cast<uint8_t>(RecordType::BinaryObjectString));
+    strings_.Insert(slot, s, hash, id);
+    Byte(static_cast<uint8_t>(RecordType::BinaryObjectString));
     Put(id);
     PutString(s);
 }
 
 void Writer::Reference(const void* identity, BodyFn body) {
-    auto key = std::make_pair(identity, body);
-    auto it = objects_.find(key);
-    int32_t id;
-    if (it != objects_.end()) {
-        id = Seen(it->second);
+    const void* bodyKey = reinterpret_cast<const void*>(body);
+    size_t slot = 0;
+    int32_t id = objects_.Find(identity, bodyKey, slot);
+    if (id != 0) {
+        id = Seen(id);
     } else {
         id = NextId();
         lastId_ = id;
-        objects_.emplace(key, id);
+        objects_.Insert(slot, identity, bodyKey, id);
         queue_.push_back(Pending{identity, body, id});
     }
-    out_.push_back(static_cast<uint8_t>(RecordType::MemberReference));
+    Byte(static_cast<uint8_t>(RecordType::MemberReference));
     Put(id);
 }
 
 void Writer::ArrayHeader(RecordType rt, int32_t id, int32_t length) {
-    out_.push_back(static_cast<uint8_t>(rt));
+    Byte(static_cast<uint8_t>(rt));
     Put(id);
     Put(length);
 }
@@ -140,23 +256,25 @@ void Writer::ArrayHeader(RecordType rt, int32_t id, int32_t length) {
 void Writer::ArraySinglePrimitive(int32_t id, PrimitiveType type, const void* items, int32_t count,
                                   int32_t capacity) {
     ArrayHeader(RecordType::ArraySinglePrimitive, id, capacity);
-    out_.push_back(static_cast<uint8_t>(type));
+    Byte(static_cast<uint8_t>(type));
     size_t size = static_cast<size_t>(PrimitiveSize(type));
-    const auto* p = static_cast<const uint8_t*>(items);
-    out_.insert(out_.end(), p, p + size * static_cast<size_t>(count));
-    out_.resize(out_.size() + size * static_cast<size_t>(capacity - count), 0);
+    const size_t filled = size * static_cast<size_t>(count);
+    const size_t spare = size * static_cast<size_t>(capacity - count);
+    uint8_t* at = Grow(filled + spare);
+    if (filled) std::memcpy(at, items, filled);
+    std::memset(at + filled, 0, spare);
 }
 
 void Writer::BeginBinaryArray(int32_t id, int32_t length, BinaryType itemType, const TypeName& itemClass) {
     if (itemType == BinaryType::Class) EnsureLibrary(itemClass);
-    out_.push_back(static_cast<uint8_t>(RecordType::BinaryArray));
+    Byte(static_cast<uint8_t>(RecordType::BinaryArray));
     Put(id);
-    out_.push_back(static_cast<uint8_t>(BinaryArrayType::Single));
+    Byte(static_cast<uint8_t>(BinaryArrayType::Single));
     Put<int32_t>(1);
     Put(length);
-    out_.push_back(static_cast<uint8_t>(itemType));
+    Byte(static_cast<uint8_t>(itemType));
     PutString(itemClass.name);
-    if (itemType == BinaryType::Class) Put(libraries_.at(itemClass.library));
+    if (itemType == BinaryType::Class) Put(LibraryId(itemClass.library));
 }
 
 }  // namespace engine::nrbf

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -39,7 +40,7 @@ public:
     // Writes the record of a scheduled object; `object` is what was passed to Reference.
     using BodyFn = void (*)(Writer&, const void* object, int32_t id);
 
-    Writer() { out_.reserve(4096); }
+    Writer();
 
     // Header, the whole graph of `root`, MessageEnd.
     std::vector<uint8_t> WriteGraph(const void* root, BodyFn body);
@@ -52,13 +53,13 @@ public:
 
     // Member values, in the order of the layout.
     void Int32(int32_t v) { Put(v); }
-    void Boolean(bool v) { out_.push_back(v ? 1 : 0); }
+    void Boolean(bool v) { Byte(v ? 1 : 0); }
     void Double(double v) { Put(v); }
     template <class T>
     void Primitive(T v) {
         Put(v);
     }
-    void Null() { out_.push_back(static_cast<uint8_t>(RecordType::ObjectNull)); }
+    void Null() { Byte(static_cast<uint8_t>(RecordType::ObjectNull)); }
     // `count` nulls in an array, in the shortest form.
     void Nulls(int32_t count);
     // A string: the first time inline, later as a reference to that first record.
@@ -69,8 +70,8 @@ public:
     // A primitive where the member is typed as object.
     template <class T>
     void BoxedPrimitive(PrimitiveType type, T v) {
-        out_.push_back(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
-        out_.push_back(static_cast<uint8_t>(type));
+        Byte(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
+        Byte(static_cast<uint8_t>(type));
         Put(v);
     }
 
@@ -86,7 +87,7 @@ public:
     // One-dimensional array of a class (its items are Reference, Null or inline records).
     void BeginBinaryArray(int32_t id, int32_t length, BinaryType itemType, const TypeName& itemClass);
 
-    size_t size() const { return out_.size(); }
+    size_t size() const { return size_; }
 
 private:
     struct Pending {
@@ -94,20 +95,44 @@ private:
         BodyFn body;
         int32_t id;
     };
-    struct IdentityHash {
-        size_t operator()(const std::pair<const void*, BodyFn>& k) const {
-            return std::hash<const void*>()(k.first) * 31 +
-                   std::hash<const void*>()(reinterpret_cast<const void*>(k.second));
-        }
+
+    // Open-addressed tables that never allocate per entry: every member and item asks one.
+    struct IdentityTable {
+        struct Slot {
+            const void* object = nullptr;
+            const void* body = nullptr;
+            int32_t id = 0;  // 0: empty
+        };
+        std::vector<Slot> slots;
+        size_t used = 0;
+        // The id under (object, body), or 0 with `slot` where it would go.
+        int32_t Find(const void* object, const void* body, size_t& slot) const;
+        void Insert(size_t slot, const void* object, const void* body, int32_t id);
+    };
+    struct StringTable {
+        struct Slot {
+            uint64_t hash = 0;
+            std::string_view text;
+            int32_t id = 0;  // 0: empty
+        };
+        std::vector<Slot> slots;
+        size_t used = 0;
+        int32_t Find(std::string_view s, uint64_t hash, size_t& slot) const;
+        void Insert(size_t slot, std::string_view s, uint64_t hash, int32_t id);
     };
 
+    uint8_t* Grow(size_t n) {
+        if (out_.size() - size_ < n) out_.resize(std::max(out_.size() * 2, size_ + n));
+        uint8_t* p = out_.data() + size_;
+        size_ += n;
+        return p;
+    }
+    void Byte(uint8_t b) { *Grow(1) = b; }
     template <class T>
     void Put(T v) {
-        size_t at = out_.size();
-        out_.resize(at + sizeof(T));
-        std::memcpy(out_.data() + at, &v, sizeof(T));
+        std::memcpy(Grow(sizeof(T)), &v, sizeof(T));
     }
-    void Put(bool v) { out_.push_back(v ? 1 : 0); }
+    void Put(bool v) { Byte(v ? 1 : 0); }
     void PutString(std::string_view s);
     void ArrayHeader(RecordType rt, int32_t id, int32_t length);
     int32_t NextId() { return nextId_++; }
@@ -117,14 +142,17 @@ private:
     void EnsureLibrary(const TypeName& t);
     void WriteMemberInfo(const MemberSpec& m);
 
-    std::vector<uint8_t> out_;
+    int32_t LibraryId(const std::string& library) const;
+
+    std::vector<uint8_t> out_;  // its size is the room; size_ bytes are written
+    size_t size_ = 0;
     int32_t nextId_ = 1;
     int32_t lastId_ = 0;
     std::vector<Pending> queue_;
-    std::unordered_map<std::pair<const void*, BodyFn>, int32_t, IdentityHash> objects_;
-    std::unordered_map<std::string_view, int32_t> strings_;
-    std::unordered_map<const ClassSpec*, int32_t> metas_;
-    std::unordered_map<std::string, int32_t> libraries_;
+    IdentityTable objects_;
+    IdentityTable metas_;  // layout -> id of the record that carried its metadata
+    StringTable strings_;
+    std::vector<std::pair<std::string_view, int32_t>> libraries_;
 };
 
 }  // namespace engine::nrbf

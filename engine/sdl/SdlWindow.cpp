@@ -147,7 +147,13 @@ bool SdlWindow::PumpEvents() {
             case SDL_RENDER_DEVICE_RESET:
                 fullUpload_ = true;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::EnterBackground();
+                break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Application::EnterBackground();
                 // The release may never come once the window is gone from under the pointer.
                 if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                      e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&

@@ -2,8 +2,8 @@
 // The save manager's end-of-frame write. A separate component because one execution order
 // cannot serve both ends: the manager must be created early (every manager reads the
 // record at its own creation), while the write must follow every other LateUpdate so the
-// changes of a whole frame go out in one write. The frame only serializes; the manager's
-// writer thread does the disk part.
+// changes of a whole frame go out in one write. The frame at most serializes (and not every
+// frame: see SaveLoadManager::WriteIfDirty); the manager's writer thread does the disk part.
 #include <limits>
 
 #include "engine/core/Component.h"

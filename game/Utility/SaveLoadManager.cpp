@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 
@@ -57,6 +58,18 @@ SaveLoadManager::FileWriter& SaveLoadManager::fileWriter() {
     return writer;
 }
 
+SaveLoadManager::Clock& SaveLoadManager::wallClock() {
+    static Clock clock = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    return clock;
+}
+
+SaveLoadManager::Counts& SaveLoadManager::counts() {
+    static Counts counts;
+    return counts;
+}
+
 SaveLoadManager::SaveLoadManager(PlayerData templateRecord) : playerData(std::move(templateRecord)) {}
 
 // A manager destroyed without OnDestroy (its scene torn down at process exit) still finishes
@@ -95,15 +108,21 @@ void SaveLoadManager::Awake() {
                 error = "no file writer";
                 return false;
             }
+            ++counts().durableWrites;
             return write(path, bytes, error);
         });
+    // Frames may never come again once the game is out of sight.
+    background_ = engine::Application::OnBackground([this] {
+        nextTry_ = 0;
+        Flush();
+    });
 }
 
 void SaveLoadManager::OnDestroy() {
     if (instance_ != this) return;
-    nextTry_ = 0;    // the last chance, even while saving fails
-    WriteIfDirty();  // a change marked after the last end-of-frame step
-    Flush();         // on disk before the scene, or the process, goes
+    engine::Application::RemoveBackgroundHandler(background_);
+    nextTry_ = 0;  // the last chance, even while saving fails
+    Flush();       // on disk before the scene, or the process, goes
     writer_.reset();
     lock_.reset();
     instance_ = nullptr;
@@ -145,7 +164,7 @@ void SaveLoadManager::Tell(std::string text, NoticeKind kind) {
 
 void SaveLoadManager::Failed(const std::string& error) {
     failing_ = true;
-    dirty = true;  // the next try carries every change since
+    unwritten_ = true;  // the next try carries every change since
     nextTry_ = engine::Time::unscaledTimeAsDouble() + retrySeconds;
     lastSaveFailure_ = PlayerCause(error);
     Tell("Progress not saved: " + lastSaveFailure_, NoticeKind::failure);
@@ -203,9 +222,22 @@ std::optional<std::vector<std::uint8_t>> SaveLoadManager::EncodeFile(const Playe
     }
 }
 
+std::vector<std::uint8_t> SaveLoadManager::CountedNewest(std::span<const std::uint8_t> file) {
+    const DurableFile here(FilePath());
+    std::uint64_t newest = 0;
+    for (const std::filesystem::path& path : {here.Path(), here.BackupPath()}) {
+        std::string error;
+        if (auto bytes = DurableFile::ReadAll(path, error)) {
+            SaveTrailer::Opened opened = SaveTrailer::Open(*bytes);
+            if (opened.error.empty() && opened.generation) newest = std::max(newest, *opened.generation);
+        }
+    }
+    return SaveTrailer::Seal(SaveTrailer::Open(file).body, newest + 1);
+}
+
 void SaveLoadManager::LoadGame() {
     if (folderInUse_) return;
-    Flush();  // a write still on its way would be read as the old file
+    WaitForWriter();  // a write still on its way would be read as the old file
     DurableFile file(FilePath());
     PlayerData fromFile, fromBackup;
     auto result = file.Load([&](const std::vector<std::uint8_t>& bytes, DurableFile::Source which) {
@@ -313,11 +345,13 @@ std::optional<std::vector<std::uint8_t>> SaveLoadManager::Serialize() {
         return std::nullopt;
     }
     ++generation_;
+    ++counts().serializations;
     return bytes;
 }
 
 std::uint64_t SaveLoadManager::Submit() {
     if (folderInUse_) return 0;
+    lastSubmit_ = wallClock()();
     std::optional<std::vector<std::uint8_t>> bytes = Serialize();
     if (!bytes) {
         Failed("the record could not be serialized");
@@ -326,6 +360,7 @@ std::uint64_t SaveLoadManager::Submit() {
     if (writer_) return writer_->Submit(std::move(*bytes));
     // A manager that is not the live one (or has stopped) writes on the spot.
     std::string error;
+    ++counts().durableWrites;
     if (DurableFile(FilePath()).Write(*bytes, error)) {
         Succeeded();
         return 1;
@@ -352,7 +387,7 @@ void SaveLoadManager::LogWriteFailures() {
 }
 
 bool SaveLoadManager::SaveGame() {
-    dirty = false;
+    dirty = unwritten_ = false;
     const std::uint64_t number = Submit();
     if (number == 0) return false;
     if (!writer_) return true;
@@ -366,15 +401,35 @@ bool SaveLoadManager::SaveGame() {
 
 void SaveLoadManager::WriteIfDirty() {
     LogWriteFailures();
-    if (!dirty) return;
-    // While saving fails the record stays marked and is tried again now and then, not on
-    // every frame.
-    if (failing_ && engine::Time::unscaledTimeAsDouble() < nextTry_) return;
-    dirty = false;
+    if (dirty) {
+        dirty = false;
+        unwritten_ = true;
+        ++counts().markedFrames;
+    }
+    if (!unwritten_ || folderInUse_ || RetryLater()) return;
+    // Serialized only when the bytes can go out at once: a record made while a write runs
+    // would be stale by the time the disk takes it.
+    if (writer_ && writer_->Busy()) return;
+    if (lastSubmit_ && wallClock()() - *lastSubmit_ < writeInterval) return;
+    SubmitUnwritten();
+}
+
+bool SaveLoadManager::RetryLater() const {
+    // While saving fails the record is tried again now and then, not on every frame.
+    return failing_ && engine::Time::unscaledTimeAsDouble() < nextTry_;
+}
+
+void SaveLoadManager::SubmitUnwritten() {
+    dirty = unwritten_ = false;
     Submit();
 }
 
 void SaveLoadManager::Flush() {
+    if (HasUnwrittenChanges() && !folderInUse_ && !RetryLater()) SubmitUnwritten();
+    WaitForWriter();
+}
+
+void SaveLoadManager::WaitForWriter() {
     if (!writer_) return;
     writer_->Flush();
     LogWriteFailures();
@@ -382,7 +437,7 @@ void SaveLoadManager::Flush() {
 
 void SaveLoadManager::ResetPlayerData() {
     if (folderInUse_) return;
-    Flush();  // else a write still on its way would bring the file back
+    WaitForWriter();  // else a write still on its way would bring the file back
     DurableFile file(FilePath());
     if (!file.Exists() && !file.BackupExists()) return;
     std::string error;

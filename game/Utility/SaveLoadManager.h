@@ -1,17 +1,21 @@
 #pragma once
 // Owns the live save record: loads it at creation (or builds a new one from the design
-// data), and writes it whole at the end of every frame in which something marked it dirty.
+// data), and writes it whole once something marked it dirty: at most once a frame and at
+// most once a second of real time, so a crash loses at most that second. A flash disk and a
+// battery pay for every write, and the record changes on most frames.
 //
-// The frame only turns the record into bytes; a writer thread of the manager's own puts the
-// newest bytes on disk (see SaveWriter), so a slow disk never holds up a frame. Whatever is
-// waiting is written before the manager goes (scene reset, quitting), and before anything
-// that reads or removes the file.
+// The end of a frame only turns the record into bytes when the writer thread of the
+// manager's own is idle and the second since the last write is over; the thread puts the
+// bytes on disk (see SaveWriter), so a slow disk never holds up a frame. Whatever is not yet
+// written is written when the game goes to the background, before the manager goes (scene
+// reset, quitting), and before anything that reads or removes the file.
 //
 // The file is replaced durably (see DurableFile): a crash mid-write keeps the last good
 // record, the previous good file is kept as a backup, and a file that does not decode is
 // moved aside under a time stamp and never overwritten. Each file ends in a check and a
 // generation (see SaveTrailer) that the platform's reader skips: a damaged file that still
 // decodes is refused, and of file and backup the newer is loaded.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "game/Utility/DataFolderLock.h"
 #include "game/Utility/DurableFile.h"
@@ -55,6 +60,21 @@ public:
         std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string& error)>;
     static FileWriter& fileWriter();
 
+    // Seconds of real time, for the write cadence; a steady clock unless replaced.
+    using Clock = std::function<double()>;
+    static Clock& wallClock();
+    static constexpr double writeInterval = 1.0;
+
+    // What the program paid for saving since it started: frames that ended with the record
+    // marked (each one a write, were every marked frame written), records turned into bytes,
+    // and durable writes begun (whether they worked or not).
+    struct Counts {
+        std::atomic<std::uint64_t> markedFrames{0};
+        std::atomic<std::uint64_t> serializations{0};
+        std::atomic<std::uint64_t> durableWrites{0};
+    };
+    static Counts& counts();
+
     // `templateRecord` supplies every field that the first-start steps do not replace.
     explicit SaveLoadManager(PlayerData templateRecord = PlayerData{});
     ~SaveLoadManager() override;
@@ -78,11 +98,18 @@ public:
     // The live record stays as it is.
     void ResetPlayerData();
 
-    // The end-of-frame step: hands the record to the writer thread if anything marked it
-    // dirty, and logs the writes that failed since. Does not wait for the disk.
+    // The end-of-frame step: takes the frame's marks (IsDirty is false after it) and hands
+    // the record to the writer thread when there are changes not yet written, the writer is
+    // idle and the last write began at least `writeInterval` ago; logs the writes that failed
+    // since. Does not wait for the disk.
     void WriteIfDirty();
-    // Waits until every write handed over so far has finished, and logs those that failed.
+    // Hands over whatever is not yet written and waits until every write has finished; logs
+    // those that failed.
     void Flush();
+    // Waits for what the writer holds, without handing over anything new.
+    void WaitForWriter();
+    // Changes that are marked but not yet handed to the writer.
+    bool HasUnwrittenChanges() const { return dirty || unwritten_; }
 
     // Another game holds the data folder: this one neither reads nor writes it, and the
     // program is expected to say so and stop.
@@ -115,6 +142,11 @@ public:
     static std::optional<std::vector<std::uint8_t>> EncodeFile(const PlayerData& record,
                                                                std::uint64_t generation, std::string& error);
 
+    // A save from elsewhere (a file that decodes), resealed to count newer than the files in
+    // the data folder: put in place, it is the one the next start loads, whatever the number
+    // of writes behind it.
+    static std::vector<std::uint8_t> CountedNewest(std::span<const std::uint8_t> file);
+
     using AssetLookup = UnknownEntries::AssetLookup;
     // Removes every entry that names an asset `lookup` does not know (or one of another
     // kind). Returns one line per entry removed. The registry is used when `lookup` is empty.
@@ -133,6 +165,9 @@ private:
     // Hands the record to the writer and returns the snapshot's number (without a writer it
     // writes at once and returns 1); 0, logged, on failure.
     std::uint64_t Submit();
+    // Hands over what is not yet written, whatever the cadence.
+    void SubmitUnwritten();
+    bool RetryLater() const;
     void LogWriteFailures();
     static AssetLookup RegistryLookup();
     void Failed(const std::string& error);
@@ -142,7 +177,10 @@ private:
     static inline SaveLoadManager* instance_ = nullptr;
 
     PlayerData playerData;
-    bool dirty = false;
+    bool dirty = false;                 // marked since the last end-of-frame step
+    bool unwritten_ = false;            // changes since the last record handed to the writer
+    std::optional<double> lastSubmit_;  // wall time the last record was handed over
+    engine::Application::BackgroundHandler background_ = 0;
     // What the loaded record named that this design data does not; written back on every save.
     UnknownEntries unknown_;
     // Only the live manager has one. The file it writes is fixed when it starts.

@@ -58,6 +58,11 @@ std::vector<SaveWriter::Failure> SaveWriter::TakeFailures() {
     return std::exchange(failures_, {});
 }
 
+bool SaveWriter::Busy() const {
+    std::lock_guard lock(mutex_);
+    return done_ < submitted_;
+}
+
 std::uint64_t SaveWriter::Committed() const {
     std::lock_guard lock(mutex_);
     return committed_;

@@ -37,6 +37,8 @@ public:
     void Flush();
     // The failures since the last call, oldest first; the writer itself logs nothing.
     std::vector<Failure> TakeFailures();
+    // A snapshot is being written or waits to be.
+    bool Busy() const;
     // The newest snapshot that reached the disk, 0 when none did.
     std::uint64_t Committed() const;
 

@@ -29,10 +29,14 @@ protected:
         engine::Scene::Reset();
         RemoveSaveFiles();
         realWriter = SaveLoadManager::fileWriter();
+        realClock = SaveLoadManager::wallClock();
+        // Frames come as fast as they go: the save's real time follows them, as for a player.
+        SaveLoadManager::wallClock() = [] { return engine::Time::unscaledTimeAsDouble(); };
     }
     void TearDown() override {
         engine::Scene::Reset();
         SaveLoadManager::fileWriter() = realWriter;
+        SaveLoadManager::wallClock() = realClock;
         RemoveSaveFiles();
     }
     static int Count(const std::vector<ToastMessageUI::ToasMessageData>& history, const std::string& text,
@@ -41,6 +45,7 @@ protected:
             std::count(history.begin(), history.end(), ToastMessageUI::ToasMessageData{text, type}));
     }
     SaveLoadManager::FileWriter realWriter;
+    SaveLoadManager::Clock realClock;
 };
 
 TEST_F(SaveNoticesTest, AFailingSaveIsToldAgainAtEveryTryAndWordComesWhenItWorksAgain) {

@@ -22,6 +22,7 @@
 #include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "game/Utility/SaveTrailer.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +101,10 @@ class SaveLoadManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         realFileWriter = SaveLoadManager::fileWriter();
+        realClock = SaveLoadManager::wallClock();
+        // Ten seconds pass between any two readings: the once-a-second cadence never holds a
+        // write back here, unless a test holds the clock itself.
+        SaveLoadManager::wallClock() = [t = 0.0]() mutable { return t += 10; };
         // A folder of its own: test cases run as parallel processes.
         if (const char* dir = std::getenv("BEAMCALLER_DATA_DIR")) previousDataDir = dir;
         dataDir = fs::temp_directory_path() / ("save-manager-" + std::to_string(::getpid()));
@@ -142,6 +147,7 @@ protected:
     void TearDown() override {
         engine::Scene::Reset();
         SaveLoadManager::fileWriter() = realFileWriter;
+        SaveLoadManager::wallClock() = realClock;
         GameDesign::SetConfig(nullptr);
         fs::remove_all(dataDir);
         if (previousDataDir)
@@ -188,6 +194,7 @@ protected:
     fs::path dataDir;
     std::optional<std::string> previousDataDir;
     SaveLoadManager::FileWriter realFileWriter;
+    SaveLoadManager::Clock realClock;
 };
 
 TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
@@ -257,6 +264,7 @@ TEST_F(SaveLoadManagerTest, SecondStartLoadsTheFileAndRunsNoFirstStartStep) {
 TEST_F(SaveLoadManagerTest, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
     SaveLoadManager* manager = Start();
     engine::Scene::Frame(0.016f);
+    manager->WaitForWriter();  // an idle writer takes the next frame's record
     int writes = 0;
     auto real = SaveLoadManager::codec().serialize;
     SaveLoadManager::codec().serialize = [&](const PlayerData& r) {
@@ -667,6 +675,112 @@ TEST_F(SaveLoadManagerTest, AnOlderFileInPlaceOfTheNewerOneLosesToTheBackupAndTh
     manager = Start();
     EXPECT_EQ(manager->GetPlayerData().playerLevel, 2);
     EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::warning, "older than"));
+}
+
+// The save's real-time clock, in the test's hands.
+struct HeldClock {
+    double now = 100;
+    SaveLoadManager::Clock previous = SaveLoadManager::wallClock();
+    HeldClock() {
+        SaveLoadManager::wallClock() = [this] { return now; };
+    }
+    ~HeldClock() { SaveLoadManager::wallClock() = previous; }
+};
+
+std::uint64_t DurableWrites() {
+    return SaveLoadManager::counts().durableWrites.load();
+}
+
+TEST_F(SaveLoadManagerTest, AChangeOnEveryFrameIsWrittenAtMostOnceASecondAndWholeAtQuit) {
+    HeldClock clock;
+    SaveLoadManager* manager = Start();
+    auto* changer = engine::GameObject::Create("changer")->AddComponent<Changer>();
+    changer->updates = 1;
+    const std::uint64_t before = DurableWrites();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        engine::Scene::Frame(1.0f / 60);
+        clock.now += 1.0 / 60;
+        // A crash now would find the file at most a second behind the game.
+        if (frame % 20 == 19) {
+            manager->WaitForWriter();
+            PlayerData written;
+            std::string error;
+            auto bytes = DurableFile::ReadAll(file().Path(), error);
+            ASSERT_TRUE(bytes) << error;
+            ASSERT_EQ(SaveLoadManager::Decode(*bytes, written), "");
+            EXPECT_GE(written.playerFeverModeCounter + 61, manager->GetPlayerData().playerFeverModeCounter);
+        }
+    }
+    EXPECT_LE(DurableWrites() - before, 4u) << "one at the start, then one a second";
+    EXPECT_TRUE(manager->HasUnwrittenChanges());
+    const int live = manager->GetPlayerData().playerFeverModeCounter;
+    engine::Scene::Reset();
+    EXPECT_EQ(Start()->GetPlayerData().playerFeverModeCounter, live);
+}
+
+TEST_F(SaveLoadManagerTest, GoingToTheBackgroundWritesWhatIsHeldAndNothingWhenNothingIs) {
+    HeldClock clock;
+    SaveLoadManager* manager = Start();
+    engine::Scene::Frame(0.016f);  // the new record's write
+    manager->GetPlayerData().playerLevel = 7;
+    manager->SetDirty();
+    engine::Scene::Frame(0.016f);  // within the second: held
+    EXPECT_FALSE(manager->IsDirty());
+    EXPECT_TRUE(manager->HasUnwrittenChanges());
+
+    engine::Application::EnterBackground();
+    EXPECT_EQ(WrittenLevel(), 7) << "on disk before the game leaves sight";
+    EXPECT_FALSE(manager->HasUnwrittenChanges());
+    const std::uint64_t writes = DurableWrites();
+    engine::Application::EnterBackground();
+    engine::Scene::Frame(0.016f);
+    EXPECT_EQ(DurableWrites(), writes);
+
+    engine::Scene::Reset();  // a manager gone no longer answers
+    engine::Application::EnterBackground();
+    EXPECT_EQ(DurableWrites(), writes);
+}
+
+TEST_F(SaveLoadManagerTest, NoRecordIsMadeWhileTheWriterIsBusy) {
+    HeldClock clock;
+    GatedFileWriter disk;
+    SaveLoadManager::fileWriter() = disk.Writer();
+    disk.Close();
+    SaveLoadManager* manager = Start();
+    engine::Scene::Frame(0.016f);
+    disk.WaitUntilStarted(1);
+    const std::uint64_t made = SaveLoadManager::counts().serializations;
+    for (int level = 1; level <= 5; ++level) {
+        manager->GetPlayerData().playerLevel = level;
+        manager->SetDirty();
+        clock.now += 2;  // the second is over each time; the disk is not
+        engine::Scene::Frame(0.016f);
+    }
+    EXPECT_EQ(SaveLoadManager::counts().serializations, made);
+    disk.Open();
+    manager->Flush();
+    EXPECT_EQ(SaveLoadManager::counts().serializations, made + 1);
+    EXPECT_EQ(WrittenLevel(), 5);
+}
+
+TEST_F(SaveLoadManagerTest, ASaveFromElsewhereWinsOverTheFilesItReplaces) {
+    SaveLoadManager* manager = Start();
+    manager->GetPlayerData().playerLevel = 3;
+    std::string error;
+    // Written once elsewhere: generation 1, and no check at all from the platform's writer.
+    auto sealed = SaveLoadManager::EncodeFile(manager->GetPlayerData(), 1, error);
+    ASSERT_TRUE(sealed);
+    const std::vector<std::uint8_t> unsealed(sealed->begin(), sealed->end() - SaveTrailer::kSize);
+    for (const auto& imported : {*sealed, unsealed}) {
+        for (int level = 10; level < 15; ++level) {
+            manager->GetPlayerData().playerLevel = level;
+            ASSERT_TRUE(manager->SaveGame());
+        }
+        engine::Scene::Reset();
+        ASSERT_TRUE(file().Write(SaveLoadManager::CountedNewest(imported), error)) << error;
+        manager = Start();
+        EXPECT_EQ(manager->GetPlayerData().playerLevel, 3);
+    }
 }
 
 }  // namespace
