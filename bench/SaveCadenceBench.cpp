@@ -51,7 +51,8 @@ void Play(benchmark::State& state, bool realTime) {
         engine::Scene::Load([&] { BuildGameScene(options); });
         for (frame = 0; frame < frames; ++frame) engine::Scene::Frame(dt);
         engine::Scene::Reset();  // the last write, as when the game quits
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         realSeconds = realTime ? static_cast<double>(frames) * dt : elapsed;
         SaveLoadManager::wallClock() = realClock;
         engine::Time::SetClock(nullptr);
