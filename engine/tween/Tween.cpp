@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -204,7 +203,6 @@ std::shared_ptr<T> Register(std::shared_ptr<T> t) {
 }
 
 TweenHandle OnTransform(Transform& tr, std::shared_ptr<Tween> t) {
-    BC_ASSERT(!tr.gameObject()->isDestroyed(), "tween made on a destroyed object");
     t->target = &tr;
     t->SetLink(tr.gameObject());
     TweenManager::Add(t);

@@ -526,6 +526,9 @@ TEST(NrbfReader, DeclaredCountsReserveNoMoreThanTheInputCanFill) {
     // 255 nested arrays that each declare 2^31-1 items, then 4 MB of nulls: reserving from the
     // declared counts, or from the bytes left for each array, needs gigabytes. A child with
     // 1 GB of address space must get the reader's own error, not run out of memory.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit in 1 GB of address space";
+#endif
     Bytes b;
     b.header();
     for (int i = 1; i <= 255; ++i) b.u8(16).i32(i).i32(INT32_MAX);

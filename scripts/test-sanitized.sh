@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The unit test programs once more, built with the address and undefined-behaviour sanitizers
+# and the debug assertions on. The long runs (fuzz, torture, browser, interop peer) stay in the
+# main build. Usage: scripts/test-sanitized.sh [BUILD_DIR] (JOBS sets the parallelism).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-asan}
+jobs=${JOBS:-$(nproc)}
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEAMCALLER_SANITIZE=ON \
+  -DBEAMCALLER_BENCH=OFF >/dev/null
+cmake --build "$dir" -j "$jobs" --target unit_tests
+# Any finding fails its test: the report goes to the test's output.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd "$dir" && ctest -L unit --output-on-failure -j "$jobs" --timeout 1200
