@@ -24,7 +24,11 @@ float SafeDiv(float a, float b) {
 }  // namespace
 
 Vector3 Transform::ToParent(const Vector3& local) const {
-    return localPosition + RotateZ(Vector3::Scale(localScale, local), localEulerAngles.z);
+    return ToParentFrom(localPosition, local);
+}
+
+Vector3 Transform::ToParentFrom(const Vector3& position, const Vector3& local) const {
+    return position + RotateZ(Vector3::Scale(localScale, local), localEulerAngles.z);
 }
 
 Vector3 Transform::FromParent(const Vector3& p) const {

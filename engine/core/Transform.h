@@ -46,6 +46,8 @@ public:
     // The same for several points in one walk up the parents, each exactly as TransformPoint.
     void TransformPoints(Vector3* points, int count) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
+    // One step of TransformPoint as if localPosition were `position`.
+    Vector3 ToParentFrom(const Vector3& position, const Vector3& local) const;
     void Translate(const Vector3& delta) { localPosition += delta; }
 
     Transform(const Transform&) = delete;

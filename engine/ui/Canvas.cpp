@@ -1,13 +1,16 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -38,6 +41,172 @@ bool VisitGraphics(Transform& t, F& f, bool top = true) {
         if (VisitGraphics(*t.GetChild(i), f, false)) return true;
     return false;
 }
+
+// One object on the path from the scene root down to where a hit walk stands.
+struct HitFrame {
+    Transform* t = nullptr;
+    RectTransform* r = nullptr;  // none: a plain transform
+    Rect box;                    // own box, local (with r)
+    Vector2 position;            // where Apply would put the pivot (with r)
+    bool blocks = true;          // no canvas group at or above turns raycasts off
+    bool mask = false;
+    // Without turns, and with positions the exact walk uses whatever graphic below asks,
+    // local points reach the screen as offset + scale * point (up to rounding); `spread`
+    // bounds the magnitudes that rounding works on.
+    bool affine = false;
+    bool anyRect = false;
+    Vector2 offset, scale;
+    float spread = 0;
+};
+
+class HitWalk {
+public:
+    HitWalk(Vector2 p, std::vector<Graphic*>* hits) : p_(p), hits_(hits), path_(Path()) { path_.clear(); }
+
+    // The front-most hit of the layer, if any.
+    Graphic* Run(Canvas& layer) {
+        Transform* parent = layer.transform().parent();
+        if (parent) PushAbove(*parent);
+        Visit(layer.transform(), true);
+        return front_;
+    }
+
+private:
+    // One buffer for every walk: nothing a walk calls can start another.
+    static std::vector<HitFrame>& Path() {
+        static std::vector<HitFrame> path;
+        return path;
+    }
+
+    bool done() const { return front_ && !hits_; }
+
+    void PushAbove(Transform& t) {
+        if (Transform* up = t.parent()) PushAbove(*up);
+        Push(t);
+    }
+
+    void Push(Transform& t) {
+        const HitFrame* up = path_.empty() ? nullptr : &path_.back();
+        HitFrame f;
+        f.t = &t;
+        GameObject* go = t.gameObject();
+        f.r = go->GetComponent<RectTransform>();
+        const Rect* parentBox = up && up->r ? &up->box : nullptr;
+        if (f.r) {
+            f.box = f.r->RectWithin(parentBox);
+            f.position = f.r->PositionWithin(parentBox);
+            f.mask = go->GetComponent<RectMask2D>() != nullptr;
+        }
+        f.blocks = !up || up->blocks;
+        go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+            if (g->enabled() && !g->blocksRaycasts) f.blocks = false;
+        });
+        f.anyRect = (up && up->anyRect) || f.r;
+        // A plain transform under a box would leave the boxes above it unapplied for the
+        // graphics below: those take the exact walk only.
+        f.affine = (!up || up->affine) && t.localEulerAngles.z == 0 && (f.r || !f.anyRect);
+        if (f.affine) {
+            Vector2 at = f.r ? f.position : Vector2(t.localPosition);
+            Vector2 upOffset = up ? up->offset : Vector2{};
+            Vector2 upScale = up ? up->scale : Vector2::one();
+            Vector2 moved = Vector2::Scale(upScale, at);
+            f.offset = upOffset + moved;
+            f.scale = Vector2::Scale(upScale, Vector2(t.localScale));
+            f.spread = (up ? up->spread : 0) + std::fabs(f.offset.x) + std::fabs(f.offset.y) +
+                       std::fabs(moved.x) + std::fabs(moved.y);
+        }
+        path_.push_back(f);
+    }
+
+    // Front first: children last to first, then this object's graphics last to first.
+    void Visit(Transform& t, bool top) {
+        GameObject* go = t.gameObject();
+        if (!go->activeInHierarchy()) return;
+        // A nested sorting layer is walked on its own.
+        if (!top)
+            if (Canvas* c = go->GetComponent<Canvas>(); c && IsLayer(c)) return;
+        Push(t);
+        for (int i = t.childCount() - 1; i >= 0 && !done(); --i) Visit(*t.GetChild(i), false);
+        if (!done()) VisitGraphics(*go);
+        path_.pop_back();
+    }
+
+    void VisitGraphics(GameObject& go) {
+        const HitFrame& f = path_.back();
+        if (!f.r || !f.blocks) return;
+        const std::size_t first = hits_ ? hits_->size() : 0;
+        Graphic* last = nullptr;  // drawn over the earlier ones
+        go.ForEachComponent<Graphic>([&](Graphic* g) {
+            if (!g->enabled() || !g->raycastTarget || !Hits()) return;
+            last = g;
+            if (hits_) hits_->push_back(g);
+        });
+        if (!last) return;
+        if (!front_) front_ = last;
+        if (hits_) std::reverse(hits_->begin() + static_cast<std::ptrdiff_t>(first), hits_->end());
+    }
+
+    // The graphic on top of the path: its box, then the masks above.
+    bool Hits() const {
+        const std::size_t d = path_.size() - 1;
+        if (!Near(path_[d])) return false;
+        if (!ScreenBox(d).Contains(p_)) return false;
+        bool any = false;
+        Rect clip;
+        for (std::size_t k = d; k-- > 0;) {
+            if (!path_[k].mask) continue;
+            Rect m = ScreenBox(k);
+            if (!any) {
+                clip = m;
+                any = true;
+            } else {
+                float x0 = std::max(clip.x, m.x), y0 = std::max(clip.y, m.y);
+                float x1 = std::min(clip.x + clip.width, m.x + m.width),
+                      y1 = std::min(clip.y + clip.height, m.y + m.height);
+                clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+        }
+        return !any || clip.Contains(p_);
+    }
+
+    // False only when the point is surely outside the box: a margin far above any rounding.
+    bool Near(const HitFrame& f) const {
+        if (!f.affine) return true;
+        float x0 = f.offset.x + f.scale.x * f.box.x, x1 = f.offset.x + f.scale.x * (f.box.x + f.box.width);
+        float y0 = f.offset.y + f.scale.y * f.box.y, y1 = f.offset.y + f.scale.y * (f.box.y + f.box.height);
+        if (x0 > x1) std::swap(x0, x1);
+        if (y0 > y1) std::swap(y0, y1);
+        float margin = 1e-3f * (1 + f.spread + std::fabs(x0) + std::fabs(x1) + std::fabs(y0) + std::fabs(y1) +
+                                std::fabs(f.scale.x * f.box.width) + std::fabs(f.scale.y * f.box.height));
+        return !(p_.x < x0 - margin || p_.x > x1 + margin || p_.y < y0 - margin || p_.y > y1 + margin);
+    }
+
+    // RectTransform::WorldRect of the object at depth d, as if Apply had just run.
+    Rect ScreenBox(std::size_t d) const {
+        const Rect& r = path_[d].box;
+        Vector3 c[4] = {{r.x, r.y, 0},
+                        {r.x, r.y + r.height, 0},
+                        {r.x + r.width, r.y + r.height, 0},
+                        {r.x + r.width, r.y, 0}};
+        bool applied = true;  // Apply writes the unbroken run of boxes from d up
+        for (std::size_t k = d + 1; k-- > 0;) {
+            const HitFrame& f = path_[k];
+            if (!f.r) applied = false;
+            Vector3 at =
+                applied ? Vector3(f.position.x, f.position.y, f.t->localPosition.z) : f.t->localPosition;
+            for (Vector3& p : c) p = f.t->ToParentFrom(at, p);
+        }
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Vector3& p : c)
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    Vector2 p_;
+    std::vector<Graphic*>* hits_;
+    std::vector<HitFrame>& path_;
+    Graphic* front_ = nullptr;
+};
 
 void LayoutTree(Transform& t) {
     if (!t.gameObject()->activeInHierarchy()) return;
@@ -113,15 +282,9 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() {
     return out;
 }
 
-Graphic* Canvas::FirstGraphicInOrder(const std::function<bool(Graphic*)>& test) {
-    Graphic* found = nullptr;
-    auto visit = [&](Graphic* g) {
-        if (!test(g)) return false;
-        found = g;
-        return true;
-    };
-    VisitGraphics(transform(), visit);
-    return found;
+Graphic* Canvas::RaycastTargets(Vector2 p, std::vector<Graphic*>* hits) {
+    HitWalk walk(p, hits);
+    return walk.Run(*this);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,9 +50,13 @@ public:
     void Refresh();
     // Graphics below this canvas in drawing order (parents before children, siblings in order).
     std::vector<Graphic*> GraphicsInOrder();
-    // The first of those for which `test` is true, visited in the same order with no list
-    // built: the pointer test runs every frame a finger is held.
-    Graphic* FirstGraphicInOrder(const std::function<bool(Graphic*)>& test);
+
+    // Raycast targets of this layer under the screen point, front first, appended to `hits`;
+    // answers the front one (with no `hits`, the walk stops there). Each answer is
+    // Graphic::Raycast's, with the boxes placed as RectTransform::Apply would place them,
+    // but nothing is written: the pointer test runs every frame a finger is held, and
+    // writing every target's parents each time was most of a headless frame.
+    Graphic* RaycastTargets(Vector2 screenPoint, std::vector<Graphic*>* hits);
 
     // Active root canvases and nested sorting layers, back to front.
     static std::vector<Canvas*> RootCanvasesInOrder();

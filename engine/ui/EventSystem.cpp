@@ -4,7 +4,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 
@@ -44,9 +43,20 @@ std::weak_ptr<GameObject> Weak(GameObject* go) {
     return go ? go->weak() : std::weak_ptr<GameObject>();
 }
 
+// The front raycast target under the point, layouts brought up to date first.
+Graphic* FrontTarget(Vector2 p) {
+    Canvas::ForceUpdateCanvases();
+    auto canvases = Canvas::RootCanvasesInOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
+        if (Graphic* g = (*c)->RaycastTargets(p, nullptr)) return g;
+    }
+    return nullptr;
+}
+
 GameObject* TopObject(Vector2 p) {
-    auto hits = EventSystem::RaycastAll(p);
-    return hits.empty() ? nullptr : hits.front()->gameObject();
+    Graphic* g = FrontTarget(p);
+    return g ? g->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -68,10 +78,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
     auto canvases = Canvas::RootCanvasesInOrder();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-        auto graphics = (*c)->GraphicsInOrder();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))
-                hits.push_back(*g);
+        (*c)->RaycastTargets(p, &hits);
     }
     return hits;
 }
@@ -83,16 +90,7 @@ bool EventSystem::Reaches(GameObject* target, Vector2 p) {
 
 // The first hit answers; ClickController asks every frame a finger is held.
 bool EventSystem::IsPointerOverGameObject(Vector2 p) {
-    Canvas::ForceUpdateCanvases();
-    auto canvases = Canvas::RootCanvasesInOrder();
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-        if ((*c)->FirstGraphicInOrder([p](Graphic* g) {
-                return g->raycastTarget && CanvasGroup::BlocksRaycasts(g->gameObject()) && g->Raycast(p);
-            }))
-            return true;
-    }
-    return false;
+    return FrontTarget(p) != nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject() {

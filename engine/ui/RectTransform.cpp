@@ -13,20 +13,18 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 s = sizeDelta;
     if (RectTransform* p = parentRect()) {
-        Vector2 ps = p->size();
-        s += Vector2::Scale(ps, anchorMax - anchorMin);
+        Rect pr = p->rect();
+        return RectWithin(&pr);
     }
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return RectWithin(nullptr);
 }
 
 Vector2 RectTransform::LocalPositionInParent() const {
     RectTransform* p = parentRect();
     if (!p) return Vector2(transform().localPosition);
     Rect pr = p->rect();
-    Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-    return pr.min() + Vector2::Scale(pr.size(), anchor) + anchoredPosition;
+    return PositionWithin(&pr);
 }
 
 void RectTransform::Apply() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -27,6 +28,18 @@ public:
     Vector2 LocalPositionInParent() const;
     // Writes the layout into this transform and its parents' (x and y of localPosition).
     void Apply();
+    // The same arithmetic as rect() and LocalPositionInParent() from a parent box already
+    // known (none: no parent box), for walks that go down the tree once.
+    Rect RectWithin(const Rect* parent) const {
+        Vector2 s = sizeDelta;
+        if (parent) s += Vector2::Scale(parent->size(), anchorMax - anchorMin);
+        return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    }
+    Vector2 PositionWithin(const Rect* parent) const {
+        if (!parent) return Vector2(transform().localPosition);
+        Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+        return parent->min() + Vector2::Scale(parent->size(), anchor) + anchoredPosition;
+    }
     // bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 corners[4]);
     // Axis-aligned box around the corners, in screen pixels.

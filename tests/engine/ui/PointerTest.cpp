@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -160,4 +161,59 @@ TEST_F(UiTest, HeldButtonIsReleasedWhenItGoesAway) {
         GameObject::Destroy(a->gameObject());
         Scene::Frame(1.0f / 60);
     }
+}
+
+// The pointer test places boxes as Apply would without writing them; on a tree with turned,
+// scaled and mirrored parents, a plain transform in the chain, a mask and a shielding group,
+// it answers what each graphic's own Raycast answers, at every box edge too.
+TEST_F(UiTest, PointerTestAgreesWithEachGraphicsRaycastAndWritesNothing) {
+    canvas->transform().localScale = {0.8f, 0.8f, 1};
+    RectTransform* panel = Box("Panel", nullptr, {0.3f, 0.6f}, {500, 400}, {13.25f, -7.5f});
+    panel->pivot = {0.2f, 0.9f};
+    Image* row = Panel("Row", &panel->transform(), {0.5f, 0.5f}, {300, 60}, {0, 40});
+    Image* mirrored = Panel("Mirrored", &panel->transform(), {0, 0}, {120, 90}, {30, 20});
+    mirrored->transform().localScale = {-1.5f, 0.75f, 1};
+    RectTransform* turned = Box("Turned", nullptr, {0.7f, 0.3f}, {200, 200});
+    turned->transform().localEulerAngles = {0, 0, 30};
+    Panel("OnTurned", &turned->transform(), {0.5f, 0.5f}, {150, 40}, {10, 10});
+    auto* plain = GameObject::Create("Plain", &panel->transform());
+    plain->transform().localPosition = {40, -30, 0};
+    Panel("UnderPlain", &plain->transform(), {0.5f, 0.5f}, {80, 80});
+    RectTransform* window = Box("Window", nullptr, {0.5f, 0.2f}, {200, 120});
+    window->gameObject()->AddComponent<RectMask2D>();
+    Panel("Clipped", &window->transform(), {0.5f, 0.5f}, {500, 60}, {0, 30});
+    RectTransform* shielded = Box("Shielded", nullptr, {0.2f, 0.2f}, {300, 300});
+    shielded->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Panel("Ghost", &shielded->transform(), {0.5f, 0.5f}, {100, 100});
+
+    auto brute = [&](Vector2 p) {
+        std::vector<Graphic*> out;
+        auto graphics = canvas->GraphicsInOrder();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))
+                out.push_back(*g);
+        return out;
+    };
+    std::vector<Vector2> points;
+    for (float x = -20; x < 1150; x += 23)
+        for (float y = -20; y < 2460; y += 31) points.push_back({x, y});
+    brute({0, 0});  // every box applied once, as drawing leaves them
+    for (Graphic* g : canvas->GraphicsInOrder()) {
+        Rect r = g->rectTransform()->WorldRect();
+        for (float x : {r.x, r.x + r.width, std::nextafter(r.x + r.width, -1e9f), r.center().x})
+            for (float y : {r.y, r.y + r.height, std::nextafter(r.y + r.height, -1e9f), r.center().y})
+                points.push_back({x, y});
+    }
+    int hitsSeen = 0;
+    for (Vector2 p : points) {
+        const Vector3 stale{-999, -999, 0};
+        row->transform().localPosition = stale;
+        auto hits = EventSystem::RaycastAll(p);
+        EXPECT_EQ(EventSystem::IsPointerOverGameObject(p), !hits.empty());
+        ASSERT_EQ(row->transform().localPosition, stale) << "the walk writes no position";
+        auto expected = brute(p);
+        ASSERT_EQ(hits, expected) << "at " << p.x << ", " << p.y;
+        hitsSeen += !expected.empty();
+    }
+    EXPECT_GT(hitsSeen, 100);
 }
