@@ -208,13 +208,34 @@ private:
     Graphic* front_ = nullptr;
 };
 
-void LayoutTree(Transform& t) {
-    if (!t.gameObject()->activeInHierarchy()) return;
-    if (auto* fitter = t.gameObject()->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
-        fitter->SetLayout();
-    if (auto* group = t.gameObject()->GetComponent<LayoutGroup>(); group && group->enabled())
-        group->SetLayout();
-    for (int i = 0; i < t.childCount(); ++i) LayoutTree(*t.GetChild(i));
+// One layout to run: which root canvas (its place among the layers), the sibling indices
+// from that canvas down to the object (in `paths`), and the fitter before the group.
+struct LayoutStep {
+    std::size_t layer;
+    std::size_t pathBegin, pathEnd;
+    int kind;
+    Component* layout;
+};
+
+// The place of the root canvas above `go` among `layers`, if the layout pass reaches it;
+// the sibling indices from that canvas down to the object are appended to `paths`.
+bool PlaceInLayers(GameObject* go, const std::vector<Canvas*>& layers, std::vector<int>& paths,
+                   std::size_t& layer) {
+    Canvas* top = nullptr;  // the topmost canvas at or above the object
+    Transform* topTransform = nullptr;
+    for (Transform* t = &go->transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
+            top = c;
+            topTransform = t;
+        }
+    auto it = std::find(layers.begin(), layers.end(), top);
+    if (!top || it == layers.end()) return false;
+    layer = static_cast<std::size_t>(it - layers.begin());
+    const std::size_t begin = paths.size();
+    for (Transform* t = &go->transform(); t != topTransform; t = t->parent())
+        paths.push_back(t->GetSiblingIndex());
+    std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(begin), paths.end());
+    return true;
 }
 }  // namespace
 
@@ -297,10 +318,44 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvasesInOrder()) {
-        if (!c->isRootCanvas()) continue;
-        c->Refresh();
-        LayoutTree(c->transform());
+    const auto layers = RootCanvasesInOrder();
+    for (Canvas* c : layers)
+        if (c->isRootCanvas()) c->Refresh();
+    // The layouts a walk of every active root tree would meet, in the order it meets them:
+    // by layer, then parents before children and siblings in order, the fitter before the
+    // group on one object. Trees of different root canvases do not reach each other.
+    static std::vector<LayoutStep> steps;
+    static std::vector<int> paths;
+    steps.clear();
+    paths.clear();
+    auto consider = [&](Component* layout, bool first, int kind) {
+        GameObject* go = layout->gameObject();
+        if (!go || !first || !layout->enabled() || !go->activeInHierarchy()) return;
+        LayoutStep step{0, paths.size(), 0, kind, layout};
+        if (!PlaceInLayers(go, layers, paths, step.layer)) return;
+        step.pathEnd = paths.size();
+        steps.push_back(step);
+    };
+    for (ContentSizeFitter* f : ContentSizeFitter::Alive())
+        consider(f, f->gameObject() && f->gameObject()->GetComponent<ContentSizeFitter>() == f, 0);
+    for (LayoutGroup* g : LayoutGroup::Alive())
+        consider(g, g->gameObject() && g->gameObject()->GetComponent<LayoutGroup>() == g, 1);
+    std::sort(steps.begin(), steps.end(), [](const LayoutStep& a, const LayoutStep& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        const int* pa = paths.data() + a.pathBegin;
+        const int* pb = paths.data() + b.pathBegin;
+        const std::size_t na = a.pathEnd - a.pathBegin, nb = b.pathEnd - b.pathBegin;
+        // A parent's path is a prefix of its children's.
+        for (std::size_t i = 0; i < std::min(na, nb); ++i)
+            if (pa[i] != pb[i]) return pa[i] < pb[i];
+        if (na != nb) return na < nb;
+        return a.kind < b.kind;
+    });
+    for (const LayoutStep& step : steps) {
+        if (step.kind == 0)
+            static_cast<ContentSizeFitter*>(step.layout)->SetLayout();
+        else
+            static_cast<LayoutGroup*>(step.layout)->SetLayout();
     }
 }
 

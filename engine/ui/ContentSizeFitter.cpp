@@ -1,9 +1,30 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include <algorithm>
+
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+std::vector<ContentSizeFitter*>& Fitters() {
+    static std::vector<ContentSizeFitter*> fitters;
+    return fitters;
+}
+}  // namespace
+
+ContentSizeFitter::ContentSizeFitter() {
+    Fitters().push_back(this);
+}
+
+ContentSizeFitter::~ContentSizeFitter() {
+    std::erase(Fitters(), this);
+}
+
+const std::vector<ContentSizeFitter*>& ContentSizeFitter::Alive() {
+    return Fitters();
+}
 
 void ContentSizeFitter::SetLayout() {
     auto* r = GetComponent<RectTransform>();

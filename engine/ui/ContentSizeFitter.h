@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -12,7 +14,13 @@ public:
     FitMode horizontalFit = FitMode::unconstrained;
     FitMode verticalFit = FitMode::unconstrained;
 
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+
     void SetLayout();
+
+    // Every fitter alive: the layout pass visits these instead of the whole interface.
+    static const std::vector<ContentSizeFitter*>& Alive();
 };
 
 }  // namespace engine

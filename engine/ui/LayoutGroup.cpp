@@ -8,6 +8,25 @@
 
 namespace engine {
 
+namespace {
+std::vector<LayoutGroup*>& Groups() {
+    static std::vector<LayoutGroup*> groups;
+    return groups;
+}
+}  // namespace
+
+LayoutGroup::LayoutGroup() {
+    Groups().push_back(this);
+}
+
+LayoutGroup::~LayoutGroup() {
+    std::erase(Groups(), this);
+}
+
+const std::vector<LayoutGroup*>& LayoutGroup::Alive() {
+    return Groups();
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (int i = 0; i < transform().childCount(); ++i) {

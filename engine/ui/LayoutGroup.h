@@ -21,6 +21,9 @@ public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::upperLeft;
 
+    LayoutGroup();
+    ~LayoutGroup() override;
+
     virtual void SetLayout() = 0;
     // What this group needs to show its children.
     virtual Vector2 PreferredSize() = 0;
@@ -31,6 +34,9 @@ public:
     static Vector2 PreferredSizeOf(RectTransform& r);
     static Vector2 MinSizeOf(RectTransform& r);
     static Vector2 FlexibleSizeOf(RectTransform& r);
+
+    // Every group alive: the layout pass visits these instead of the whole interface.
+    static const std::vector<LayoutGroup*>& Alive();
 
 protected:
     // Box measured from the parent's top-left corner, y downwards.

@@ -109,6 +109,43 @@ TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
     EXPECT_EQ(group->PreferredSize(), (Vector2{120, 105}));
 }
 
+// One pass lays out parents before children whatever order the layouts were made in, the
+// fitter before the group on one object, and only under an active tree of an enabled root canvas.
+TEST_F(LayoutTest, OnePassRunsParentsFirstAndOnlyUnderLiveRootCanvases) {
+    RectTransform* row = Child({10, 10});
+    RectTransform* cell = Box("Cell", &row->transform(), {0.5f, 0.5f}, {40, 40});
+    // The inner group first: a pass in the order of making would place the cell in the
+    // row's old width.
+    auto* inner = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    inner->childAlignment = TextAnchor::upperRight;
+    auto* outer = container->gameObject()->AddComponent<VerticalLayoutGroup>();
+    outer->childControlWidth = true;
+    outer->childForceExpandWidth = true;
+    auto* fitter = container->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::preferredSize;
+
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(container->size(), (Vector2{300, 40})) << "the fitter sizes the column to what its row asks";
+    EXPECT_EQ(row->size(), (Vector2{300, 10}));
+    EXPECT_EQ(cell->WorldRect().x, 260) << "the cell at the right of the widened row";
+
+    Canvas* other = Canvas::Create("Other");
+    RectTransform* list = Box("List", &other->transform(), {0.5f, 0.5f}, {100, 100});
+    list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    RectTransform* item = Box("Item", &list->transform(), {0.5f, 0.5f}, {20, 20});
+    const Rect before = item->WorldRect();
+    other->SetEnabled(false);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(item->WorldRect(), before) << "a disabled root canvas is not laid out";
+    other->SetEnabled(true);
+    list->gameObject()->SetActive(false);
+    Canvas::ForceUpdateCanvases();
+    list->gameObject()->SetActive(true);
+    EXPECT_EQ(item->WorldRect(), before) << "nor an inactive branch";
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NE(item->WorldRect(), before);
+}
+
 TEST_F(LayoutTest, ControlledSizesShareTheSpareRoomByFlexibility) {
     auto* group = container->gameObject()->AddComponent<HorizontalLayoutGroup>();
     group->childControlWidth = group->childControlHeight = true;
