@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -16,11 +17,7 @@
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/Missions/ObjectChallengeMissionDataSO.h"
-#include "game/Data/PlayerStats/ExpAcquisitionStatSO.h"
-#include "game/Data/PlayerStats/GoldAcquisitionStatSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
-#include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
-#include "game/Data/PlayerStats/SuperSummonProbabilityStatSO.h"
 #include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 #include "game/Utility/GameDesign.h"
 
@@ -71,10 +68,9 @@ const char* MissionTypeName(MissionDataSO::MissionType type) {
 
 // The greedy buyer leaves these alone: only power, stamina and its recovery are ever bought.
 bool NeverBought(const PlayerStatDataSO* stat) {
-    return dynamic_cast<const ExpAcquisitionStatSO*>(stat) ||
-           dynamic_cast<const GoldAcquisitionStatSO*>(stat) ||
-           dynamic_cast<const SuperSummonPowerStatSO*>(stat) ||
-           dynamic_cast<const SuperSummonProbabilityStatSO*>(stat);
+    const std::optional<PlayerStatType> type = stat->StatType();
+    return type == PlayerStatType::expAcquisition || type == PlayerStatType::goldAcquisition ||
+           type == PlayerStatType::superPullPower || type == PlayerStatType::superPullProbability;
 }
 
 BossFightChallengeSO* FirstBossFight(const GameDesignSO& config) {
@@ -308,7 +304,9 @@ void GameSimulator::GetRewards(const SDictionary<ResourceDataSO*, BigNumber>& re
     for (const auto& [resource, amount] : rewards) {
         if (!resource) continue;
         playerData.resources[resource->GetSave()] += resource->MultipliedRewardValue(amount, &playerData);
-        if (dynamic_cast<const ExpAcquisitionStatSO*>(resource->acquisitionStat)) UpdatePlayerLevel(resource);
+        if (resource->acquisitionStat &&
+            resource->acquisitionStat->StatType() == PlayerStatType::expAcquisition)
+            UpdatePlayerLevel(resource);
     }
 }
 

@@ -4,5 +4,6 @@
 
 class ExpAcquisitionStatSO : public PlayerStatDataSO {
 public:
+    std::optional<PlayerStatType> StatType() const override { return PlayerStatType::expAcquisition; }
     std::string GetStatValueText(int statLevelOffset = 0) const override;
 };

@@ -4,5 +4,6 @@
 
 class GoldAcquisitionStatSO : public PlayerStatDataSO {
 public:
+    std::optional<PlayerStatType> StatType() const override { return PlayerStatType::goldAcquisition; }
     std::string GetStatValueText(int statLevelOffset = 0) const override;
 };

@@ -6,11 +6,6 @@
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
-#include "game/Data/PlayerStats/ExpAcquisitionStatSO.h"
-#include "game/Data/PlayerStats/GoldAcquisitionStatSO.h"
-#include "game/Data/PlayerStats/StaminaRecoveryStatSO.h"
-#include "game/Data/PlayerStats/StaminaStatSO.h"
-#include "game/Data/PlayerStats/SummonPowerStatSO.h"
 #include "game/FreeGiftsManager.h"
 #include "game/SDK/ZTAnalytics.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
@@ -120,10 +115,10 @@ void PlayerStatDataSO::StatMultiplierWithEquippables(BigNumber& multiplier, Play
 void PlayerStatDataSO::StatMultiplierWithBuff(BigNumber& multiplier) const {
     const FreeGiftsManager* gifts = FreeGiftsManager::Instance();
     if (!gifts) return;
-    if (dynamic_cast<const SummonPowerStatSO*>(this)) {
+    const std::optional<PlayerStatType> type = StatType();
+    if (type == PlayerStatType::pullPower) {
         multiplier = multiplier * static_cast<double>(gifts->PullPowerBuffedMultiplier());
-    } else if (dynamic_cast<const GoldAcquisitionStatSO*>(this) ||
-               dynamic_cast<const ExpAcquisitionStatSO*>(this)) {
+    } else if (type == PlayerStatType::goldAcquisition || type == PlayerStatType::expAcquisition) {
         multiplier = multiplier * static_cast<double>(gifts->ExpGoldAcquistionBuffedMultiplier());
     }
 }
@@ -133,8 +128,9 @@ void PlayerStatDataSO::StatMultiplierWithPlayerLevel(BigNumber& multiplier, Play
     if (!record) return;
     const std::int32_t level = record->playerLevel;
     if (level == 0) return;
-    if (!dynamic_cast<const SummonPowerStatSO*>(this) && !dynamic_cast<const StaminaStatSO*>(this) &&
-        !dynamic_cast<const StaminaRecoveryStatSO*>(this))
+    const std::optional<PlayerStatType> type = StatType();
+    if (type != PlayerStatType::pullPower && type != PlayerStatType::stamina &&
+        type != PlayerStatType::staminaRecovery)
         return;
     volatile float share = static_cast<float>(level + 1) / 100.0f;
     float factor = 1.0f + share;

@@ -3,10 +3,12 @@
 // record; the value is worked out on demand from it and from the worn equippables, a running
 // free-gift buff and the player level.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/assets/SpriteRef.h"
 #include "engine/core/Event.h"
+#include "game/Data/PlayerStats/PlayerStatType.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
@@ -28,6 +30,9 @@ public:
     static inline engine::OwnedEvent<PlayerStatDataSO> OnStatUpgraded;
 
     void Read(engine::AssetReader& r) override;
+
+    // The stat's class, none for a plain stat: asked on every value, where a cast costs more.
+    virtual std::optional<PlayerStatType> StatType() const { return std::nullopt; }
 
     SaveScriptable<PlayerStatDataSO> GetSave() const {
         return SavableScriptableObject::GetSave<PlayerStatDataSO>();

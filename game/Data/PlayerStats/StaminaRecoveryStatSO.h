@@ -4,5 +4,6 @@
 
 class StaminaRecoveryStatSO : public PlayerStatDataSO {
 public:
+    std::optional<PlayerStatType> StatType() const override { return PlayerStatType::staminaRecovery; }
     std::string GetStatValueText(int statLevelOffset = 0) const override;
 };

@@ -4,6 +4,7 @@
 
 class SuperSummonPowerStatSO : public PlayerStatDataSO {
 public:
+    std::optional<PlayerStatType> StatType() const override { return PlayerStatType::superPullPower; }
     std::string GetStatValueText(int statLevelOffset = 0) const override;
     // The summoning power of one super summon, for the live record.
     BigNumber GetSuperPullPower() const;

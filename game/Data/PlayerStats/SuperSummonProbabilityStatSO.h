@@ -4,5 +4,6 @@
 
 class SuperSummonProbabilityStatSO : public PlayerStatDataSO {
 public:
+    std::optional<PlayerStatType> StatType() const override { return PlayerStatType::superPullProbability; }
     std::string GetStatValueText(int statLevelOffset = 0) const override;
 };

@@ -1,5 +1,8 @@
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/Log.h"
 #include "game/Data/DesignKinds.h"
@@ -38,26 +41,38 @@ bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
                            " is already taken by " + where(it->second));
         return false;
     }
+    const std::string* interned = scriptable_save_detail::Intern(asset->guid);
+    byGuid_[interned] = {asset, &typeid(*asset)};
+    asset->savedGuid_ = interned;
     return true;
 }
 
 namespace scriptable_save_detail {
 
-SavableScriptableObject* Resolve(const std::string& guid) {
+const std::string* Intern(const std::string& guid) {
+    if (guid.empty()) return nullptr;
+    // Never freed, so interned texts outlive every static record.
+    static std::mutex* lock = new std::mutex;
+    static auto* texts = new std::unordered_set<std::string>;
+    std::lock_guard<std::mutex> hold(*lock);
+    return &*texts->insert(guid).first;
+}
+
+Found Resolve(const std::string* guid) {
     ScriptableSaveManager* registry = ScriptableSaveManager::instance;
     if (!registry) {
         static bool reported = false;
         if (!reported)
-            engine::Log::Error("SaveScriptable: no asset registry exists yet to resolve \"" + guid + "\"");
+            engine::Log::Error("SaveScriptable: no asset registry exists yet to resolve \"" + *guid + "\"");
         reported = true;
-        return nullptr;
+        return {};
     }
-    if (SavableScriptableObject* asset = registry->GetFromGuid(guid)) return asset;
+    if (auto it = registry->byGuid_.find(guid); it != registry->byGuid_.end()) return it->second;
     // A save written by another build may name assets this one does not ship; the caller
     // gets none instead of the whole load failing.
-    if (registry->reported_.insert(guid).second)
-        engine::Log::Error("SaveScriptable: no design asset has the guid \"" + guid + "\"");
-    return nullptr;
+    if (registry->reported_.insert(*guid).second)
+        engine::Log::Error("SaveScriptable: no design asset has the guid \"" + *guid + "\"");
+    return {};
 }
 
 void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found,

@@ -33,9 +33,11 @@ public:
     const std::shared_ptr<engine::AssetDatabase>& database() const { return database_; }
 
 private:
-    friend SavableScriptableObject* scriptable_save_detail::Resolve(const std::string&);
+    friend scriptable_save_detail::Found scriptable_save_detail::Resolve(const std::string*);
     friend void scriptable_save_detail::ReportWrongKind(const std::string&, const SavableScriptableObject&,
                                                         const std::type_info&);
     std::shared_ptr<engine::AssetDatabase> database_;
+    // The same assets by interned guid, with their classes: resolving reads no text.
+    std::unordered_map<const std::string*, scriptable_save_detail::Found> byGuid_;
     std::unordered_set<std::string> reported_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/Utility/SDictionary.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
 namespace {
@@ -53,6 +54,25 @@ TEST_F(SaveScriptableTest, UnknownGuidOrWrongKindGivesNoneAndLogsOnce) {
 
     ScriptableSaveManager::instance = nullptr;
     EXPECT_EQ(SaveScriptable<Coin>("gold").Value(), nullptr) << "no registry yet";
+}
+
+// Record keys come from save text, from registered assets and from loose ones alike.
+TEST_F(SaveScriptableTest, ReferencesToOneGuidAreOneKeyHoweverMade) {
+    SDictionary<SaveScriptable<Coin>, int> held;
+    held[gold.GetSave<Coin>()] = 3;
+    std::string text = "go";
+    text += "ld";
+    const SaveScriptable<Coin> fromText(text);
+    ASSERT_NE(held.TryGet(fromText), nullptr);
+    EXPECT_EQ(*held.TryGet(fromText), 3);
+    EXPECT_EQ(fromText.Guid(), "gold");
+    EXPECT_FALSE(held.contains(SaveScriptable<Coin>("golden")));
+
+    Stone loose;
+    loose.guid = "loose";
+    EXPECT_EQ(loose.GetSave<Stone>(), SaveScriptable<Stone>("loose"));
+    EXPECT_TRUE(SaveScriptable<Stone>("").IsNull());
+    EXPECT_EQ(SaveScriptable<Stone>("").Guid(), "");
 }
 
 TEST_F(SaveScriptableTest, RegistryRefusesARepeatedGuid) {
