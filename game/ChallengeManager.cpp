@@ -152,7 +152,9 @@ void ChallengeManager::PayWin() {
     auto pay = [this, resources] {
         if (resources)
             for (const auto& [resource, amount] : currentChallengeData->Rewards(currentChallengeObject))
-                resources->AddResource(resource, resource->MultipliedRewardValue(amount), std::nullopt, true);
+                resources->AddResource(resource,
+                                       resource->MultipliedRewardValue(amount, SaveLoadManager::LiveRecord()),
+                                       std::nullopt, true);
         if (currentChallengeData->unlockNewObject && resources)
             resources->UnlockNewObject(currentChallengeObject);
         if (SaveLoadManager* save = SaveLoadManager::Instance()) {

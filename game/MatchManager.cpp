@@ -199,7 +199,8 @@ void MatchManager::GiveReward(Creature* creature) {
     ResourcesManager* resources = ResourcesManager::Instance();
     if (!resources || !creature->enemyDataSO) return;
     for (const auto& [resource, amount] : creature->enemyDataSO->Rewards())
-        resources->AddResource(resource, resource->MultipliedRewardValue(amount),
+        resources->AddResource(resource,
+                               resource->MultipliedRewardValue(amount, SaveLoadManager::LiveRecord()),
                                creature->transform().position(), false, nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "game/CameraController.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Player/PlayerController.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UpgradesPopup/UpgradeStatCell.h"
 
 void UpgradeStatAdsButton::Awake() {
@@ -23,7 +24,7 @@ void UpgradeStatAdsButton::UpgradeButton() {
     buttonScaleTween = engine::Tween::Scale(transform(), 0.6f, 0.1f)
                            .SetLoops(2, engine::LoopType::yoyo)
                            .SetLink(gameObject());
-    if (stat) stat->UpgradeStat();
+    if (stat) stat->UpgradeStat(ResourcesManager::LiveKeeper());
     if (PlayerController* player = PlayerController::Instance()) player->PlayUpgradeStatAdsParticle();
     if (CameraController* camera = CameraController::Instance()) camera->ZoomOnPlayer();
     level += 1;

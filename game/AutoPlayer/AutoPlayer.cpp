@@ -35,6 +35,7 @@
 #include "game/UI/RandomBoxPopup/RandomBoxPopup.h"
 #include "game/UI/TeamPopup/EquippableCell.h"
 #include "game/UI/TeamPopup/EquippablesPopup.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
@@ -53,7 +54,7 @@ constexpr int kMaxRepeats = 50;
 // the one to wear. (Every item of a category answers IsBestUnlocked alike, so it cannot pick.)
 const EquippableDataSO* BestOwned(const std::vector<EquippableDataSO*>& items) {
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (*it && (*it)->Unlocked()) return *it;
+        if (*it && (*it)->Unlocked(SaveLoadManager::LiveRecord())) return *it;
     return nullptr;
 }
 }  // namespace
@@ -187,12 +188,12 @@ bool AutoPlayer::UpgradeStats() {
         PlayerStatDataSO* cheapest = nullptr;
         BigNumber best;
         for (const auto& [type, stat] : config->playerStats) {
-            if (!stat || !stat->CanUpgradeStat()) continue;
-            const BigNumber cost = stat->GetStatUpgradeCost();
+            if (!stat || !stat->CanUpgradeStat(SaveLoadManager::LiveRecord())) continue;
+            const BigNumber cost = stat->GetStatUpgradeCost(SaveLoadManager::LiveRecord());
             if (!cheapest || cost < best) cheapest = stat, best = cost;
         }
         if (!cheapest) break;
-        cheapest->UpgradeStat();
+        cheapest->UpgradeStat(ResourcesManager::LiveKeeper());
         bought = true;
     }
     return bought;
@@ -298,7 +299,8 @@ bool AutoPlayer::Equip() {
     bool combinable = false;
     for (const auto& [category, items] : config->equippables)
         for (const EquippableDataSO* item : items)
-            if (item && item->CanBeCombined() && item->GetNextGradeEquippable()) combinable = true;
+            if (item && item->CanBeCombined(SaveLoadManager::LiveRecord()) && item->GetNextGradeEquippable())
+                combinable = true;
     if (!combinable && !equippables_->ShouldShowNotificationBadge()) return false;
     WithPopupOpen(equippables_, [&] {
         for (const auto& [category, items] : config->equippables) {
@@ -309,10 +311,11 @@ bool AutoPlayer::Equip() {
                      equippables_->gameObject()->GetComponentsInChildren<EquippableCell>()) {
                     EquippableDataSO* item = cell->equippableData;
                     if (!item || item->equippableCategory != category) continue;
-                    if (item->CanBeCombined() && item->GetNextGradeEquippable()) {
+                    if (item->CanBeCombined(SaveLoadManager::LiveRecord()) &&
+                        item->GetNextGradeEquippable()) {
                         cell->CombineButton();
                         changed = true;
-                    } else if (item == BestOwned(items) && !item->Equipped()) {
+                    } else if (item == BestOwned(items) && !item->Equipped(SaveLoadManager::LiveRecord())) {
                         cell->EquipButton();
                         changed = true;
                     }

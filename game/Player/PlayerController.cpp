@@ -24,6 +24,7 @@
 #include "game/MatchManager.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "game/Vibration/HapticFeedback.h"
 
 namespace {
@@ -70,7 +71,8 @@ BigNumber PlayerController::StatValue(PlayerStatType type) {
     GameDesignSO* config = GameDesign::Config();
     if (config) {
         auto it = config->playerStats.find(type);
-        if (it != config->playerStats.end() && it->second) return it->second->GetStatValue(0, nullptr);
+        if (it != config->playerStats.end() && it->second)
+            return it->second->GetStatValue(0, SaveLoadManager::LiveRecord());
     }
     // Bad design data must not stop play: report once, then count the stat as 0.
     static std::set<PlayerStatType> reported;
@@ -90,7 +92,7 @@ BigNumber PlayerController::SuperSummonPower() const {
         auto it = config->playerStats.find(PlayerStatType::superPullPower);
         if (it != config->playerStats.end())
             if (auto* stat = dynamic_cast<SuperSummonPowerStatSO*>(it->second))
-                return stat->GetSuperPullPower();
+                return stat->GetSuperPullPower(SaveLoadManager::LiveRecord());
     }
     return StatValue(PlayerStatType::pullPower) * StatValue(PlayerStatType::superPullPower);
 }

@@ -212,9 +212,13 @@ void GameSimulator::UpgradeStats(bool firstUpgrade) {
         std::int32_t* level;
     };
     std::vector<Candidate> buyable;
-    for (auto& [key, level] : playerData.playerStatsLevel)
-        if (PlayerStatDataSO* stat = key.Value(); stat && !NeverBought(stat))
-            buyable.push_back({stat, &level});
+    for (auto& [key, level] : playerData.playerStatsLevel) {
+        // The record's keys are the design's own stats: matched by reference, with no cast.
+        PlayerStatDataSO* stat = nullptr;
+        for (const auto& [type, candidate] : gameDesignSO->playerStats)
+            if (candidate && candidate->GetSave() == key) stat = candidate;
+        if (stat && !NeverBought(stat)) buyable.push_back({stat, &level});
+    }
     std::vector<Candidate> order;
     for (bool bought = true; bought;) {
         bought = false;

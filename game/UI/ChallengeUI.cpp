@@ -19,6 +19,7 @@
 #include "game/Kit/UISprites.h"
 #include "game/Utility/BigNumber/NumberFormat.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 
 namespace {
 void Show(engine::GameObject* go, bool active) {
@@ -191,8 +192,8 @@ void ChallengeUI::OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO
                 engine::GameObject* cell = UIFactory::Clone(rewardCellPrefab, rewardsCellsParent);
                 if (!cell) continue;
                 if (auto* reward = cell->GetComponentInChildren<RewardCell>(true))
-                    reward->Setup(UISprites::Get(resource->icon), resource->MultipliedRewardValue(amount),
-                                  "");
+                    reward->Setup(UISprites::Get(resource->icon),
+                                  resource->MultipliedRewardValue(amount, SaveLoadManager::LiveRecord()), "");
                 cell->SetActive(true);
             }
         }

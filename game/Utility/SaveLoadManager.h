@@ -45,6 +45,9 @@ public:
     static inline const std::string fileName = "/playerDataV2.dat";
 
     static SaveLoadManager* Instance() { return instance_; }
+    // The live record, or null before there is one: what play and the interface hand to the
+    // design assets, which never look for it themselves.
+    static PlayerData* LiveRecord() { return instance_ ? &instance_->playerData : nullptr; }
 
     // How records become bytes and back; the file binding by default. A deserializer returns
     // an empty text when it filled the record, else the reason it refused the bytes.

@@ -10,7 +10,7 @@ void ResourceDataSO::Read(engine::AssetReader& r) {
     r.Ref("acquisitionStat", acquisitionStat);
 }
 
-BigNumber ResourceDataSO::MultipliedRewardValue(BigNumber value, PlayerData* playerData) const {
+BigNumber ResourceDataSO::MultipliedRewardValue(BigNumber value, const PlayerData* playerData) const {
     if (!acquisitionStat) return value;
     return value * acquisitionStat->GetStatValue(0, playerData);
 }

@@ -20,8 +20,8 @@ public:
 
     void Read(engine::AssetReader& r) override;
 
-    // The reward after the acquisition stat; `playerData` null means the live record.
-    BigNumber MultipliedRewardValue(BigNumber value, PlayerData* playerData = nullptr) const;
+    // The reward after the acquisition stat, for the record `playerData`.
+    BigNumber MultipliedRewardValue(BigNumber value, const PlayerData* playerData) const;
     SaveScriptable<ResourceDataSO> GetSave() const {
         return SavableScriptableObject::GetSave<ResourceDataSO>();
     }

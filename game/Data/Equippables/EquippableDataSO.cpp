@@ -6,15 +6,8 @@
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
 namespace {
-
-const PlayerData* RecordOrLive(const PlayerData* playerData) {
-    if (playerData) return playerData;
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    return saves ? &saves->GetPlayerData() : nullptr;
-}
 
 const std::vector<EquippableDataSO*>* CategoryList(EquippableDataSO::EquippableCategory category) {
     const GameDesignSO* config = GameDesign::Config();
@@ -33,8 +26,7 @@ void EquippableDataSO::Read(engine::AssetReader& r) {
     r.Field("multipliedStats", multipliedStats);
 }
 
-int EquippableDataSO::Amount(const PlayerData* playerData) const {
-    const PlayerData* record = RecordOrLive(playerData);
+int EquippableDataSO::Amount(const PlayerData* record) const {
     if (!record) return 0;
     const PlayerData::EquippableMap* owned = record->unlockedEquippables.TryGet(equippableCategory);
     if (!owned) return 0;
@@ -42,8 +34,7 @@ int EquippableDataSO::Amount(const PlayerData* playerData) const {
     return save ? save->amount : 0;
 }
 
-bool EquippableDataSO::Equipped(const PlayerData* playerData) const {
-    const PlayerData* record = RecordOrLive(playerData);
+bool EquippableDataSO::Equipped(const PlayerData* record) const {
     if (!record) return false;
     const SaveScriptable<EquippableDataSO>* worn = record->equippedEquippables.TryGet(equippableCategory);
     return worn && *worn == GetSave();
@@ -57,8 +48,7 @@ BigNumber EquippableDataSO::StatsMultiplier(const PlayerData* playerData) const 
     return grade * static_cast<double>(copies);
 }
 
-bool EquippableDataSO::IsBestUnlocked(const PlayerData* playerData) const {
-    const PlayerData* record = RecordOrLive(playerData);
+bool EquippableDataSO::IsBestUnlocked(const PlayerData* record) const {
     const std::vector<EquippableDataSO*>* list = CategoryList(equippableCategory);
     if (!record || !list) return false;
     for (auto it = list->rbegin(); it != list->rend(); ++it) {

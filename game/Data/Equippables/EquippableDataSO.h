@@ -39,17 +39,17 @@ public:
         return SavableScriptableObject::GetSave<EquippableDataSO>();
     }
 
-    // `playerData` null means the live record.
+    // Each reads `playerData`, the record asked about; null is a record that holds nothing.
     // Copies owned, 0 when not owned.
-    int Amount(const PlayerData* playerData = nullptr) const;
-    bool Unlocked(const PlayerData* playerData = nullptr) const { return Amount(playerData) > 0; }
-    bool CanBeCombined(const PlayerData* playerData = nullptr) const { return Amount(playerData) > 4; }
+    int Amount(const PlayerData* playerData) const;
+    bool Unlocked(const PlayerData* playerData) const { return Amount(playerData) > 0; }
+    bool CanBeCombined(const PlayerData* playerData) const { return Amount(playerData) > 4; }
     // It is the one worn in its category.
-    bool Equipped(const PlayerData* playerData = nullptr) const;
+    bool Equipped(const PlayerData* playerData) const;
     // The grade multiplier, raised by a tenth per extra copy owned.
-    BigNumber StatsMultiplier(const PlayerData* playerData = nullptr) const;
+    BigNumber StatsMultiplier(const PlayerData* playerData) const;
     // The worn equippable of this category is the highest one owned; false when none is owned.
-    bool IsBestUnlocked(const PlayerData* playerData = nullptr) const;
+    bool IsBestUnlocked(const PlayerData* playerData) const;
     // The entry after this one in its category's list; null for the last.
     EquippableDataSO* GetNextGradeEquippable() const;
 };

@@ -1,5 +1,5 @@
 #include "game/Data/PlayerStats/ExpAcquisitionStatSO.h"
 
-std::string ExpAcquisitionStatSO::GetStatValueText(int statLevelOffset) const {
-    return (GetStatValue(statLevelOffset) * 100).ToString("F0") + "%";
+std::string ExpAcquisitionStatSO::GetStatValueText(int statLevelOffset, const PlayerData* playerData) const {
+    return (GetStatValue(statLevelOffset, playerData) * 100).ToString("F0") + "%";
 }

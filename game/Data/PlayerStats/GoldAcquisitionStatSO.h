@@ -5,5 +5,5 @@
 class GoldAcquisitionStatSO : public PlayerStatDataSO {
 public:
     std::optional<PlayerStatType> StatType() const override { return PlayerStatType::goldAcquisition; }
-    std::string GetStatValueText(int statLevelOffset = 0) const override;
+    std::string GetStatValueText(int statLevelOffset, const PlayerData* playerData) const override;
 };

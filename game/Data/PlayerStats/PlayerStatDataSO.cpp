@@ -6,21 +6,10 @@
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/FreeGiftsManager.h"
 #include "game/SDK/ZTAnalytics.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
-
-namespace {
-
-PlayerData* RecordOrLive(PlayerData* playerData) {
-    if (playerData) return playerData;
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    return saves ? &saves->GetPlayerData() : nullptr;
-}
-
-}  // namespace
 
 void PlayerStatDataSO::Read(engine::AssetReader& r) {
     r.Field("statName", statName);
@@ -33,8 +22,7 @@ void PlayerStatDataSO::Read(engine::AssetReader& r) {
     r.Field("costIncrementMultiplier", costIncrementMultiplier);
 }
 
-int PlayerStatDataSO::GetStatLevel(PlayerData* playerData) const {
-    PlayerData* record = RecordOrLive(playerData);
+int PlayerStatDataSO::GetStatLevel(const PlayerData* record) const {
     if (!record) return 0;
     if (const std::int32_t* level = record->playerStatsLevel.TryGet(GetSave())) return *level;
     // A stat added to the design after the record was made: it has never been upgraded.
@@ -46,7 +34,7 @@ int PlayerStatDataSO::GetStatLevel(PlayerData* playerData) const {
     return 0;
 }
 
-BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, PlayerData* playerData) const {
+BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, const PlayerData* playerData) const {
     BigNumber multiplier = 1;
     StatMultiplierWithEquippables(multiplier, playerData);
     StatMultiplierWithBuff(multiplier);
@@ -58,49 +46,41 @@ BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, PlayerData* player
     return BigNumber(static_cast<double>(value)) * multiplier;
 }
 
-std::string PlayerStatDataSO::GetStatValueText(int statLevelOffset) const {
-    return GetStatValue(statLevelOffset).ToString("F0");
+std::string PlayerStatDataSO::GetStatValueText(int statLevelOffset, const PlayerData* playerData) const {
+    return GetStatValue(statLevelOffset, playerData).ToString("F0");
 }
 
-BigNumber PlayerStatDataSO::GetStatUpgradeCost(PlayerData* playerData) const {
+BigNumber PlayerStatDataSO::GetStatUpgradeCost(const PlayerData* playerData) const {
     const int level = GetStatLevel(playerData);
     BigNumber price = costBase;
     if (level != 0) price = price * BigNumber::Pow(static_cast<double>(costIncrementMultiplier), level);
     return BigNumber::Round(price);
 }
 
-std::string PlayerStatDataSO::GetStatUpgradeCostText() const {
-    return GetStatUpgradeCost().ToString("F0");
+std::string PlayerStatDataSO::GetStatUpgradeCostText(const PlayerData* playerData) const {
+    return GetStatUpgradeCost(playerData).ToString("F0");
 }
 
-bool PlayerStatDataSO::CanUpgradeStat() const {
-    PlayerData* record = RecordOrLive(nullptr);
+bool PlayerStatDataSO::CanUpgradeStat(const PlayerData* record) const {
     if (!record || !statUpgradeResource) return false;
     const BigNumber* held = record->resources.TryGet(statUpgradeResource->GetSave());
-    return held && *held >= GetStatUpgradeCost();
+    return held && *held >= GetStatUpgradeCost(record);
 }
 
-void PlayerStatDataSO::UpgradeStat() {
-    if (!CanUpgradeStat()) return;
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    PlayerData& record = saves->GetPlayerData();
-    const BigNumber price = GetStatUpgradeCost();
-    std::int32_t& level = record.playerStatsLevel[GetSave()];
+void PlayerStatDataSO::UpgradeStat(RecordKeeper* keeper) {
+    PlayerData* record = keeper ? keeper->Record() : nullptr;
+    if (!CanUpgradeStat(record)) return;
+    const BigNumber price = GetStatUpgradeCost(record);
+    std::int32_t& level = record->playerStatsLevel[GetSave()];
     level += 1;
     const std::int32_t newLevel = level;
-    saves->SetDirty();
-    if (ResourcesManager* resources = ResourcesManager::Instance()) {
-        resources->RemoveResource(statUpgradeResource, price);
-    } else {
-        // No top bar in this scene: the price is still paid.
-        record.resources[statUpgradeResource->GetSave()] -= price;
-    }
+    keeper->MarkDirty();
+    keeper->Spend(statUpgradeResource, price);
     OnStatUpgraded.Invoke();
     ZTAnalytics::NewDesignEvent("OnStatUpgraded:" + statName, static_cast<float>(newLevel));
 }
 
-void PlayerStatDataSO::StatMultiplierWithEquippables(BigNumber& multiplier, PlayerData* playerData) const {
-    PlayerData* record = RecordOrLive(playerData);
+void PlayerStatDataSO::StatMultiplierWithEquippables(BigNumber& multiplier, const PlayerData* record) const {
     if (!record) return;
     for (const auto& [category, worn] : record->equippedEquippables) {
         const EquippableDataSO* equippable = worn.Value();
@@ -123,8 +103,7 @@ void PlayerStatDataSO::StatMultiplierWithBuff(BigNumber& multiplier) const {
     }
 }
 
-void PlayerStatDataSO::StatMultiplierWithPlayerLevel(BigNumber& multiplier, PlayerData* playerData) const {
-    PlayerData* record = RecordOrLive(playerData);
+void PlayerStatDataSO::StatMultiplierWithPlayerLevel(BigNumber& multiplier, const PlayerData* record) const {
     if (!record) return;
     const std::int32_t level = record->playerLevel;
     if (level == 0) return;

@@ -13,6 +13,7 @@
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
+class RecordKeeper;
 class ResourceDataSO;
 
 class PlayerStatDataSO : public SavableScriptableObject {
@@ -38,22 +39,23 @@ public:
         return SavableScriptableObject::GetSave<PlayerStatDataSO>();
     }
 
-    // `playerData` null means the live record.
-    int GetStatLevel(PlayerData* playerData = nullptr) const;
-    virtual BigNumber GetStatValue(int statLevelOffset = 0, PlayerData* playerData = nullptr) const;
-    // The live record's value, as the upgrades popup shows it.
-    virtual std::string GetStatValueText(int statLevelOffset = 0) const;
+    // Each works on `playerData`, the record the value is for (the live one in play, the
+    // simulator's own in a simulation); null is a record that holds nothing.
+    int GetStatLevel(const PlayerData* playerData) const;
+    virtual BigNumber GetStatValue(int statLevelOffset, const PlayerData* playerData) const;
+    // The value as the upgrades popup shows it.
+    virtual std::string GetStatValueText(int statLevelOffset, const PlayerData* playerData) const;
 
-    BigNumber GetStatUpgradeCost(PlayerData* playerData = nullptr) const;
-    std::string GetStatUpgradeCostText() const;
-    bool CanUpgradeStat() const;
-    // Buys one level on the live record if affordable.
-    void UpgradeStat();
+    BigNumber GetStatUpgradeCost(const PlayerData* playerData) const;
+    std::string GetStatUpgradeCostText(const PlayerData* playerData) const;
+    bool CanUpgradeStat(const PlayerData* playerData) const;
+    // Buys one level on the keeper's record if affordable; nothing without a keeper.
+    void UpgradeStat(RecordKeeper* keeper);
 
-    void StatMultiplierWithEquippables(BigNumber& multiplier, PlayerData* playerData = nullptr) const;
+    void StatMultiplierWithEquippables(BigNumber& multiplier, const PlayerData* playerData) const;
     // The running free-gift buff, whatever record the value is for; none without the manager.
     void StatMultiplierWithBuff(BigNumber& multiplier) const;
-    void StatMultiplierWithPlayerLevel(BigNumber& multiplier, PlayerData* playerData = nullptr) const;
+    void StatMultiplierWithPlayerLevel(BigNumber& multiplier, const PlayerData* playerData) const;
 
 private:
     mutable bool missingLevelReported_ = false;

@@ -1,5 +1,5 @@
 #include "game/Data/PlayerStats/StaminaRecoveryStatSO.h"
 
-std::string StaminaRecoveryStatSO::GetStatValueText(int statLevelOffset) const {
-    return "+" + GetStatValue(statLevelOffset).ToString("F0") + "/sec";
+std::string StaminaRecoveryStatSO::GetStatValueText(int statLevelOffset, const PlayerData* playerData) const {
+    return "+" + GetStatValue(statLevelOffset, playerData).ToString("F0") + "/sec";
 }

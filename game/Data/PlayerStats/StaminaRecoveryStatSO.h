@@ -5,5 +5,5 @@
 class StaminaRecoveryStatSO : public PlayerStatDataSO {
 public:
     std::optional<PlayerStatType> StatType() const override { return PlayerStatType::staminaRecovery; }
-    std::string GetStatValueText(int statLevelOffset = 0) const override;
+    std::string GetStatValueText(int statLevelOffset, const PlayerData* playerData) const override;
 };

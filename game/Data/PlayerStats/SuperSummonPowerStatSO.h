@@ -5,8 +5,8 @@
 class SuperSummonPowerStatSO : public PlayerStatDataSO {
 public:
     std::optional<PlayerStatType> StatType() const override { return PlayerStatType::superPullPower; }
-    std::string GetStatValueText(int statLevelOffset = 0) const override;
-    // The summoning power of one super summon, for the live record.
-    BigNumber GetSuperPullPower() const;
-    std::string GetSuperPullPowerText() const;
+    std::string GetStatValueText(int statLevelOffset, const PlayerData* playerData) const override;
+    // The summoning power of one super summon.
+    BigNumber GetSuperPullPower(const PlayerData* playerData) const;
+    std::string GetSuperPullPowerText(const PlayerData* playerData) const;
 };

@@ -20,7 +20,8 @@ bool TutorialPhase_WaitForUpgradeAvailable::IsUpgradeAvailable() const {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!saves || !coinResourceData || !pullPowerUpgradeData) return false;
     const BigNumber* coins = saves->GetPlayerData().resources.TryGet(coinResourceData->GetSave());
-    if (!coins || !(*coins >= pullPowerUpgradeData->GetStatUpgradeCost())) return false;
+    if (!coins || !(*coins >= pullPowerUpgradeData->GetStatUpgradeCost(SaveLoadManager::LiveRecord())))
+        return false;
     if (ChallengeManager* challenges = ChallengeManager::Instance();
         challenges && challenges->challengeStarted)
         return false;

@@ -57,7 +57,8 @@ void ObjectCell::SetupGraphics(EnemyDataSO*) {
         engine::GameObject* copy = UIFactory::Clone(rewardCellPrefab, rewardCellPrefab->transform().parent());
         if (!copy) continue;
         if (auto* reward = copy->GetComponent<RewardCell>())
-            reward->Setup(UISprites::Get(resource->icon), resource->MultipliedRewardValue(amount), "");
+            reward->Setup(UISprites::Get(resource->icon),
+                          resource->MultipliedRewardValue(amount, SaveLoadManager::LiveRecord()), "");
         copy->SetActive(true);
     }
 }

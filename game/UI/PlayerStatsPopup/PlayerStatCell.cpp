@@ -7,6 +7,7 @@
 #include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
 #include "game/Kit/UIFactory.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void PlayerStatCell::CloneForEach(PlayerStatCell* templateCell, const std::vector<PlayerStatDataSO*>& stats) {
     if (!templateCell) return;
@@ -36,12 +37,12 @@ void PlayerStatCell::Setup(PlayerStatDataSO* newStat) {
 
 void PlayerStatCell::RefreshDynamicContents() {
     if (!stat || !statNameAndValueText) return;
-    std::string value = stat->GetStatValueText(0);
+    std::string value = stat->GetStatValueText(0, SaveLoadManager::LiveRecord());
     if (auto* super = dynamic_cast<SuperSummonPowerStatSO*>(stat))
-        value = super->GetSuperPullPowerText() + "(" + value + ")";
+        value = super->GetSuperPullPowerText(SaveLoadManager::LiveRecord()) + "(" + value + ")";
     statNameAndValueText->text = stat->statName + ": " + value;
 }
 
 void PlayerStatCell::UpgradeStatButton() {
-    if (stat) stat->UpgradeStat();
+    if (stat) stat->UpgradeStat(ResourcesManager::LiveKeeper());
 }

@@ -53,8 +53,8 @@ void EquippableCell::Setup(EquippableDataSO* data) {
 
 void EquippableCell::SetupGraphics() {
     if (!equippableData) return;
-    const bool unlocked = equippableData->Unlocked();
-    const bool equipped = equippableData->Equipped();
+    const bool unlocked = equippableData->Unlocked(SaveLoadManager::LiveRecord());
+    const bool equipped = equippableData->Equipped(SaveLoadManager::LiveRecord());
     const GradeDataSO* grade = equippableData->equippableGrade;
 
     if (frame) frame->color = unlocked && grade ? grade->gradeFrameColor : frameLockedColor;
@@ -67,7 +67,7 @@ void EquippableCell::SetupGraphics() {
         Show(nameText, !unlocked);
     }
     if (gradeText) gradeText->text = grade ? Upper(grade->gradeName) : "";
-    const int amount = equippableData->Amount();
+    const int amount = equippableData->Amount(SaveLoadManager::LiveRecord());
     if (amountText) amountText->text = "x" + std::to_string(amount);
     if (combineButtonAmountText)
         combineButtonAmountText->text = std::to_string(amount) + "/" + std::to_string(copiesToCombine);
@@ -78,7 +78,7 @@ void EquippableCell::SetupGraphics() {
             if (!stats.empty()) stats += "\n";
             if (stat) stats += stat->statName;
         }
-        multiplier = "x" + equippableData->StatsMultiplier().ToString("F1");
+        multiplier = "x" + equippableData->StatsMultiplier(SaveLoadManager::LiveRecord()).ToString("F1");
     }
     if (statsMultiplierText) statsMultiplierText->text = stats;
     if (statsMultiplierValueText) statsMultiplierValueText->text = multiplier;
@@ -93,7 +93,7 @@ void EquippableCell::SetupGraphics() {
     const bool hasNext = equippableData->GetNextGradeEquippable() != nullptr;
     Show(combineButton, hasNext);
     if (combineButton && hasNext) {
-        const bool canCombine = equippableData->CanBeCombined();
+        const bool canCombine = equippableData->CanBeCombined(SaveLoadManager::LiveRecord());
         combineButton->color = canCombine ? buttonCombineColor : buttonDisabledColor;
         SetInteractable(combineButton, canCombine);
     }
@@ -101,7 +101,9 @@ void EquippableCell::SetupGraphics() {
 
 void EquippableCell::EquipButton() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!equippableData || !saves || !equippableData->Unlocked() || equippableData->Equipped()) return;
+    if (!equippableData || !saves || !equippableData->Unlocked(SaveLoadManager::LiveRecord()) ||
+        equippableData->Equipped(SaveLoadManager::LiveRecord()))
+        return;
     saves->GetPlayerData().equippedEquippables[equippableData->equippableCategory] =
         equippableData->GetSave();
     saves->SetDirty();
@@ -110,7 +112,7 @@ void EquippableCell::EquipButton() {
 
 void EquippableCell::CombineButton() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!equippableData || !saves || !equippableData->CanBeCombined()) return;
+    if (!equippableData || !saves || !equippableData->CanBeCombined(SaveLoadManager::LiveRecord())) return;
     EquippableDataSO* next = equippableData->GetNextGradeEquippable();
     if (!next) return;
     PlayerData& record = saves->GetPlayerData();

@@ -8,6 +8,7 @@
 #include "game/UI/GenericPopup.h"
 #include "game/UI/TeamPopup/EquippableCell.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void EquippableSection::Awake() {
     if (cellPrefab) cellPrefab->SetActive(false);
@@ -40,7 +41,8 @@ void EquippableSection::SetupSection() {
         if (!card) continue;
         if (auto* cell = card->GetComponent<EquippableCell>()) cell->Setup(equippable);
         card->SetActive(true);
-        if (!equippedCard && equippable && equippable->Equipped()) equippedCard = card;
+        if (!equippedCard && equippable && equippable->Equipped(SaveLoadManager::LiveRecord()))
+            equippedCard = card;
     }
     if (auto* popup = gameObject()->GetComponentInParent<GenericPopup>(); popup && equippedCard)
         popup->CenterOnCell(equippedCard);

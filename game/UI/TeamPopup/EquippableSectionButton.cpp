@@ -39,6 +39,7 @@ void EquippableSectionButton::RefreshNotificationBadge() {
     bool show = false;
     if (SaveLoadManager* saves = SaveLoadManager::Instance())
         if (const auto* equipped = saves->GetPlayerData().equippedEquippables.TryGet(equippableCategory))
-            if (const EquippableDataSO* worn = equipped->Value()) show = !worn->IsBestUnlocked();
+            if (const EquippableDataSO* worn = equipped->Value())
+                show = !worn->IsBestUnlocked(SaveLoadManager::LiveRecord());
     badge->SetActive(show);
 }

@@ -36,7 +36,7 @@ bool EquippablesPopup::ShouldShowNotificationBadge() {
     if (!saves) return false;
     for (const auto& [category, equipped] : saves->GetPlayerData().equippedEquippables) {
         const EquippableDataSO* worn = equipped.Value();
-        if (worn && !worn->IsBestUnlocked()) return true;
+        if (worn && !worn->IsBestUnlocked(SaveLoadManager::LiveRecord())) return true;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Kit/UISprites.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void UpgradeStatCell::OnEnable() {
     subscriptions_.Add(ResourcesManager::OnResourcesUpdated, [this] { RefreshDynamicContents(); });
@@ -33,16 +34,21 @@ void UpgradeStatCell::Setup(PlayerStatDataSO* newStat) {
 
 void UpgradeStatCell::RefreshDynamicContents() {
     if (!stat) return;
-    if (statLevelText) statLevelText->text = "Lv." + std::to_string(stat->GetStatLevel() + 1);
-    if (statValuesText) statValuesText->text = stat->GetStatValueText(0) + "->" + stat->GetStatValueText(1);
-    if (statUpgradeCostText) statUpgradeCostText->text = stat->GetStatUpgradeCostText();
-    if (upgradeButtonDisabled) upgradeButtonDisabled->SetActive(!stat->CanUpgradeStat());
+    if (statLevelText)
+        statLevelText->text = "Lv." + std::to_string(stat->GetStatLevel(SaveLoadManager::LiveRecord()) + 1);
+    if (statValuesText)
+        statValuesText->text = stat->GetStatValueText(0, SaveLoadManager::LiveRecord()) + "->" +
+                               stat->GetStatValueText(1, SaveLoadManager::LiveRecord());
+    if (statUpgradeCostText)
+        statUpgradeCostText->text = stat->GetStatUpgradeCostText(SaveLoadManager::LiveRecord());
+    if (upgradeButtonDisabled)
+        upgradeButtonDisabled->SetActive(!stat->CanUpgradeStat(SaveLoadManager::LiveRecord()));
 }
 
 bool UpgradeStatCell::CanUpgradeStat() const {
-    return stat && stat->CanUpgradeStat();
+    return stat && stat->CanUpgradeStat(SaveLoadManager::LiveRecord());
 }
 
 void UpgradeStatCell::UpgradeStat() {
-    if (stat) stat->UpgradeStat();
+    if (stat) stat->UpgradeStat(ResourcesManager::LiveKeeper());
 }

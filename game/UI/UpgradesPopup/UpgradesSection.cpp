@@ -4,6 +4,7 @@
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Kit/UIFactory.h"
 #include "game/UI/UpgradesPopup/UpgradeStatCell.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void UpgradesSection::Awake() {
     if (!upgradeStatCellPrefab) return;
@@ -19,6 +20,6 @@ void UpgradesSection::Awake() {
 
 bool UpgradesSection::UpgradeAvailable() const {
     for (PlayerStatDataSO* stat : statsToShow)
-        if (stat && stat->CanUpgradeStat()) return true;
+        if (stat && stat->CanUpgradeStat(SaveLoadManager::LiveRecord())) return true;
     return false;
 }

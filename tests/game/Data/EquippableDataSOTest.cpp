@@ -5,6 +5,7 @@
 
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -45,12 +46,12 @@ TEST_F(EquippableTest, CopiesDecideUnlockedAndCombinable) {
          {Case{0, false, false}, Case{1, true, false}, Case{4, true, false}, Case{5, true, true}}) {
         SCOPED_TRACE(c.amount);
         Own(1, c.amount);
-        EXPECT_EQ(rods[1]->Amount(), c.amount);
-        EXPECT_EQ(rods[1]->Unlocked(), c.unlocked);
-        EXPECT_EQ(rods[1]->CanBeCombined(), c.combinable);
+        EXPECT_EQ(rods[1]->Amount(SaveLoadManager::LiveRecord()), c.amount);
+        EXPECT_EQ(rods[1]->Unlocked(SaveLoadManager::LiveRecord()), c.unlocked);
+        EXPECT_EQ(rods[1]->CanBeCombined(SaveLoadManager::LiveRecord()), c.combinable);
     }
     // Not in the record at all: not owned, and nothing is made for it.
-    EXPECT_EQ(rods[2]->Amount(), 0);
+    EXPECT_EQ(rods[2]->Amount(SaveLoadManager::LiveRecord()), 0);
     EXPECT_FALSE(record().unlockedEquippables[Category::fishingRod].contains(Key(*rods[2])));
 }
 
@@ -63,27 +64,28 @@ TEST_F(EquippableTest, StatsMultiplierGrowsATenthPerExtraCopyInSinglePrecision) 
     for (const Case& c : {Case{1, 4.6}, Case{3, 4.6 * double(1.2f)}, Case{5, 4.6 * double(1.4f)}}) {
         SCOPED_TRACE(c.amount);
         Own(1, c.amount);
-        EXPECT_EQ(rods[1]->StatsMultiplier().value, c.expected);
+        EXPECT_EQ(rods[1]->StatsMultiplier(SaveLoadManager::LiveRecord()).value, c.expected);
     }
     EXPECT_NE(double(1.4f), 1.4);
 }
 
 TEST_F(EquippableTest, BestUnlockedLooksAtTheHighestOwnedOfTheCategory) {
-    EXPECT_FALSE(rods[0]->IsBestUnlocked()) << "nothing owned";
+    EXPECT_FALSE(rods[0]->IsBestUnlocked(SaveLoadManager::LiveRecord())) << "nothing owned";
 
     Own(0, 1);
     Own(2, 1);  // a gap: the middle grade is not owned
     Wear(0);
-    EXPECT_FALSE(rods[0]->IsBestUnlocked());
-    EXPECT_FALSE(rods[2]->IsBestUnlocked()) << "the answer is the category's, whichever rod asks";
+    EXPECT_FALSE(rods[0]->IsBestUnlocked(SaveLoadManager::LiveRecord()));
+    EXPECT_FALSE(rods[2]->IsBestUnlocked(SaveLoadManager::LiveRecord()))
+        << "the answer is the category's, whichever rod asks";
     Wear(2);
-    EXPECT_TRUE(rods[0]->IsBestUnlocked());
-    EXPECT_TRUE(rods[2]->Equipped());
-    EXPECT_FALSE(rods[0]->Equipped());
+    EXPECT_TRUE(rods[0]->IsBestUnlocked(SaveLoadManager::LiveRecord()));
+    EXPECT_TRUE(rods[2]->Equipped(SaveLoadManager::LiveRecord()));
+    EXPECT_FALSE(rods[0]->Equipped(SaveLoadManager::LiveRecord()));
 
     Own(2, 0);  // combined away: the best owned is now the first
     Wear(0);
-    EXPECT_TRUE(rods[1]->IsBestUnlocked());
+    EXPECT_TRUE(rods[1]->IsBestUnlocked(SaveLoadManager::LiveRecord()));
 }
 
 TEST_F(EquippableTest, NextGradeIsTheFollowingEntryOfTheCategory) {

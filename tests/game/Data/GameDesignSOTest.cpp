@@ -7,6 +7,7 @@
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/SDK/ZTAnalytics.h"
 #include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(ResourceDataSO, PileIconIsTheLastThresholdReached) {
 
 TEST(ResourceDataSO, WithoutAcquisitionStatRewardsAreUnchanged) {
     ResourceDataSO gems;
-    EXPECT_EQ(gems.MultipliedRewardValue(BigNumber(123.5)).value, 123.5);
+    EXPECT_EQ(gems.MultipliedRewardValue(BigNumber(123.5), SaveLoadManager::LiveRecord()).value, 123.5);
 }
 
 TEST(GradeDataSO, MultiplierUsesSinglePrecisionFactors) {

@@ -14,7 +14,9 @@
 #include "game/Data/PlayerStats/SummonPowerStatSO.h"
 #include "game/Data/PlayerStats/SuperSummonPowerStatSO.h"
 #include "game/Data/PlayerStats/SuperSummonProbabilityStatSO.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -84,8 +86,8 @@ TEST_F(PlayerStatTest, ValueAndTextPerKind) {
         SCOPED_TRACE(c.name);
         PlayerStatDataSO& stat = c.make(*this);
         record().playerLevel = c.playerLevel;
-        EXPECT_EQ(stat.GetStatValue(c.offset).value, c.value);
-        EXPECT_EQ(stat.GetStatValueText(c.offset), c.text);
+        EXPECT_EQ(stat.GetStatValue(c.offset, SaveLoadManager::LiveRecord()).value, c.value);
+        EXPECT_EQ(stat.GetStatValueText(c.offset, SaveLoadManager::LiveRecord()), c.text);
     }
 }
 
@@ -95,13 +97,14 @@ TEST_F(PlayerStatTest, ValueReadsTheRecordItIsGiven) {
     other.playerStatsLevel[Key<PlayerStatDataSO>(power)] = 5;
     EXPECT_EQ(power.GetStatLevel(&other), 5);
     EXPECT_EQ(power.GetStatValue(0, &other).value, 20);
-    EXPECT_EQ(power.GetStatValue(0).value, 16) << "the live record is untouched";
+    EXPECT_EQ(power.GetStatValue(0, SaveLoadManager::LiveRecord()).value, 16)
+        << "the live record is untouched";
 }
 
 TEST_F(PlayerStatTest, StatMissingFromTheRecordCountsAsLevelZero) {
     auto& power = Stat<SummonPowerStatSO>(10, 2, 0);
     record().playerStatsLevel.clear();
-    EXPECT_EQ(power.GetStatValue().value, 10);
+    EXPECT_EQ(power.GetStatValue(0, SaveLoadManager::LiveRecord()).value, 10);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "playerStatsLevel"));
 }
 
@@ -124,12 +127,12 @@ TEST_F(PlayerStatTest, UpgradeCostGrowsAndRoundsHalfToEven) {
         auto& stat = Stat<SummonPowerStatSO>(1, 1, c.level);
         stat.costBase = c.costBase;
         stat.costIncrementMultiplier = c.growth;
-        EXPECT_EQ(stat.GetStatUpgradeCost().value, c.price);
+        EXPECT_EQ(stat.GetStatUpgradeCost(SaveLoadManager::LiveRecord()).value, c.price);
     }
     auto& stat = Stat<SummonPowerStatSO>(1, 1, 3);
     stat.costBase = 100;
     stat.costIncrementMultiplier = 1.5f;
-    EXPECT_EQ(stat.GetStatUpgradeCostText(), "338");
+    EXPECT_EQ(stat.GetStatUpgradeCostText(SaveLoadManager::LiveRecord()), "338");
 }
 
 TEST_F(PlayerStatTest, UpgradeNeedsTheWholePriceAndSpendsIt) {
@@ -143,24 +146,46 @@ TEST_F(PlayerStatTest, UpgradeNeedsTheWholePriceAndSpendsIt) {
     ResourcesManager::OnResourcesUpdated.Subscribe([&] { ++updated; });
 
     record().resources[Key(*gold)] = 149;
-    EXPECT_FALSE(stat.CanUpgradeStat());
-    stat.UpgradeStat();
-    EXPECT_EQ(stat.GetStatLevel(), 1);
+    EXPECT_FALSE(stat.CanUpgradeStat(SaveLoadManager::LiveRecord()));
+    stat.UpgradeStat(ResourcesManager::LiveKeeper());
+    EXPECT_EQ(stat.GetStatLevel(SaveLoadManager::LiveRecord()), 1);
     EXPECT_EQ(record().resources.at(Key(*gold)).value, 149);
     EXPECT_EQ(upgraded + updated, 0);
     EXPECT_TRUE(ZTAnalytics::Recorded().empty());
 
     record().resources[Key(*gold)] = 150;
-    ASSERT_TRUE(stat.CanUpgradeStat());
-    stat.UpgradeStat();
-    EXPECT_EQ(stat.GetStatLevel(), 2);
+    ASSERT_TRUE(stat.CanUpgradeStat(SaveLoadManager::LiveRecord()));
+    stat.UpgradeStat(ResourcesManager::LiveKeeper());
+    EXPECT_EQ(stat.GetStatLevel(SaveLoadManager::LiveRecord()), 2);
     EXPECT_EQ(record().resources.at(Key(*gold)).value, 0);
     EXPECT_EQ(upgraded, 1);
     EXPECT_EQ(updated, 1) << "paid through the resources manager";
     EXPECT_TRUE(saves->IsDirty());
     EXPECT_EQ(ZTAnalytics::Recorded(),
               (std::vector<ZTAnalytics::DesignEvent>{{"OnStatUpgraded:Summon Power", 2}}));
-    EXPECT_EQ(stat.GetStatUpgradeCost().value, 225);
+    EXPECT_EQ(stat.GetStatUpgradeCost(SaveLoadManager::LiveRecord()).value, 225);
+}
+
+// The simulator upgrades on a record of its own: that record pays, the live one is untouched.
+TEST_F(PlayerStatTest, AnUpgradeThroughAnotherKeeperPaysFromItsRecord) {
+    auto& stat = Stat<SummonPowerStatSO>(1, 1, 1);
+    stat.costBase = 100;
+    record().resources[Key(*gold)] = 1000;
+    PlayerData own = record();
+    own.resources[Key(*gold)] = 100;
+    int marked = 0;
+    BareRecordKeeper keeper(own, [&] { ++marked; });
+
+    stat.UpgradeStat(&keeper);
+    EXPECT_EQ(stat.GetStatLevel(&own), 2);
+    EXPECT_EQ(own.resources.at(Key(*gold)).value, 0);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(stat.GetStatLevel(SaveLoadManager::LiveRecord()), 1);
+    EXPECT_EQ(record().resources.at(Key(*gold)).value, 1000);
+    EXPECT_FALSE(saves->IsDirty());
+
+    stat.UpgradeStat(nullptr);
+    EXPECT_EQ(stat.GetStatLevel(&own), 2) << "no keeper, no record: nothing bought";
 }
 
 TEST_F(PlayerStatTest, EveryWornEquippableListingTheStatMultipliesIt) {
@@ -184,9 +209,9 @@ TEST_F(PlayerStatTest, EveryWornEquippableListingTheStatMultipliesIt) {
     wear("relic", Category::relic, epic, 1, {&stamina, &power});
     wear("costume", Category::costume, epic, 1, {&stamina});
 
-    EXPECT_EQ(rod.StatsMultiplier().value, 4.6 * double(1.2f));
-    EXPECT_EQ(power.GetStatValue().value, 10 * (4.6 * double(1.2f) * 21.62));
-    EXPECT_EQ(stamina.GetStatValue().value, 100 * (21.62 * 21.62));
+    EXPECT_EQ(rod.StatsMultiplier(SaveLoadManager::LiveRecord()).value, 4.6 * double(1.2f));
+    EXPECT_EQ(power.GetStatValue(0, SaveLoadManager::LiveRecord()).value, 10 * (4.6 * double(1.2f) * 21.62));
+    EXPECT_EQ(stamina.GetStatValue(0, SaveLoadManager::LiveRecord()).value, 100 * (21.62 * 21.62));
 
     // A record of its own (the simulator's) counts its own copies of what it wears.
     PlayerData other = record();
@@ -199,8 +224,8 @@ TEST_F(PlayerStatTest, SuperSummonHitsWithThePullPowerTimesItsFactor) {
     auto& super = Stat<SuperSummonPowerStatSO>(1.5f, 0, 0);
     config.playerStats.Add(PlayerStatType::pullPower, &power);
     config.playerStats.Add(PlayerStatType::superPullPower, &super);
-    EXPECT_EQ(super.GetSuperPullPower().value, 24);
-    EXPECT_EQ(super.GetSuperPullPowerText(), "24");
+    EXPECT_EQ(super.GetSuperPullPower(SaveLoadManager::LiveRecord()).value, 24);
+    EXPECT_EQ(super.GetSuperPullPowerText(SaveLoadManager::LiveRecord()), "24");
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(RandomBoxTest, OpenBoxAddsEachPrizeAndRecordsIt) {
     ASSERT_EQ(prizes.size(), 11u);
     EXPECT_EQ(updates, 11);
     int owned = 0;
-    for (const EquippableDataSO* c : costumes) owned += c->Amount();
+    for (const EquippableDataSO* c : costumes) owned += c->Amount(SaveLoadManager::LiveRecord());
     EXPECT_EQ(owned, 11);
     EXPECT_EQ(record().equippablesDropHistory.size(), 10u);
     EXPECT_EQ(record().equippablesDropHistory.back(), Key(*prizes.back()));

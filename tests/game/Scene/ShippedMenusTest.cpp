@@ -199,16 +199,16 @@ TEST_F(ShippedMenusTest, TheStatsPopupOpensOverTheUpgradesPopupAndClosesFirst) {
     PlayerStatCell* first = lines.front();
     ASSERT_NE(first->stat, nullptr);
     EXPECT_EQ(first->statNameAndValueText->text,
-              first->stat->statName + ": " + first->stat->GetStatValueText(0));
+              first->stat->statName + ": " + first->stat->GetStatValueText(0, SaveLoadManager::LiveRecord()));
 
-    const int level = first->stat->GetStatLevel();
+    const int level = first->stat->GetStatLevel(SaveLoadManager::LiveRecord());
     ResourcesManager::Instance()->AddResource(first->stat->statUpgradeResource, BigNumber(1e6));
-    const std::string next = first->stat->GetStatValueText(1);
+    const std::string next = first->stat->GetStatValueText(1, SaveLoadManager::LiveRecord());
     engine::GameObject* plus = nullptr;
     for (auto* b : first->gameObject()->GetComponentsInChildren<engine::Button>(false))
         plus = b->gameObject();
     Click(plus);
-    EXPECT_EQ(first->stat->GetStatLevel(), level + 1);
+    EXPECT_EQ(first->stat->GetStatLevel(SaveLoadManager::LiveRecord()), level + 1);
     EXPECT_EQ(first->statNameAndValueText->text, first->stat->statName + ": " + next);
 
     auto back = [] {

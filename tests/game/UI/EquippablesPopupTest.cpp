@@ -9,6 +9,7 @@
 #include "game/UI/TeamPopup/EquippableSection.h"
 #include "game/UI/TeamPopup/EquippableSectionButton.h"
 #include "game/UI/TeamPopup/EquippablesPopup.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/UI/ScreensFixture.h"
 
 namespace {
@@ -87,7 +88,8 @@ TEST_F(EquippablesPopupTest, UnlockedLockedAndLastCardsShowWhatTheyAllow) {
     EXPECT_EQ(owned.amountText->text, "x7");
     EXPECT_EQ(owned.combineButtonAmountText->text, "7/5");
     EXPECT_EQ(owned.statsMultiplierText->text, "Summon Power\nSummon Power");
-    EXPECT_EQ(owned.statsMultiplierValueText->text, "x" + rods[0]->StatsMultiplier().ToString("F1"));
+    EXPECT_EQ(owned.statsMultiplierValueText->text,
+              "x" + rods[0]->StatsMultiplier(SaveLoadManager::LiveRecord()).ToString("F1"));
     EXPECT_TRUE(owned.equippedButton->activeSelf());
     EXPECT_FALSE(owned.equipButton->gameObject()->activeSelf());
     EXPECT_TRUE(Interactable(owned.combineButton));

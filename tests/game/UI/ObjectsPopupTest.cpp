@@ -8,6 +8,7 @@
 #include "game/MatchManager.h"
 #include "game/UI/ObjectsPopup/ObjectCell.h"
 #include "game/UI/ObjectsPopup/ObjectsPopup.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/UI/ScreensFixture.h"
 #include "tests/support/RaiseEvent.h"
 
@@ -72,10 +73,12 @@ TEST_F(ObjectsPopupTest, RewardsShowWhatOneSummonPaysAfterTheAcquisitionStats) {
     const auto rewards = Shown<RewardCell>(Cards()[1]->gameObject());
     ASSERT_EQ(rewards.size(), 2u);
     const auto expected = objects[1]->Rewards();
-    EXPECT_EQ(rewards[0]->amountText->text,
-              gold->MultipliedRewardValue(*expected.TryGet(gold)).ToString("F0"));
-    EXPECT_EQ(rewards[1]->amountText->text,
-              gems->MultipliedRewardValue(*expected.TryGet(gems)).ToString("F0"));
+    EXPECT_EQ(
+        rewards[0]->amountText->text,
+        gold->MultipliedRewardValue(*expected.TryGet(gold), SaveLoadManager::LiveRecord()).ToString("F0"));
+    EXPECT_EQ(
+        rewards[1]->amountText->text,
+        gems->MultipliedRewardValue(*expected.TryGet(gems), SaveLoadManager::LiveRecord()).ToString("F0"));
 }
 
 TEST_F(ObjectsPopupTest, CardsRedrawWhenTheSelectionChanges) {

@@ -10,6 +10,7 @@
 #include "game/UI/TopBar/Resources/ExpFrame.h"
 #include "game/UI/TopBar/Resources/ResourceFrame.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_F(ResourcesManagerTest, SameEquippableAddsUpInOneEntry) {
     const auto& relics = record().unlockedEquippables.at(EquippableDataSO::EquippableCategory::relic);
     ASSERT_EQ(relics.size(), 1u);
     EXPECT_EQ(relics.at(Key(rod)).amount, 3);
-    EXPECT_EQ(rod.Amount(), 3);
+    EXPECT_EQ(rod.Amount(SaveLoadManager::LiveRecord()), 3);
     EXPECT_EQ(updates, 2);
 }
 

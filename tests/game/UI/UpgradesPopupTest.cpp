@@ -15,6 +15,7 @@
 #include "game/UI/UpgradesPopup/UpgradeStatButton.h"
 #include "game/UI/UpgradesPopup/UpgradeStatCell.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/UI/ScreensFixture.h"
 #include "tests/support/RaiseEvent.h"
 
@@ -107,14 +108,14 @@ TEST_F(UpgradesPopupTest, CellsShowLevelValuesCostAndCoverWhatCannotBeAfforded) 
     engine::Button* button = UpgradeButton(powerCell);
     button->onPointerDown.Invoke();
     button->onPointerUp.Invoke();
-    EXPECT_EQ(power->GetStatLevel(), 1);
+    EXPECT_EQ(power->GetStatLevel(SaveLoadManager::LiveRecord()), 1);
     EXPECT_EQ(record().resources[Key(*gold)], BigNumber(50));
     check({{powerCell, "Lv.2", "15->20", "200", true}, {staminaCell, "Lv.1", "100->110", "50", false}});
 
     SetGold(40);
     check({{powerCell, "Lv.2", "15->20", "200", true}, {staminaCell, "Lv.1", "100->110", "50", true}});
     UpgradeButton(staminaCell)->onPointerDown.Invoke();  // through the cover: refused, no press look
-    EXPECT_EQ(stamina->GetStatLevel(), 0);
+    EXPECT_EQ(stamina->GetStatLevel(SaveLoadManager::LiveRecord()), 0);
     EXPECT_EQ(staminaCell->gameObject()->GetComponentInChildren<UpgradeStatButton>()->pressedTriggers, 0);
 }
 

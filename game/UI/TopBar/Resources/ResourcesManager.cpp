@@ -22,6 +22,24 @@ void ResourcesManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
+RecordKeeper* ResourcesManager::LiveKeeper() {
+    if (instance_) return instance_;
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    if (!saves) return nullptr;
+    // No top bar in this scene: what is paid still reaches the record and is saved.
+    static std::optional<BareRecordKeeper> bare;
+    bare.emplace(saves->GetPlayerData(), [saves] { saves->SetDirty(); });
+    return &*bare;
+}
+
+PlayerData* ResourcesManager::Record() {
+    return SaveLoadManager::LiveRecord();
+}
+
+void ResourcesManager::MarkDirty() {
+    if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->SetDirty();
+}
+
 ResourceFrame* ResourcesManager::FrameOf(ResourceDataSO* resourceData) const {
     ResourceFrame* const* frame = resourcesFrames.TryGet(resourceData);
     if (!frame || !*frame || (*frame)->isDestroyed()) return nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/SDictionary.h"
 
@@ -17,9 +18,12 @@ class EquippableDataSO;
 class ResourceDataSO;
 class ResourceFrame;
 
-class ResourcesManager : public engine::Component {
+class ResourcesManager : public engine::Component, public RecordKeeper {
 public:
     static ResourcesManager* Instance() { return instance_; }
+    // The keeper of the live record: this manager, or in a scene without a top bar one that
+    // changes the live record directly; null while there is no record.
+    static RecordKeeper* LiveKeeper();
 
     // Resources without a frame change silently.
     SDictionary<ResourceDataSO*, ResourceFrame*> resourcesFrames;
@@ -43,6 +47,14 @@ public:
     void AddNewEquippable(EquippableDataSO* equippableDataSO, int amount = 1);
     // The object after `challengeObject`, now unlocked and selected; null after the last.
     EnemyDataSO* UnlockNewObject(EnemyDataSO* challengeObject);
+
+    PlayerData* Record() override;
+    void MarkDirty() override;
+    void Give(ResourceDataSO* resource, BigNumber amount) override { AddResource(resource, amount); }
+    void Spend(ResourceDataSO* resource, BigNumber amount) override { RemoveResource(resource, amount); }
+    void GiveEquippable(EquippableDataSO* equippable, int amount) override {
+        AddNewEquippable(equippable, amount);
+    }
 
     // Runs `pay`: its payments change and save the record at once, but what the player would see
     // of them (flying icons, the newly selected object placed) is handed back to be shown later.
