@@ -48,14 +48,18 @@ CLI::Validator FiniteRange(double lowest, double highest) {
 // drawn as placeholders and only warned about.
 bool DesignDataAccepted(const std::string& contentDir) {
     const std::string dir = contentDir.empty() ? std::string(BEAMCALLER_CONTENT_DIR) : contentDir;
-    // A load of its own: the shared copy would log every fault a second time.
+    // A load of its own: the shared copy would log every fault a second time. Passed, it
+    // becomes the shared copy the game plays on.
     RegisterDesignKinds();
-    std::unique_ptr<engine::AssetDatabase> db = engine::AssetDatabase::Load(dir);
+    std::shared_ptr<engine::AssetDatabase> db = engine::AssetDatabase::Load(dir);
     const engine::AssetErrors faults = DesignValidator::Validate(*db);
     engine::AssetErrors art;
     CheckArt(*db, DesignArtFolder(dir), art);
     for (const engine::AssetError& e : art) engine::Log::Warning(e.ToString());
-    if (faults.empty()) return true;
+    if (faults.empty()) {
+        engine::AssetDatabase::Share(dir, std::move(db));
+        return true;
+    }
     std::fprintf(stderr,
                  "beamcaller: the design data in %s has %zu fault%s; the game does not start on it "
                  "and the saved game is left as it is:\n",

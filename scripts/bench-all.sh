@@ -27,3 +27,6 @@ if command -v mono >/dev/null; then
 else
   echo "skipped: mono is not installed (scripts/install-deps.sh installs it)"
 fi
+
+section "start (headless to the JSON line)"
+bash "$root/scripts/bench-start.sh" "$build"

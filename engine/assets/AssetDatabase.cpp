@@ -162,7 +162,11 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir,
         if (ec) db->errors_.push_back({display(options.resourceFolder), "", "cannot list: " + ec.message()});
         std::sort(files.begin(), files.end());
         for (const auto& f : files) {
-            SourceFile src{display(fs::relative(f, contentDir, ec)), {}};
+            // Lexically, as the files were listed under the folder: resolving every step of
+            // both paths on disk costs a dozen system calls a file.
+            fs::path rel = f.lexically_relative(contentDir);
+            if (rel.empty() || *rel.begin() == "..") rel = fs::relative(f, contentDir, ec);
+            SourceFile src{display(rel), {}};
             if (!ReadFile(f, src.text)) {
                 db->errors_.push_back({src.path, "", "cannot be read"});
                 continue;
@@ -305,18 +309,27 @@ std::map<std::string, std::shared_ptr<AssetDatabase>>& SharedTable() {
     static std::map<std::string, std::shared_ptr<AssetDatabase>> table;
     return table;
 }
-}  // namespace
 
-std::shared_ptr<AssetDatabase> AssetDatabase::Shared(const fs::path& contentDir) {
+std::string SharedKey(const fs::path& contentDir) {
     std::error_code ec;
     fs::path key = fs::weakly_canonical(contentDir, ec);
     if (ec) key = fs::absolute(contentDir).lexically_normal();
-    auto& slot = SharedTable()[key.generic_string()];
+    return key.generic_string();
+}
+}  // namespace
+
+std::shared_ptr<AssetDatabase> AssetDatabase::Shared(const fs::path& contentDir) {
+    auto& slot = SharedTable()[SharedKey(contentDir)];
     if (!slot) {
         slot = Load(contentDir);
         for (const auto& e : slot->errors()) LogError(e.ToString());
     }
     return slot;
+}
+
+void AssetDatabase::Share(const fs::path& contentDir, std::shared_ptr<AssetDatabase> database) {
+    auto& slot = SharedTable()[SharedKey(contentDir)];
+    if (!slot) slot = std::move(database);
 }
 
 void AssetDatabase::ClearShared() {

@@ -39,6 +39,9 @@ public:
     // The engine's own copy of a content folder, loaded on first use and shared by every
     // component that asks for the same folder. Its errors go to the log once, when it loads.
     static std::shared_ptr<AssetDatabase> Shared(const std::filesystem::path& contentDir);
+    // Makes a copy already loaded (and checked) the shared one of its folder, unless the folder
+    // has one, so the program's start reads and parses the folder once.
+    static void Share(const std::filesystem::path& contentDir, std::shared_ptr<AssetDatabase> database);
     static void ClearShared();
 
     const AssetErrors& errors() const { return errors_; }

@@ -236,6 +236,18 @@ TEST_F(AssetFolderTest, LoadsEveryFileBelowTheResourceFolderAndTheRoot) {
     EXPECT_EQ(root->sourceFile, "content/GameDesign.json");
 }
 
+// The files are named from the folder however it is spelled.
+TEST_F(AssetFolderTest, FilesAreNamedFromTheFolderHoweverItIsSpelled) {
+    Write("MyResources/Item/a.json", R"({"kind":"Item","guid":"A","level":1})");
+    Write("GameDesign.json", R"({"kind":"Item","level":0})");
+    for (const std::filesystem::path& spelled : {dir, dir / "", dir / "MyResources" / "..", dir / "." / ""}) {
+        auto db = AssetDatabase::Load(spelled);
+        ASSERT_TRUE(db->ok()) << spelled << Lines(*db);
+        ASSERT_EQ(db->resources().size(), 1u) << spelled;
+        EXPECT_EQ(db->resources()[0]->sourceFile, "content/MyResources/Item/a.json") << spelled;
+    }
+}
+
 TEST_F(AssetFolderTest, MissingRootAndFolderAreFaults) {
     auto db = AssetDatabase::Load(dir);
     ASSERT_EQ(db->errors().size(), 1u);
@@ -251,6 +263,14 @@ TEST_F(AssetFolderTest, SharedCopyIsLoadedOnce) {
     auto first = AssetDatabase::Shared(dir);
     auto second = AssetDatabase::Shared(dir / "MyResources" / "..");
     EXPECT_EQ(first, second);
+    AssetDatabase::ClearShared();
+
+    // A copy loaded and checked before becomes the shared one, and never replaces one.
+    std::shared_ptr<AssetDatabase> checked = AssetDatabase::Load(dir);
+    AssetDatabase::Share(dir / "MyResources" / "..", checked);
+    EXPECT_EQ(AssetDatabase::Shared(dir), checked);
+    AssetDatabase::Share(dir, AssetDatabase::Load(dir));
+    EXPECT_EQ(AssetDatabase::Shared(dir), checked);
     AssetDatabase::ClearShared();
 }
 
