@@ -24,6 +24,7 @@ test: build
 	@bash scripts/check-format.sh
 	@python3 scripts/layer-report.py --check
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 1200
+	@JOBS=$(JOBS) bash scripts/test-sanitized.sh $(BUILD)-asan
 
 bench: build
 	@bash scripts/bench-all.sh $(BUILD)

@@ -191,6 +191,8 @@ protected:
     std::vector<SavableScriptableObject*> all;
     GameDesignSO config;
     PlayerData templateRecord;
+    // Outlives the scene, whose last save still runs through it as the scene is torn down.
+    GatedFileWriter gatedDisk;
     fs::path dataDir;
     std::optional<std::string> previousDataDir;
     SaveLoadManager::FileWriter realFileWriter;
@@ -568,7 +570,7 @@ TEST_F(SaveLoadManagerTest, ResetDeletesTheSaveAndThePreferencesButKeepsTheLiveR
 }
 
 TEST_F(SaveLoadManagerTest, FramesGoOnWhileTheDiskIsHeldAndOnlyTheNewestRecordFollows) {
-    GatedFileWriter disk;
+    GatedFileWriter& disk = gatedDisk;
     SaveLoadManager::fileWriter() = disk.Writer();
     disk.Close();
     SaveLoadManager* manager = Start();
@@ -607,7 +609,7 @@ TEST_F(SaveLoadManagerTest, FramesGoOnWhileTheDiskIsHeldAndOnlyTheNewestRecordFo
 }
 
 TEST_F(SaveLoadManagerTest, TheNewestRecordIsOnDiskWhenTheManagerGoes) {
-    GatedFileWriter disk;
+    GatedFileWriter& disk = gatedDisk;
     SaveLoadManager::fileWriter() = disk.Writer();
     disk.Close();
     SaveLoadManager* manager = Start();
@@ -630,7 +632,7 @@ TEST_F(SaveLoadManagerTest, AFailedWriteIsLoggedAndTheOldFileKept) {
     ASSERT_TRUE(manager->SaveGame());
     EXPECT_EQ(WrittenLevel(), 2) << "on disk when SaveGame returns";
 
-    GatedFileWriter disk;
+    GatedFileWriter& disk = gatedDisk;
     disk.failWith = "disk full";
     SaveLoadManager::fileWriter() = disk.Writer();
     manager = Start();
@@ -743,7 +745,7 @@ TEST_F(SaveLoadManagerTest, GoingToTheBackgroundWritesWhatIsHeldAndNothingWhenNo
 
 TEST_F(SaveLoadManagerTest, NoRecordIsMadeWhileTheWriterIsBusy) {
     HeldClock clock;
-    GatedFileWriter disk;
+    GatedFileWriter& disk = gatedDisk;
     SaveLoadManager::fileWriter() = disk.Writer();
     disk.Close();
     SaveLoadManager* manager = Start();
