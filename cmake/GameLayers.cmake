@@ -29,7 +29,7 @@ set(GAME_DEPS_scene data kit play ui autoplayer)
 # Uses that still run upward, linked so that the programs link; scripts/layer-report.py names
 # each include behind them, and fails on any other.
 set(GAME_PENDING_data play ui)
-set(GAME_PENDING_play ui)
+set(GAME_PENDING_play "")
 
 # Sources of a layer: its folders' .cpp files, all depths, but "." is game/'s root alone.
 function(beamcaller_game_layer_sources out layer)

@@ -7,15 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Boss/Boss.h"
-#include "game/Creature/Creature.h"
+#include "game/Creature/CreatureEvents.h"
 #include "game/Data/Challenge/ChallengeDataSO.h"
 #include "game/Data/Challenge/NormalChallengeDataSO.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
+#include "game/Data/ShownRecordKeeper.h"
 #include "game/Kit/ToastMessageUI.h"
 #include "game/SDK/ZTAnalytics.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Vibration/HapticFeedback.h"
@@ -36,7 +36,7 @@ void ChallengeManager::OnDestroy() {
 }
 
 void ChallengeManager::Unsubscribe() {
-    if (summonedId_) Creature::OnCreatureSummoned.Unsubscribe(summonedId_);
+    if (summonedId_) CreatureEvents::OnCreatureSummoned.Unsubscribe(summonedId_);
     if (bossDeathId_) Boss::OnBossDeath.Unsubscribe(bossDeathId_);
     summonedId_ = bossDeathId_ = 0;
 }
@@ -97,7 +97,8 @@ void ChallengeManager::StartChallenge() {
     Unsubscribe();
     if (currentChallengeMode == MatchMode::bossFight)
         bossDeathId_ = Boss::OnBossDeath.Subscribe([this] { OnBossDeath(); });
-    summonedId_ = Creature::OnCreatureSummoned.Subscribe([this](Creature* c) { OnCreatureSummoned(c); });
+    summonedId_ =
+        CreatureEvents::OnCreatureSummoned.Subscribe([this](Creature* c) { OnCreatureSummoned(c); });
     challengeStarted = true;
     OnChallengeStarted.Invoke(currentChallengeData, currentChallengeMode);
     ZTAnalytics::NewDesignEvent("ChallengeStarted:" + std::to_string(currentChallengeLevel) + ":" +
@@ -148,7 +149,7 @@ void ChallengeManager::PayWin() {
     // Paid and saved as it is won, not when its result is answered: a player who quits on the
     // result popup keeps the win. The result's button then only shows it.
     if (!currentChallengeObject || !currentChallengeData) return;
-    ResourcesManager* resources = ResourcesManager::Instance();
+    ShownRecordKeeper* resources = ShownRecordKeeper::Live();
     auto pay = [this, resources] {
         if (resources)
             for (const auto& [resource, amount] : currentChallengeData->Rewards(currentChallengeObject))

@@ -6,7 +6,7 @@
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DailyLoginGiftsSO.h"
 #include "game/Data/GameDesignSO.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Data/ShownRecordKeeper.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/Time/TimeKeeper.h"
@@ -91,8 +91,8 @@ void DailyLoginGiftsManager::ClaimCurrentDayPrize() {
     save->lastClaimedDay = today;
     SaveLoadManager::Instance()->SetDirty();
     const DailyLoginGiftsSO::DailyGift& prize = table->prizes[static_cast<std::size_t>(index)];
-    if (ResourcesManager* resources = ResourcesManager::Instance())
-        resources->AddResource(prize.resourceDataSO, BigNumber(prize.amount));
+    if (RecordKeeper* resources = ShownRecordKeeper::Live())
+        resources->Give(prize.resourceDataSO, BigNumber(prize.amount));
     else
         engine::Log::Error("DailyLoginGiftsManager.ClaimCurrentDayPrize: there is no resources manager");
     CheckForNewPrizeToClaim();

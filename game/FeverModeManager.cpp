@@ -2,13 +2,13 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "game/Player/PlayerController.h"
+#include "game/Player/SummoningLoop.h"
 #include "game/Utility/SaveLoadManager.h"
 
 void FeverModeManager::Awake() {
     instance_ = this;
-    subscriptions_.Add(PlayerController::OnSummonStart, [this] { IncrementCounter(); });
-    subscriptions_.Add(PlayerController::OnSummonDpsTimer, [this] { IncrementCounter(); });
+    subscriptions_.Add(SummoningLoop::OnSummonStart, [this] { IncrementCounter(); });
+    subscriptions_.Add(SummoningLoop::OnSummonDpsTimer, [this] { IncrementCounter(); });
 }
 
 void FeverModeManager::Start() {

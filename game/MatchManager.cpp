@@ -16,11 +16,11 @@
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
+#include "game/Data/ShownRecordKeeper.h"
 #include "game/Kit/PrefabRegistry.h"
 #include "game/MissionsManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/SDK/ZTAnalytics.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -55,7 +55,7 @@ void MatchManager::Awake() {
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
                        [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
     subscriptions_.Add(BankModeManager::OnBankModeStarted, [this] { OnBankModeStarted(); });
-    ResourcesManager::selectNewObject = [](EnemyDataSO* object) {
+    ShownRecordKeeper::selectNewObject = [](EnemyDataSO* object) {
         if (MatchManager* match = MatchManager::Instance()) match->SelectNewObject(object);
     };
 }
@@ -71,7 +71,7 @@ void MatchManager::OnDestroy() {
     if (live_ == this) live_ = nullptr;
     if (instance_ == this) {
         instance_ = nullptr;
-        ResourcesManager::selectNewObject = nullptr;
+        ShownRecordKeeper::selectNewObject = nullptr;
     }
 }
 
@@ -196,7 +196,7 @@ void MatchManager::SummoningCompleted(Creature* creature) {
 }
 
 void MatchManager::GiveReward(Creature* creature) {
-    ResourcesManager* resources = ResourcesManager::Instance();
+    ShownRecordKeeper* resources = ShownRecordKeeper::Live();
     if (!resources || !creature->enemyDataSO) return;
     for (const auto& [resource, amount] : creature->enemyDataSO->Rewards())
         resources->AddResource(resource,

@@ -50,6 +50,7 @@ public:
     // What the creatures on the field ask of the match.
     bool BossFight() const override { return currentMatchMode == MatchMode::bossFight; }
     Boss* CurrentBoss() const override { return currentBoss; }
+    Creature* CurrentCreature() const override { return currentCreature; }
     const std::string& HitParticle() const override { return hitParticle; }
     float GroundY(float fallback) const override;
     void CreatureDestroyed(Creature* creature) override;

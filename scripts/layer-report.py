@@ -36,9 +36,6 @@ _RESOURCES = 'game/UI/TopBar/Resources/ResourcesManager.h'
 _GIVES = 'design assets give and spend through the resources manager'
 _TUTORIAL = 'the tutorial phases are design assets whose kinds the design loader registers'
 PENDING = {
-    ('game/ChallengeManager.cpp', _RESOURCES): 'the match pays and rewards through the resources manager',
-    ('game/DailyLoginGiftsManager.cpp', _RESOURCES): 'the login gift is given through the resources manager',
-    ('game/MatchManager.cpp', _RESOURCES): 'the match pays and rewards through the resources manager',
     ('game/Data/FreeGifts/RandomGemGiftDataSO.cpp', _RESOURCES): _GIVES,
     ('game/Data/Missions/MissionDataSO.cpp', _RESOURCES): _GIVES,
     ('game/Data/PlayerStats/PlayerStatDataSO.cpp', _RESOURCES): _GIVES,
@@ -49,11 +46,6 @@ PENDING = {
     ('game/Data/GameDesignSO.cpp', 'game/SDK/ZTAnalytics.h'): 'design assets report analytics events',
     ('game/Data/PlayerStats/PlayerStatDataSO.cpp', 'game/SDK/ZTAnalytics.h'): 'design assets report analytics events',
     ('game/Utility/GameSettings.cpp', 'game/Audio/AudioManager.h'): 'the settings apply themselves to the audio',
-    # The wizard's costume and beam listen to the popup's own event (an inline static: nothing
-    # to link).
-    ('game/Player/PlayerVfx.cpp', 'game/UI/TeamPopup/EquippablesPopup.h'): 'the beam listens to the popup',
-    ('game/PlayerAnimation/PlayerAnimations.cpp', 'game/UI/TeamPopup/EquippablesPopup.h'):
-        'the costume listens to the popup',
     ('game/Data/GameDesignSO.cpp', 'game/Tutorial/TutorialPhaseSO.h'): _TUTORIAL,
     ('game/Data/TutorialKinds.cpp', 'game/Tutorial/TutorialPhaseSO.h'): _TUTORIAL,
 }

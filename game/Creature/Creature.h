@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/Creature/CreatureEvents.h"
 #include "game/Data/MatchMode.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/SDictionary.h"
@@ -26,14 +27,11 @@ class SkeletonRenderer;
 class SortingGroup;
 }  // namespace engine
 
-class Creature : public engine::Component {
+class Creature : public engine::Component, public CreatureEvents {
 public:
     enum class State : std::int32_t { summoning = 0, walking = 1, attacking = 2, dead = 3 };
 
-    static inline engine::OwnedEvent<Creature, Creature*> OnCreatureSpawned;
-    // normalized summoning, power just added, the creature's transform
-    static inline engine::OwnedEvent<Creature, float, BigNumber, engine::Transform*> OnCreatureSummoning;
-    static inline engine::OwnedEvent<Creature, Creature*> OnCreatureSummoned;
+    // OnCreatureSpawned, OnCreatureSummoning, OnCreatureSummoned: see CreatureEvents.
 
     // Child 0 the full animated creature, child 1 a second picture hidden on completion,
     // and a child "Shadow".

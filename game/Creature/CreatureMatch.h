@@ -19,6 +19,8 @@ public:
     // The next of the boss's attack points, in turn; null when the boss has none.
     virtual engine::Transform* AttackPoint() = 0;
     virtual Boss* CurrentBoss() const = 0;
+    // The object placed to be summoned now; null between two, and in the moment one is made.
+    virtual Creature* CurrentCreature() const = 0;
     // Template name of the particle placed on a creature when it is hit; empty for none.
     virtual const std::string& HitParticle() const = 0;
     // Where a summoned creature lands: the wizard's ground, or `fallback` without a wizard.

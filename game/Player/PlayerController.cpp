@@ -13,6 +13,7 @@
 #include "game/CameraController.h"
 #include "game/ChallengeManager.h"
 #include "game/Creature/Creature.h"
+#include "game/Creature/CreatureMatch.h"
 #include "game/Data/DesignFields.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
@@ -21,7 +22,6 @@
 #include "game/FeverModeManager.h"
 #include "game/FreeGiftsManager.h"
 #include "game/Kit/ToastMessageUI.h"
-#include "game/MatchManager.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
@@ -29,8 +29,8 @@
 
 namespace {
 Creature* CurrentCreature() {
-    MatchManager* match = MatchManager::Instance();
-    return match ? match->currentCreature : nullptr;
+    CreatureMatch* match = CreatureMatch::Live();
+    return match ? match->CurrentCreature() : nullptr;
 }
 
 void ShakeCamera() {
@@ -44,6 +44,7 @@ AudioManager* Audio() {
 
 void PlayerController::Awake() {
     instance_ = this;
+    live_ = this;
     playerAnimations = GetComponent<PlayerAnimations>();
     summoningState = SummoningState::idle;
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
@@ -64,6 +65,7 @@ void PlayerController::Update() {
 void PlayerController::OnDestroy() {
     subscriptions_.Clear();
     challengeEndedId_ = 0;
+    if (live_ == this) live_ = nullptr;
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "game/Data/MatchMode.h"
 #include "game/Data/PlayerStats/PlayerStatType.h"
+#include "game/Player/SummoningLoop.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 
 class ChallengeDataSO;
@@ -17,20 +18,15 @@ namespace engine {
 class ParticleSystem;
 }
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public SummoningLoop {
 public:
-    enum class SummoningState : std::int32_t { idle = 0, summoning = 1, exhaust = 2 };
-
     static PlayerController* Instance() { return instance_; }
 
     // stamina, maximum, normalized, exhausted
     static inline engine::OwnedEvent<PlayerController, BigNumber, BigNumber, float, bool>
         OnStaminaValuesUpdated;
-    static inline engine::OwnedEvent<PlayerController> OnSummonStart;
-    static inline engine::OwnedEvent<PlayerController> OnSummonDpsTimer;
-    static inline engine::OwnedEvent<PlayerController> OnSummonEnd;
-    static inline engine::OwnedEvent<PlayerController> OnExhaustEnter;
-    static inline engine::OwnedEvent<PlayerController> OnExhaustExit;
+    // OnSummonStart, OnSummonDpsTimer, OnSummonEnd, OnExhaustEnter, OnExhaustExit and
+    // SummoningState: see SummoningLoop.
 
     BigNumber stamina = 0;  // never saved: every launch starts full
     float baseDamageTime = 0.7f;
@@ -57,7 +53,8 @@ public:
     BigNumber SuperSummonPower() const;
     BigNumber StaminaMax() const;
     BigNumber StaminaRecoverySpeed() const;
-    float StaminaNomalized() const;
+    float StaminaNomalized() const override;
+    SummoningState CurrentSummoningState() const override { return summoningState; }
 
     void DoSummon(bool firstClick);
     void DoSummon2(bool userInput);

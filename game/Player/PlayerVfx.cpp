@@ -14,13 +14,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Creature/Creature.h"
 #include "game/Creature/CreatureRecompose.h"
+#include "game/Data/Equippables/EquippableChanges.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Kit/PrefabRegistry.h"
 #include "game/MatchManager.h"
 #include "game/Player/BeamVfx.h"
 #include "game/Player/PlayerController.h"
 #include "game/PlayerAnimation/PlayerAnimations.h"
-#include "game/UI/TeamPopup/EquippablesPopup.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -52,7 +52,7 @@ void PlayerVfx::Awake() {
     subscriptions_.Add(Creature::OnCreatureSummoned, [this](Creature* c) { OnCreatureSummoned(c); });
     subscriptions_.Add(PlayerController::OnSummonStart, [this] { OnSummonStart(); });
     subscriptions_.Add(PlayerController::OnSummonEnd, [this] { OnSummonEnd(); });
-    subscriptions_.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshBeam(); });
+    subscriptions_.Add(EquippableChanges::OnEquippableChanged, [this] { RefreshBeam(); });
 }
 
 void PlayerVfx::Start() {

@@ -8,31 +8,31 @@
 #include "engine/render/Skin.h"
 #include "engine/render/TextureLibrary.h"
 #include "game/ChallengeManager.h"
+#include "game/Data/Equippables/EquippableChanges.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/FeverModeManager.h"
-#include "game/Player/PlayerController.h"
-#include "game/UI/TeamPopup/EquippablesPopup.h"
+#include "game/Player/SummoningLoop.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
 namespace {
-using State = PlayerController::SummoningState;
+using State = SummoningLoop::SummoningState;
 
 State CurrentState() {
-    PlayerController* player = PlayerController::Instance();
-    return player ? player->summoningState : State::idle;
+    const SummoningLoop* player = SummoningLoop::Live();
+    return player ? player->CurrentSummoningState() : State::idle;
 }
 }  // namespace
 
 void PlayerAnimations::Awake() {
     skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     if (engine::SkeletonRenderer* renderer = Renderer()) originalMat = renderer->material;
-    subscriptions_.Add(PlayerController::OnSummonStart, [this] { OnSummonStart(); });
-    subscriptions_.Add(PlayerController::OnSummonDpsTimer, [this] { OnSummonDpsTimer(); });
-    subscriptions_.Add(PlayerController::OnSummonEnd, [this] { OnSummonEnd(); });
-    subscriptions_.Add(PlayerController::OnExhaustEnter, [this] { OnExhaustEnter(); });
-    subscriptions_.Add(PlayerController::OnExhaustExit, [this] { OnExhaustExit(); });
-    subscriptions_.Add(EquippablesPopup::OnEquippableChanged, [this] { RefreshCostumeSkin(); });
+    subscriptions_.Add(SummoningLoop::OnSummonStart, [this] { OnSummonStart(); });
+    subscriptions_.Add(SummoningLoop::OnSummonDpsTimer, [this] { OnSummonDpsTimer(); });
+    subscriptions_.Add(SummoningLoop::OnSummonEnd, [this] { OnSummonEnd(); });
+    subscriptions_.Add(SummoningLoop::OnExhaustEnter, [this] { OnExhaustEnter(); });
+    subscriptions_.Add(SummoningLoop::OnExhaustExit, [this] { OnExhaustExit(); });
+    subscriptions_.Add(EquippableChanges::OnEquippableChanged, [this] { RefreshCostumeSkin(); });
 }
 
 void PlayerAnimations::Start() {
@@ -127,8 +127,8 @@ void PlayerAnimations::SetFaceSkin(engine::Skin& skin) {
 }
 
 const std::string& PlayerAnimations::FaceSkinName() const {
-    PlayerController* player = PlayerController::Instance();
-    const State state = player ? player->summoningState : State::idle;
+    const SummoningLoop* player = SummoningLoop::Live();
+    const State state = player ? player->CurrentSummoningState() : State::idle;
     FeverModeManager* fever = FeverModeManager::Instance();
     ChallengeManager* challenge = ChallengeManager::Instance();
     if (fever && fever->feverModeActive) return facial_happy;

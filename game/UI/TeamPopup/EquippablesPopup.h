@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's wardrobe: one section per equippable category, chosen by the buttons along
 // its top. It always opens on the beam.
-#include "engine/core/Event.h"
+#include "game/Data/Equippables/EquippableChanges.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/UI/GenericPopup.h"
 #include "game/Utility/SDictionary.h"
@@ -11,13 +11,12 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class EquippablesPopup : public GenericPopup {
+class EquippablesPopup : public GenericPopup, public EquippableChanges {
 public:
     SDictionary<EquippableDataSO::EquippableCategory, engine::GameObject*> sections;
     engine::Transform* sectionsButtonsParent = nullptr;
 
-    // Raised by equipping and combining, after the record has changed.
-    static inline engine::OwnedEvent<EquippablesPopup> OnEquippableChanged;
+    // OnEquippableChanged (EquippableChanges) is this popup's to raise.
     static void EquippableChanged() { OnEquippableChanged.Invoke(); }
 
     void Awake() override;

@@ -16,10 +16,12 @@
 
 void ResourcesManager::Awake() {
     instance_ = this;
+    live_ = this;
 }
 
 void ResourcesManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    if (live_ == this) live_ = nullptr;
 }
 
 RecordKeeper* ResourcesManager::LiveKeeper() {

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/Data/RecordKeeper.h"
+#include "game/Data/ShownRecordKeeper.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/SDictionary.h"
 
@@ -18,7 +18,7 @@ class EquippableDataSO;
 class ResourceDataSO;
 class ResourceFrame;
 
-class ResourcesManager : public engine::Component, public RecordKeeper {
+class ResourcesManager : public engine::Component, public ShownRecordKeeper {
 public:
     static ResourcesManager* Instance() { return instance_; }
     // The keeper of the live record: this manager, or in a scene without a top bar one that
@@ -31,22 +31,18 @@ public:
     // Raised after every change.
     static inline engine::OwnedEvent<ResourcesManager> OnResourcesUpdated;
 
-    // Makes a newly unlocked object the selected one and places it; set by the match flow.
-    // Unset, the unlock only enters the object in the record.
-    static inline std::function<void(EnemyDataSO*)> selectNewObject;
-
     void Awake() override;
     void OnDestroy() override;
 
     // No check of sign or size: 0 still raises the event and animates.
     void AddResource(ResourceDataSO* resourceData, BigNumber amount,
                      std::optional<engine::Vector3> spawnPos = std::nullopt, bool screenSpacePos = true,
-                     std::function<void()> OnComplete = nullptr);
+                     std::function<void()> OnComplete = nullptr) override;
     // The balance is not floored: callers check affordability first.
     void RemoveResource(ResourceDataSO* resourceData, BigNumber amount);
     void AddNewEquippable(EquippableDataSO* equippableDataSO, int amount = 1);
     // The object after `challengeObject`, now unlocked and selected; null after the last.
-    EnemyDataSO* UnlockNewObject(EnemyDataSO* challengeObject);
+    EnemyDataSO* UnlockNewObject(EnemyDataSO* challengeObject) override;
 
     PlayerData* Record() override;
     void MarkDirty() override;
@@ -56,11 +52,7 @@ public:
         AddNewEquippable(equippable, amount);
     }
 
-    // Runs `pay`: its payments change and save the record at once, but what the player would see
-    // of them (flying icons, the newly selected object placed) is handed back to be shown later.
-    // A challenge is paid when won and shown when its result is answered.
-    using Shows = std::vector<std::function<void()>>;
-    Shows PayUnseen(const std::function<void()>& pay);
+    Shows PayUnseen(const std::function<void()>& pay) override;
 
 private:
     static inline ResourcesManager* instance_ = nullptr;
