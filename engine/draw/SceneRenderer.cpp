@@ -87,6 +87,7 @@ Vector2 SceneRenderer::ToScreen(Vector3 world) const {
 void SceneRenderer::EvictStale() {
     std::erase_if(baked_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 30; });
     std::erase_if(unbaked_, [&](const auto& entry) { return frame_ - entry.second.frame > 30; });
+    std::erase_if(clear_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 30; });
     std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
 }
 
@@ -167,7 +168,16 @@ void SceneRenderer::TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr,
                                 Vertex(br, color, u1, v1), Vertex(bl, color, u0, v1)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     PixelCanvas::TextureView view = View(texture, white);
-    list_.Triangles(v, 4, idx, 6, &view, Source(texture));
+    const std::uint64_t source = Source(texture);
+    // A big picture turned reads its texels all over memory; its clear parts need not be read.
+    if (texture.width() * texture.height() >= 128 * 128) {
+        ClearBlocks& clear = clear_[source];
+        if (clear.blocks.empty())
+            clear.blocks = PixelCanvas::ClearBlocks(view.pixels, texture.width(), texture.height());
+        clear.lastUsed = frame_;
+        view.clear = clear.blocks.data();
+    }
+    list_.Triangles(v, 4, idx, 6, &view, source);
 }
 
 void SceneRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1,

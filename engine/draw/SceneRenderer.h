@@ -125,6 +125,12 @@ private:
     // By what draws it (a sprite, a skeleton slot, an image) and whether it is the flash: the
     // last bake it missed.
     std::unordered_map<std::uintptr_t, Unbaked> unbaked_;
+    // The clear blocks of pictures drawn turned, by their pixels (`Source`).
+    struct ClearBlocks {
+        std::vector<std::uint8_t> blocks;
+        int lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, ClearBlocks> clear_;
     std::shared_ptr<Texture> dot_;  // soft round particle
     float camPpu_ = 1;
     Vector3 camPos_;

@@ -277,6 +277,19 @@ void PixelCanvas::Blit(const std::uint32_t* src, int srcPitch, int w, int h, int
     }
 }
 
+std::vector<std::uint8_t> PixelCanvas::ClearBlocks(const std::uint32_t* texels, int width, int height) {
+    const int bw = (std::max(width, 0) + kClearBlock - 1) >> kClearShift;
+    const int bh = (std::max(height, 0) + kClearBlock - 1) >> kClearShift;
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(bw) * bh, 1);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = texels + static_cast<std::size_t>(y) * width;
+        std::uint8_t* blocks = clear.data() + static_cast<std::size_t>(y >> kClearShift) * bw;
+        for (int x = 0; x < width; ++x)
+            if (row[x] >> 24) blocks[x >> kClearShift] = 0;
+    }
+    return clear;
+}
+
 void PixelCanvas::Triangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             const TextureView* texture) {
     if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
@@ -397,8 +410,19 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
             } else if (insideU && inside(fv, dv, n, maxY)) {
                 const std::uint32_t* texels = texture->pixels;
                 const std::int64_t pitch = texture->width;
-                for (int i = 0; i < n; ++i, fu += du, fv += dv)
-                    out[i] = texels[(fv >> 16) * pitch + (fu >> 16)] | white;
+                if (const std::uint8_t* clear = texture->clear) {
+                    // A clear texel lands as nothing whatever its colour: where its whole block
+                    // is clear the texture is not read at all.
+                    const std::int64_t blocks = (pitch + kClearBlock - 1) >> kClearShift;
+                    constexpr int shift = 16 + kClearShift;
+                    for (int i = 0; i < n; ++i, fu += du, fv += dv)
+                        out[i] = clear[(fv >> shift) * blocks + (fu >> shift)]
+                                     ? 0
+                                     : texels[(fv >> 16) * pitch + (fu >> 16)] | white;
+                } else {
+                    for (int i = 0; i < n; ++i, fu += du, fv += dv)
+                        out[i] = texels[(fv >> 16) * pitch + (fu >> 16)] | white;
+                }
             } else {
                 for (int i = 0; i < n; ++i, fu += du, fv += dv) {
                     const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
@@ -485,6 +509,19 @@ void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, 
                                          static_cast<std::uint64_t>(col.weight)};
             const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - row.weight),
                                          static_cast<std::uint64_t>(row.weight)};
+            const std::uint32_t a0 = p[0] >> 24;
+            if (a0 != 0 && a0 == p[1] >> 24 && a0 == p[2] >> 24 && a0 == p[3] >> 24) {
+                // One alpha for all four: it cancels out of the weighted mean, which is then
+                // (sum + 2^15) / 2^16 exactly, with no division.
+                std::uint32_t px = a0 << 24;
+                for (int c = 0; c < 3; ++c) {
+                    std::uint64_t sum = 0;
+                    for (int k = 0; k < 4; ++k) sum += wx[k & 1] * wy[k >> 1] * ((p[k] >> (8 * c)) & 0xff);
+                    px |= static_cast<std::uint32_t>((sum + 32768) >> 16) << (8 * c);
+                }
+                to[i] = px;
+                continue;
+            }
             std::uint64_t alpha = 0, channel[3] = {};
             for (int k = 0; k < 4; ++k) {
                 const std::uint64_t weight = wx[k & 1] * wy[k >> 1] * (p[k] >> 24);
@@ -492,9 +529,13 @@ void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, 
                 for (int c = 0; c < 3; ++c) channel[c] += weight * ((p[k] >> (8 * c)) & 0xff);
             }
             std::uint32_t px = static_cast<std::uint32_t>((alpha + 32768) >> 16) << 24;
-            if (alpha > 0)
+            if (alpha > 0) {
+                // alpha <= 2^16 * 255 and each channel <= 255 * alpha: the sums fit 32 bits,
+                // whose division is the cheaper one.
+                const auto a32 = static_cast<std::uint32_t>(alpha);
                 for (int c = 0; c < 3; ++c)
-                    px |= static_cast<std::uint32_t>((channel[c] + alpha / 2) / alpha) << (8 * c);
+                    px |= (static_cast<std::uint32_t>(channel[c]) + a32 / 2) / a32 << (8 * c);
+            }
             to[i] = px;
         }
     }

@@ -27,7 +27,14 @@ public:
         const std::uint32_t* pixels = nullptr;
         int width = 0, height = 0;
         bool white = false;  // colour channels read as white, alpha kept: the hit flash
+        // Optional: per kClearBlock x kClearBlock block of texels, row by row, nonzero where
+        // every texel of the block is fully transparent. Turned pictures skip reading those.
+        const std::uint8_t* clear = nullptr;
     };
+    static constexpr int kClearShift = 3;
+    static constexpr int kClearBlock = 1 << kClearShift;
+    // The blocks of `texels` that are fully transparent, as TextureView::clear reads them.
+    static std::vector<std::uint8_t> ClearBlocks(const std::uint32_t* texels, int width, int height);
 
     void Resize(int width, int height);
     int width() const { return width_; }

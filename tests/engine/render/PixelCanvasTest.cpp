@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/PixelCanvas.h"
@@ -167,6 +169,44 @@ TEST(PixelCanvasTest, TexturedTrianglesSampleNearestAndModulate) {
     EXPECT_EQ(flash.At(3, 3), kSky);
 }
 
+// A turned picture that skips reading its clear blocks lands exactly as one that reads every
+// texel: lone faint texels keep their blocks, clear texels of any colour land as nothing.
+TEST(PixelCanvasTest, TurnedPicturesSkipOnlyClearBlocks) {
+    constexpr int kTw = 37, kTh = 29;  // blocks cut short at the right and bottom edges
+    std::vector<std::uint32_t> tex(kTw * kTh);
+    for (int y = 0; y < kTh; ++y)
+        for (int x = 0; x < kTw; ++x) {
+            const int dx = x - 12, dy = y - 14;
+            const int alpha = dx * dx + dy * dy < 64 ? 255 : (x * 7 + y * 3) % 41 == 0 ? 1 + x * 5 % 200 : 0;
+            tex[y * kTw + x] = Rgba(x * 6, y * 8, 255 - x * 3, alpha);
+        }
+    const std::vector<std::uint8_t> clear = PixelCanvas::ClearBlocks(tex.data(), kTw, kTh);
+    ASSERT_EQ(clear.size(), 5u * 4u);
+    EXPECT_TRUE(std::count(clear.begin(), clear.end(), 1) > 0) << "some blocks must be clear to skip";
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (float turn : {0.3f, 1.2f, 2.5f, 4.0f})
+        for (auto [tint, corner, white] : {std::tuple{0xffffffffu, 0xffffffffu, false},
+                                           {Rgba(200, 90, 255, 180), Rgba(200, 90, 255, 180), false},
+                                           {Rgba(255, 255, 255, 255), Rgba(30, 200, 90, 120), false},
+                                           {0xffffffffu, 0xffffffffu, true}}) {
+            const float c = std::cos(turn) * 70, s = std::sin(turn) * 70;
+            const std::vector<PixelCanvas::Vertex> quad{{100 - c + s, 100 - s - c, tint, 0, 0},
+                                                        {100 + c + s, 100 + s - c, tint, 1, 0},
+                                                        {100 + c - s, 100 + s + c, corner, 1, 1},
+                                                        {100 - c - s, 100 - s + c, tint, 0, 1}};
+            PixelCanvas::TextureView view{tex.data(), kTw, kTh, white};
+            PixelCanvas reading = Canvas(200, 200), skipping = Canvas(200, 200);
+            reading.Triangles(quad.data(), 4, idx, 6, &view);
+            view.clear = clear.data();
+            skipping.Triangles(quad.data(), 4, idx, 6, &view);
+            ASSERT_GT(CountNot(reading, kSky), 1000);
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x)
+                    ASSERT_EQ(skipping.At(x, y), reading.At(x, y))
+                        << "turn " << turn << " at " << x << "," << y;
+        }
+}
+
 // Out-of-range indices and flat triangles draw nothing instead of reading past the list.
 TEST(PixelCanvasTest, BadIndicesAndFlatTrianglesDrawNothing) {
     PixelCanvas canvas = Canvas(8, 8);
@@ -233,6 +273,35 @@ TEST(PixelCanvasTest, ResampledBlocksMatchTheWholePicture) {
                     ASSERT_EQ(block[static_cast<std::size_t>(y) * bw + x],
                               whole[static_cast<std::size_t>(y0 + y) * w + x0 + x])
                         << w << "x" << h << ", block at " << x0 << "," << y0 << ", pixel " << x << "," << y;
+        }
+    }
+}
+
+// Between two texels an enlargement takes the alpha-weighted mean of each channel, rounded to
+// nearest, and the plain mean of alpha: the same whether the two alphas agree or not.
+TEST(PixelCanvasTest, ResampleWeighsChannelsByAlpha) {
+    using engine::pixels::Resample;
+    const std::uint32_t pairs[][2] = {
+        {Rgba(255, 0, 0, 255), Rgba(0, 0, 255, 255)},    {Rgba(201, 7, 90, 128), Rgba(3, 250, 17, 128)},
+        {Rgba(10, 20, 30, 1), Rgba(250, 240, 230, 1)},   {Rgba(255, 255, 255, 255), Rgba(0, 0, 0, 0)},
+        {Rgba(200, 100, 50, 200), Rgba(9, 99, 199, 60)}, {Rgba(40, 50, 60, 0), Rgba(70, 80, 90, 0)},
+    };
+    for (const auto& pair : pairs) {
+        // Two texels stretched over four pixels: the middle two weigh them 3:1 and 1:3.
+        std::vector<std::uint32_t> out(4);
+        Resample(pair, 2, 1, 0, 2, 0, 1, 4, 1, 0, 0, 4, 1, out.data());
+        EXPECT_EQ(out[0], (pair[0] >> 24) ? pair[0] : 0u);
+        for (int i : {1, 2}) {
+            const double w[2] = {i == 1 ? 192.0 : 64.0, i == 1 ? 64.0 : 192.0};
+            const double a[2] = {static_cast<double>(pair[0] >> 24), static_cast<double>(pair[1] >> 24)};
+            const double weight = w[0] * a[0] + w[1] * a[1];
+            std::uint32_t expected = static_cast<std::uint32_t>(std::lround(weight / 256)) << 24;
+            for (int shift = 0; shift < 24 && weight > 0; shift += 8) {
+                const double sum =
+                    w[0] * a[0] * ((pair[0] >> shift) & 0xff) + w[1] * a[1] * ((pair[1] >> shift) & 0xff);
+                expected |= static_cast<std::uint32_t>(std::lround(sum / weight)) << shift;
+            }
+            EXPECT_EQ(out[i], expected) << std::hex << pair[0] << " and " << pair[1] << ", pixel " << i;
         }
     }
 }
