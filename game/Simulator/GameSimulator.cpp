@@ -103,11 +103,34 @@ void GameSimulator::CopySettingsFrom(const GameSimulator& other) {
     randomSeed = other.randomSeed;
     runIndex = other.runIndex;
     writeToLog = other.writeToLog;
+    keepRunValues = other.keepRunValues;
 }
 
 BigNumber GameSimulator::StatValue(PlayerStatType statType) {
     PlayerStatDataSO* const* stat = gameDesignSO->playerStats.TryGet(statType);
-    return stat && *stat ? (*stat)->GetStatValue(0, &playerData) : BigNumber(0);
+    return stat && *stat ? StatValueOf(*stat) : BigNumber(0);
+}
+
+BigNumber GameSimulator::StatValueOf(const PlayerStatDataSO* stat) {
+    if (!run_.on) return stat->GetStatValue(0, &playerData);
+    for (RunCache::Stat& kept : run_.stats) {
+        if (kept.stat != stat) continue;
+        if (kept.version != run_.statsVersion) {
+            kept.value = stat->GetStatValue(0, &playerData);
+            kept.version = run_.statsVersion;
+        }
+        return kept.value;
+    }
+    run_.stats.push_back({stat, run_.statsVersion, stat->GetStatValue(0, &playerData)});
+    return run_.stats.back().value;
+}
+
+const SDictionary<ResourceDataSO*, BigNumber>& GameSimulator::RewardsOf(const EnemyDataSO* object) {
+    if (!run_.on || run_.rewardsOf != object) {
+        run_.rewards = object->Rewards();
+        run_.rewardsOf = run_.on ? object : nullptr;
+    }
+    return run_.rewards;
 }
 
 BigNumber GameSimulator::SummonPower() {
@@ -149,6 +172,11 @@ void GameSimulator::SimulateSteps() {
     playerStat.stamina = StaminaMax();
 
     const int objectCount = static_cast<int>(gameDesignSO->objects.size());
+    struct Playing {
+        RunCache& run;
+        Playing(RunCache& r, bool keep) : run(r) { run.on = keep; }
+        ~Playing() { run.on = false; }
+    } playing(run_, keepRunValues);
     while (playerStat.playTime / 60 < static_cast<float>(maxSimulateTimeMinutes)) {
         if (UnlockedObjectsCount() >= objectCount) break;
         SimulateStep();
@@ -177,6 +205,10 @@ void GameSimulator::MultipleSimulations() {
 
 void GameSimulator::ResetPlayerData() {
     playerData = PlayerData();
+    run_.stats.clear();
+    run_.buyableFound = false;
+    run_.rewardsOf = nullptr;
+    StatsMoved();
     for (const auto& [type, stat] : gameDesignSO->playerStats)
         if (stat) playerData.playerStatsLevel[stat->GetSave()] = 0;
     for (const auto& [resource, start] : gameDesignSO->resources)
@@ -206,31 +238,49 @@ void GameSimulator::SimulateStep() {
 
 void GameSimulator::UpgradeStats(bool firstUpgrade) {
     if (!coinsData) return;
-    // The buyable stats in record order, resolved once: only the bought one's level moves.
-    struct Candidate {
-        PlayerStatDataSO* stat;
-        std::int32_t* level;
-    };
-    std::vector<Candidate> buyable;
-    for (auto& [key, level] : playerData.playerStatsLevel) {
-        // The record's keys are the design's own stats: matched by reference, with no cast.
-        PlayerStatDataSO* stat = nullptr;
-        for (const auto& [type, candidate] : gameDesignSO->playerStats)
-            if (candidate && candidate->GetSave() == key) stat = candidate;
-        if (stat && !NeverBought(stat)) buyable.push_back({stat, &level});
+    auto& levels = playerData.playerStatsLevel;
+    if (!run_.on || !run_.buyableFound) {
+        // The buyable stats in record order: only a bought one's level moves, and a run adds
+        // no stat to the record.
+        run_.buyable.clear();
+        std::size_t entry = 0;
+        for (const auto& [key, level] : levels) {
+            // The record's keys are the design's own stats: matched by reference, with no cast.
+            PlayerStatDataSO* stat = nullptr;
+            for (const auto& [type, candidate] : gameDesignSO->playerStats)
+                if (candidate && candidate->GetSave() == key) stat = candidate;
+            if (stat && !NeverBought(stat)) run_.buyable.push_back({stat, entry, -1, BigNumber(0)});
+            ++entry;
+        }
+        run_.buyableFound = run_.on;
     }
-    std::vector<Candidate> order;
+    const auto levelOf = [&levels](const RunCache::Buyable& b) -> std::int32_t& {
+        return (levels.begin() + static_cast<std::ptrdiff_t>(b.entry))->second;
+    };
+    std::vector<std::size_t>& order = run_.order;
     for (bool bought = true; bought;) {
         bought = false;
-        order = buyable;
-        std::stable_sort(order.begin(), order.end(),
-                         [](const Candidate& a, const Candidate& b) { return *a.level < *b.level; });
-        for (const Candidate& c : order) {
-            const BigNumber cost = c.stat->GetStatUpgradeCost(&playerData);
+        // Lowest level first, record order among equal levels.
+        order.clear();
+        for (std::size_t i = 0; i < run_.buyable.size(); ++i) {
+            const std::int32_t level = levelOf(run_.buyable[i]);
+            std::size_t at = order.size();
+            while (at > 0 && levelOf(run_.buyable[order[at - 1]]) > level) --at;
+            order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), i);
+        }
+        for (const std::size_t i : order) {
+            RunCache::Buyable& c = run_.buyable[i];
+            std::int32_t& level = levelOf(c);
+            // The price depends on the level alone.
+            if (!run_.on || c.costLevel != level) {
+                c.cost = c.stat->GetStatUpgradeCost(&playerData);
+                c.costLevel = level;
+            }
             BigNumber& coins = Coins();
-            if (cost > coins) continue;
-            *c.level += 1;
-            coins -= cost;
+            if (c.cost > coins) continue;
+            level += 1;
+            coins -= c.cost;
+            StatsMoved();
             playerStat.playTime += firstUpgrade ? firstUpgradeTimeCost : sequentialUpgradeTimeCost;
             firstUpgrade = false;
             bought = true;
@@ -249,6 +299,7 @@ void GameSimulator::Challenge() {
     playerData.unlockedObjects[current->GetSave()].challengeLevel += 1;
     playerData.unlockedObjects[next->GetSave()] = EnemyDataSO::EnemySaveData(0);
     playerData.selectedObject = next->GetSave();
+    StatsMoved();
     playerStat.creatureHp = 0;
     playerStat.playTime += bossFightTimeCost;
     AddGraphEvent(GraphEventType::creatureUnlocked, playerStat.playTime,
@@ -259,7 +310,8 @@ void GameSimulator::Challenge() {
         next->attackCount == 0
             ? 0
             : static_cast<int>(static_cast<float>(challenge->bossHp) / static_cast<float>(next->attackCount));
-    for (int i = 0; i < creatures; ++i) GetRewards(next->Rewards());
+    const SDictionary<ResourceDataSO*, BigNumber>& payout = RewardsOf(next);
+    for (int i = 0; i < creatures; ++i) GetRewards(payout);
     GetRewards(challenge->Rewards(next));
     RefreshMission(MissionDataSO::MissionType::objectChallenge);
 }
@@ -300,14 +352,17 @@ void GameSimulator::CreatureSummoned() {
     playerStat.playTime += summonCompleteTimeCost;
     playerStat.summonedCreatures += 1;
     playerStat.creatureHp = 0;
-    if (EnemyDataSO* current = creatureData()) GetRewards(current->Rewards());
+    if (EnemyDataSO* current = creatureData()) GetRewards(RewardsOf(current));
     RefreshMission(MissionDataSO::MissionType::objectsDestroy);
 }
 
 void GameSimulator::GetRewards(const SDictionary<ResourceDataSO*, BigNumber>& rewards) {
     for (const auto& [resource, amount] : rewards) {
         if (!resource) continue;
-        playerData.resources[resource->GetSave()] += resource->MultipliedRewardValue(amount, &playerData);
+        // As MultipliedRewardValue, with the acquisition stat's value kept while it holds.
+        const BigNumber paid =
+            resource->acquisitionStat ? amount * StatValueOf(resource->acquisitionStat) : amount;
+        playerData.resources[resource->GetSave()] += paid;
         if (resource->acquisitionStat &&
             resource->acquisitionStat->StatType() == PlayerStatType::expAcquisition)
             UpdatePlayerLevel(resource);
@@ -323,6 +378,7 @@ void GameSimulator::UpdatePlayerLevel(ResourceDataSO* expResourceData) {
         BigNumber& experience = playerData.resources[expResourceData->GetSave()];
         if (experience < tier) return;
         playerData.playerLevel += 1;
+        StatsMoved();
         AddGraphEvent(GraphEventType::playerLevel, playerStat.playTime,
                       std::to_string(playerData.playerLevel));
         experience -= tier;
@@ -384,6 +440,7 @@ void GameSimulator::OpenBox() {
         if (!best || e->equippableGrade->gradeLevel > best->equippableGrade->gradeLevel) best = e;
     }
     if (best == prize) playerData.equippedEquippables[category] = prize->GetSave();
+    StatsMoved();
 
     // Relic boxes have no timeline of their own and count toward neither counter.
     if (box->category == Category::fishingRod) {

@@ -18,6 +18,7 @@
 
 class EnemyDataSO;
 class GameDesignSO;
+class PlayerStatDataSO;
 class ResourceDataSO;
 
 class GameSimulator : public engine::Component {
@@ -78,6 +79,9 @@ public:
     std::int32_t runIndex = 0;
     // Off for runs on worker threads: the engine's log is for the main thread only.
     bool writeToLog = true;
+    // On, a whole run keeps the values its steps ask again (stat values, prices, rewards)
+    // until something they read moves; off, each is worked out afresh. The results are the same.
+    bool keepRunValues = true;
     // The result line of the last run, also written to the log.
     std::string resultLog;
     std::int32_t combines = 0;
@@ -125,6 +129,40 @@ public:
 
 private:
     BigNumber StatValue(PlayerStatType statType);
+    // The stat's value for the record; kept while a whole run plays and nothing it reads moved.
+    BigNumber StatValueOf(const PlayerStatDataSO* stat);
+    // The object's rewards per summon; kept while a whole run plays.
+    const SDictionary<ResourceDataSO*, BigNumber>& RewardsOf(const EnemyDataSO* object);
+    // Called after each change to what a stat reads: levels, owned and worn equippables,
+    // the player's level.
+    void StatsMoved() { ++run_.statsVersion; }
     BigNumber& Coins();
     SimulationRandom random_;
+
+    // While SimulateSteps plays a run, nothing but the run touches the design or the record,
+    // so what each step asks again is worked out once. Steps called one by one (as the
+    // designers' tests do, changing numbers in between) work everything out afresh.
+    struct RunCache {
+        bool on = false;
+        std::uint64_t statsVersion = 0;
+        struct Stat {
+            const PlayerStatDataSO* stat = nullptr;
+            std::uint64_t version = 0;
+            BigNumber value;
+        };
+        std::vector<Stat> stats;
+        // The buyable stats by their place in playerStatsLevel, with the cost at a level.
+        struct Buyable {
+            PlayerStatDataSO* stat = nullptr;
+            std::size_t entry = 0;
+            std::int32_t costLevel = -1;
+            BigNumber cost;
+        };
+        bool buyableFound = false;
+        std::vector<Buyable> buyable;
+        std::vector<std::size_t> order;
+        const EnemyDataSO* rewardsOf = nullptr;
+        SDictionary<ResourceDataSO*, BigNumber> rewards;
+    };
+    RunCache run_;
 };

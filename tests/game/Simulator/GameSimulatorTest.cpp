@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "game/Simulator/GameSimulator.h"
 #include "game/Simulator/SimulationBatch.h"
@@ -256,6 +258,41 @@ TEST_F(GameSimulatorTest, WholeRunOnItsOwnRecord) {
     simulator->SimulateSteps();
     EXPECT_GE(simulator->playerStat.playTime, 60);
     EXPECT_LT(simulator->playerStat.playTime, 60 + 30 + 5 + 10 + 5);
+}
+
+// A run keeps stat values, prices and rewards while nothing they read moves; every change of
+// levels, owned and worn items and player level must show, in this run and the next.
+TEST_F(GameSimulatorTest, AWholeRunPlaysTheSameWhetherItKeepsValuesOrNot) {
+    const auto play = [&](bool keep) {
+        simulator->keepRunValues = keep;
+        simulator->playtimeMissionTimer = 0;  // carried from run to run, as the component keeps it
+        simulator->SimulateSteps();
+        return std::make_tuple(simulator->graphEvents, simulator->playerData, simulator->resultLog,
+                               static_cast<double>(simulator->playerStat.stamina),
+                               static_cast<double>(simulator->playerStat.creatureHp), simulator->combines,
+                               simulator->playerStat.beamBoxesOpened);
+    };
+    objects[2]->baseDefense = 1e6f;  // every run plays its whole budget
+    // Worn items and levels that move the stats, and levels that claim nothing on their own.
+    for (int g = 0; g < 3; ++g) {
+        grades[g]->multiplier = 1.5 + g;
+        rods[g]->multipliedStats = {power, goldGain};
+        costumes[g]->multipliedStats = {stamina, recovery};
+    }
+    config.playerExperience = {20, 40, 60, 80, 120, 160, 240, 320, 480, 640};
+    config.missions.at(MissionType::playerLevel)->nextMissionStep = 100;
+    for (const auto& [seed, minutes] : {std::pair{3, 5}, std::pair{11, 20}, std::pair{29, 60}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(minutes) + " min");
+        simulator->randomSeed = static_cast<std::uint64_t>(seed);
+        simulator->maxSimulateTimeMinutes = minutes;
+        const auto kept = play(true);
+        EXPECT_EQ(kept, play(false));
+        EXPECT_GT(std::get<5>(kept) + std::get<6>(kept), 0) << "no box opened: the items' paths went untried";
+    }
+    // A design number changed between runs is read afresh by the next run.
+    power->statValueBase *= 3;
+    const auto kept = play(true);
+    EXPECT_EQ(kept, play(false));
 }
 
 TEST_F(GameSimulatorTest, RunsDependOnSeedAndIndexOnlyNotOnThreads) {
