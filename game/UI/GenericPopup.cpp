@@ -34,8 +34,8 @@ void GenericPopup::OnEnable() {
         .SetLink(popup->gameObject());
 }
 
-void GenericPopup::CenterOnCell(engine::GameObject* cell) {
-    StartCoroutine(CenterOnCell_CO(cell));
+engine::RoutineHandle GenericPopup::CenterOnCell(engine::GameObject* cell) {
+    return StartCoroutine(CenterOnCell_CO(cell));
 }
 
 engine::Routine GenericPopup::CenterOnCell_CO(engine::GameObject* cell) {

@@ -25,8 +25,9 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    // Next frame, centres the first scroll view on or below this popup on the cell.
-    void CenterOnCell(engine::GameObject* cell);
+    // Next frame, centres the first scroll view on or below this popup on the cell. The
+    // handle stops it early (no handle while the popup is hidden).
+    engine::RoutineHandle CenterOnCell(engine::GameObject* cell);
 
     static constexpr float slideInDuration = 0.5f;
 

@@ -45,8 +45,11 @@ void EquippableCell::OnDisable() {
 }
 
 void EquippableCell::Setup(EquippableDataSO* data) {
-    if (equipButton) buttonEquipColor = equipButton->color;
-    if (combineButton) buttonCombineColor = combineButton->color;
+    if (!buttonColorsTaken_) {
+        if (equipButton) buttonEquipColor = equipButton->color;
+        if (combineButton) buttonCombineColor = combineButton->color;
+        buttonColorsTaken_ = true;
+    }
     equippableData = data;
     SetupGraphics();
 }

@@ -32,13 +32,15 @@ public:
     engine::Image* equipButton = nullptr;
     engine::GameObject* equippedButton = nullptr;
     engine::Color buttonDisabledColor{0.45f, 0.45f, 0.45f, 1};
-    // Taken from the buttons in Setup.
+    // Taken from the buttons by the first Setup, before any state has coloured them.
     engine::Color buttonCombineColor = engine::Color::white();
     engine::Color buttonEquipColor = engine::Color::white();
 
     void OnEnable() override;
     void OnDisable() override;
 
+    // Binds the card to an item; a card bound again (its section shown again) keeps the
+    // buttons' colours it took the first time.
     void Setup(EquippableDataSO* equippableData);
     void SetupGraphics();
     void EquipButton();
@@ -46,4 +48,5 @@ public:
 
 private:
     engine::Subscriptions subscriptions_;
+    bool buttonColorsTaken_ = false;
 };

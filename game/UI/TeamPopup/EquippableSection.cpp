@@ -10,6 +10,13 @@
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 
+namespace {
+EquippableCell* CellOf(const std::weak_ptr<engine::GameObject>& card) {
+    auto alive = card.lock();
+    return alive && !alive->isDestroyed() ? alive->GetComponent<EquippableCell>() : nullptr;
+}
+}  // namespace
+
 void EquippableSection::Awake() {
     if (cellPrefab) cellPrefab->SetActive(false);
 }
@@ -19,7 +26,9 @@ void EquippableSection::OnEnable() {
 }
 
 void EquippableSection::Refresh() {
-    ClearSection();
+    auto* popup = gameObject()->GetComponentInParent<GenericPopup>();
+    if (popup) popup->StopCoroutine(centering_);
+    centering_ = {};
     SetupSection();
     engine::ScrollRect* scroll =
         scrollRect ? scrollRect : gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
@@ -28,22 +37,43 @@ void EquippableSection::Refresh() {
 
 void EquippableSection::ClearSection() {
     UIFactory::ClearClones(cellPrefab);
+    cards_.clear();
+}
+
+bool EquippableSection::HoldsCardsFor(const std::vector<EquippableDataSO*>& items) const {
+    if (cards_.empty() || cards_.size() != items.size()) return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const EquippableCell* cell = CellOf(cards_[i]);
+        if (!cell || cell->equippableData != items[i]) return false;
+    }
+    return true;
 }
 
 void EquippableSection::SetupSection() {
     const GameDesignSO* config = GameDesign::Config();
-    if (!cellPrefab || !config) return;
-    const auto* list = config->equippables.TryGet(category);
-    if (!list) return;
+    const auto* list = cellPrefab && config ? config->equippables.TryGet(category) : nullptr;
+    if (!list) {
+        ClearSection();
+        return;
+    }
+    const bool keep = HoldsCardsFor(*list);
+    if (!keep) ClearSection();
     engine::GameObject* equippedCard = nullptr;
-    for (EquippableDataSO* equippable : *list) {
-        engine::GameObject* card = UIFactory::Clone(cellPrefab, cellPrefab->transform().parent());
-        if (!card) continue;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        EquippableDataSO* equippable = (*list)[i];
+        engine::GameObject* card = nullptr;
+        if (keep) {
+            card = cards_[i].lock().get();
+        } else {
+            card = UIFactory::Clone(cellPrefab, cellPrefab->transform().parent());
+            if (!card) continue;
+            cards_.push_back(card->weak());
+        }
         if (auto* cell = card->GetComponent<EquippableCell>()) cell->Setup(equippable);
         card->SetActive(true);
         if (!equippedCard && equippable && equippable->Equipped(SaveLoadManager::LiveRecord()))
             equippedCard = card;
     }
     if (auto* popup = gameObject()->GetComponentInParent<GenericPopup>(); popup && equippedCard)
-        popup->CenterOnCell(equippedCard);
+        centering_ = popup->CenterOnCell(equippedCard);
 }
