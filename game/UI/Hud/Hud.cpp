@@ -74,13 +74,26 @@ void Hud::UpdateBar(float normalizedSummoning) {
     if (enemyHpText) enemyHpText->text = FormatNumber(shown * 100.0, "F1") + "%";
 }
 
+bool Hud::NumberText::Show(const BigNumber& number, std::string_view format) {
+    // The same value reads the same while the decimal separator stays.
+    if (made && number.value == value && separator == NumberFormat::DecimalSeparator()) return false;
+    value = number.value;
+    separator = NumberFormat::DecimalSeparator();
+    text = number.ToString(format);
+    made = true;
+    return true;
+}
+
 void Hud::UpdateStaminaBar(BigNumber fillValue, BigNumber maxValue, float staminaNomalized, bool isExhaust) {
     if (staminaBarFill) {
         staminaBarFill->SetFillAmount(staminaNomalized);
         staminaBarFill->color = isExhaust ? staminaBarExhaustColor : staminaBarNormalColor;
     }
-    if (staminaBarFillText)
-        staminaBarFillText->text = fillValue.ToString("F0") + "/" + maxValue.ToString("F0");
+    if (staminaBarFillText) {
+        const bool fillChanged = staminaFill_.Show(fillValue, "F0");
+        if (staminaMax_.Show(maxValue, "F0") || fillChanged)
+            staminaBarFillText->text = staminaFill_.text + "/" + staminaMax_.text;
+    }
 
     if (FeverModeManager::Active()) {
         if (!hudFeverModeAnimation_CO.running()) {

@@ -1,6 +1,9 @@
 #pragma once
 // The play HUD around the summoning scene: the current object's name and progress bar, the
 // stamina bar with its numbers, and the fever bar that flashes with a vignette in fever mode.
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -43,9 +46,21 @@ public:
     void UpdateStaminaBar(BigNumber fillValue, BigNumber maxValue, float staminaNomalized, bool isExhaust);
 
 private:
+    // A number's text kept for the value it was made from: the stamina numbers are shown every
+    // frame but their text changes far less often than that. One format per instance.
+    struct NumberText {
+        double value = 0;
+        std::string separator;
+        std::string text;
+        bool made = false;
+        // True when the text changed.
+        bool Show(const BigNumber& number, std::string_view format);
+    };
+
     engine::Routine HudFeverModeAnimation();
     void SetHpBarAlpha(float alpha);
     void SetVignetteActive(bool active);
 
     engine::Subscriptions subscriptions_;
+    NumberText staminaFill_, staminaMax_;
 };

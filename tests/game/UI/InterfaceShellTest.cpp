@@ -17,6 +17,7 @@
 #include "game/UI/TabBar/TabBar_UpgradePopupButton.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UIManager.h"
+#include "game/Utility/BigNumber/NumberFormat.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/RaiseEvent.h"
 
@@ -177,6 +178,21 @@ TEST_F(InterfaceShellTest, HudTexts) {
     hud->UpdateStaminaBar(BigNumber(12.4), BigNumber(100), 0.124f, true);
     EXPECT_EQ(hud->staminaBarFillText->text, "12/100");
     EXPECT_EQ(hud->staminaBarFill->color, hud->staminaBarExhaustColor);
+
+    // Shown every frame: the text follows each number alone, and the separator.
+    struct Stamina {
+        double fill, max;
+        const char* separator;
+        const char* text;
+    };
+    for (Stamina c : {Stamina{12.4, 100, ".", "12/100"}, Stamina{12.6, 100, ".", "13/100"},
+                      Stamina{12.6, 2500, ".", "13/2.5K"}, Stamina{12.6, 2500, ",", "13/2,5K"},
+                      Stamina{1500, 2500, ",", "1,5K/2,5K"}, Stamina{1500, 2500, ".", "1.5K/2.5K"}}) {
+        NumberFormat::SetDecimalSeparator(c.separator);
+        hud->UpdateStaminaBar(BigNumber(c.fill), BigNumber(c.max), 0.5f, false);
+        EXPECT_EQ(hud->staminaBarFillText->text, c.text) << c.fill << " " << c.max << " " << c.separator;
+    }
+    NumberFormat::SetDecimalSeparator(".");
 }
 
 TEST_F(InterfaceShellTest, BankChargeJustUnderFullReadsHundredButStaysDimmed) {
