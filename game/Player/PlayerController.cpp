@@ -256,7 +256,9 @@ engine::Routine PlayerController::ResetIsExhaust_CO() {
 }
 
 void PlayerController::StaminaUpdated() {
-    OnStaminaValuesUpdated.Invoke(stamina, StaminaMax(), StaminaNomalized(),
+    // Raised every frame: the maximum is worked out once for both the value and the share.
+    const BigNumber max = StaminaMax();
+    OnStaminaValuesUpdated.Invoke(stamina, max, static_cast<float>(stamina / max),
                                   summoningState == SummoningState::exhaust);
 }
 
