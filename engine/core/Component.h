@@ -80,6 +80,10 @@ private:
     bool destroyed_ = false;
     bool pendingLoad_ = false;  // created during Scene::Load, called after the builder
     bool removed_ = false;      // its object is being destroyed: out of the scene's lists
+    // Which frame phases the component's type overrides (Start, Update, LateUpdate): the
+    // frame walks only those that have something to do in a phase. Set when it is added.
+    static constexpr std::uint8_t startPhase = 1, updatePhase = 2, lateUpdatePhase = 4;
+    std::uint8_t phases_ = startPhase | updatePhase | lateUpdatePhase;
 };
 
 // Creation priority of a component type, read when it is added.

@@ -67,10 +67,11 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, int order) {
+void GameObject::Attach(std::unique_ptr<Component> c, int order, std::uint8_t phases) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->order_ = order;
+    raw->phases_ = phases;
     components_.push_back(std::move(c));
     ForgetLookups();
     Scene::AddComponent(raw);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,23 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace detail {
+// The frame skips a phase for a type whose member is plainly Component's empty one; an
+// override, or a member this cannot see (private, overloaded), counts as having work.
+template <class T>
+concept InheritsStart = requires {
+    { &T::Start } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+};
+}  // namespace detail
 
 // A scene object: a name, a transform and components. Owned by the Scene.
 class GameObject {
@@ -43,7 +61,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), executionOrderOf<T>);
+        Attach(std::move(c), executionOrderOf<T>, PhasesOf<T>());
         return raw;
     }
 
@@ -128,7 +146,13 @@ private:
     friend class Transform;
     explicit GameObject(std::string n);
 
-    void Attach(std::unique_ptr<Component> c, int order);
+    void Attach(std::unique_ptr<Component> c, int order, std::uint8_t phases);
+    template <class T>
+    static constexpr std::uint8_t PhasesOf() {
+        return (detail::InheritsStart<T> ? 0 : Component::startPhase) |
+               (detail::InheritsUpdate<T> ? 0 : Component::updatePhase) |
+               (detail::InheritsLateUpdate<T> ? 0 : Component::lateUpdatePhase);
+    }
     void ForgetLookups() {
         lookups_.clear();
         manyLookups_.clear();

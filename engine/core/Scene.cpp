@@ -40,10 +40,12 @@ struct SceneState {
     std::vector<std::unique_ptr<RoutineEntry>> routines;
     std::vector<Hook> hooks;
     std::vector<std::function<void()>> deferredLoads;
-    // Components whose OnEnable ran without OnDisable, priority then creation: the only
-    // ones a frame phase calls. Most of the scene sits in hidden popups.
-    std::vector<Component*> live;
-    std::uint64_t liveVersion = 0;  // bumped on every change to `live`
+    // Components whose OnEnable ran without OnDisable, priority then creation, one list per
+    // frame phase: the only ones a phase calls. Most of the scene sits in hidden popups,
+    // and most of the rest has nothing to do in a given phase. `starting` holds those not
+    // started yet (of types with any phase).
+    std::vector<Component*> starting, updating, lateUpdating;
+    std::uint64_t liveVersion = 0;  // bumped on every change to the lists
     // One pair per nested activation walk (callbacks may activate more); a deque keeps the
     // outer walks' buffers in place.
     std::deque<std::pair<std::vector<GameObject*>, std::vector<Component*>>> walkBuffers;
@@ -67,24 +69,43 @@ bool Before(const Component* a, const Component* b) {
     return a->creationIndex() < b->creationIndex();
 }
 
-void SetLive(Component* c, bool on) {
-    auto& live = S().live;
-    auto it = std::lower_bound(live.begin(), live.end(), c, Before);
-    if (on) {
-        if (it != live.end() && *it == c) return;
-        live.insert(it, c);
-    } else {
-        if (it == live.end() || *it != c) return;
-        live.erase(it);
-    }
-    ++S().liveVersion;
+bool Place(std::vector<Component*>& list, Component* c, bool on) {
+    auto it = std::lower_bound(list.begin(), list.end(), c, Before);
+    const bool there = it != list.end() && *it == c;
+    if (on == there) return false;
+    if (on)
+        list.insert(it, c);
+    else
+        list.erase(it);
+    return true;
+}
+
+}  // namespace
+
+void Scene::SetLive(Component* c, bool on) {
+    auto& s = S();
+    const std::uint8_t phases = c->phases_;
+    bool changed = false;
+    if (phases && (!on || !c->started_)) changed |= Place(s.starting, c, on);
+    if (phases & Component::updatePhase) changed |= Place(s.updating, c, on);
+    if (phases & Component::lateUpdatePhase) changed |= Place(s.lateUpdating, c, on);
+    if (changed) ++s.liveVersion;
+}
+
+namespace {
+// Out of every phase list (destroyed).
+void DropLive(const std::function<bool(Component*)>& gone) {
+    auto& s = S();
+    bool changed = false;
+    for (auto* list : {&s.starting, &s.updating, &s.lateUpdating}) changed |= std::erase_if(*list, gone) > 0;
+    if (changed) ++s.liveVersion;
 }
 
 // Calls `f` for each component that was in the scene when the phase began and is enabled
 // when its turn comes, in priority then creation order. Callbacks may enable, disable,
 // add or destroy components; the walk finds its place again after each change.
 template <class F>
-void ForEachLive(F f) {
+void ForEachLive(std::vector<Component*>& live, F f) {
     auto& s = S();
     const std::uint64_t limit = s.nextCreation;  // added during the phase: next frame
     std::size_t i = 0;
@@ -94,17 +115,17 @@ void ForEachLive(F f) {
     while (true) {
         if (version != s.liveVersion) {
             version = s.liveVersion;
-            i = last ? static_cast<std::size_t>(std::upper_bound(s.live.begin(), s.live.end(), lastKey,
+            i = last ? static_cast<std::size_t>(std::upper_bound(live.begin(), live.end(), lastKey,
                                                                  [](const auto& key, const Component* c) {
                                                                      if (key.first != c->order())
                                                                          return key.first < c->order();
                                                                      return key.second < c->creationIndex();
                                                                  }) -
-                                                s.live.begin())
+                                                live.begin())
                      : 0;
         }
-        if (i >= s.live.size()) break;
-        Component* c = s.live[i++];
+        if (i >= live.size()) break;
+        Component* c = live[i++];
         last = c;
         lastKey = {c->order(), c->creationIndex()};
         if (c->creationIndex() >= limit) continue;
@@ -247,7 +268,7 @@ void Scene::FlushDestroyed() {
             }
             if (c->awoken_) c->OnDestroy();
             Scene::StopRoutines(c);
-            if (std::erase(s.live, c)) ++s.liveVersion;
+            DropLive([c](Component* x) { return x == c; });
             std::erase(s.byCreation, c);
             std::erase(s.pendingLoad, c);
             GameObject* owner = c->gameObject();
@@ -290,7 +311,7 @@ void Scene::FlushDestroyed() {
                 Scene::StopRoutines(c.get());
             }
         auto removed = [](Component* c) { return c->removed_; };
-        if (std::erase_if(s.live, removed)) ++s.liveVersion;
+        DropLive(removed);
         std::erase_if(s.byCreation, removed);
         std::erase_if(s.pendingLoad, removed);
         std::erase_if(s.destroyComponents, removed);
@@ -463,20 +484,21 @@ void Scene::Frame(float dt) {
     RunHooks(FramePhase::input);
 
     // Components added during a phase wait for the next frame.
-    ForEachLive([](Component* c) {
+    ForEachLive(s.starting, [](Component* c) {
         if (!c->started_ && c->onEnabled_ && !c->isDestroyed()) {
             c->started_ = true;
             c->Start();
         }
     });
-    ForEachLive([](Component* c) {
+    if (std::erase_if(s.starting, [](Component* c) { return c->started_; })) ++s.liveVersion;
+    ForEachLive(s.updating, [](Component* c) {
         if (c->started_ && c->onEnabled_ && !c->isDestroyed()) c->Update();
     });
 
     RunRoutines();
     RunHooks(FramePhase::tweens);
 
-    ForEachLive([](Component* c) {
+    ForEachLive(s.lateUpdating, [](Component* c) {
         if (c->started_ && c->onEnabled_ && !c->isDestroyed()) c->LateUpdate();
     });
 
@@ -515,7 +537,9 @@ void Scene::Reset() {
     }
     s.destroyObjects.clear();
     s.destroyComponents.clear();
-    s.live.clear();
+    s.starting.clear();
+    s.updating.clear();
+    s.lateUpdating.clear();
     ++s.liveVersion;
     s.byCreation.clear();
     s.objects.clear();

@@ -86,6 +86,8 @@ private:
     static void CollectActive(GameObject* go, bool parentActive, std::vector<GameObject*>& out);
     static bool InActivationWalk();
     static void Refresh(Component* c);
+    // Into or out of the lists of the frame phases its type has.
+    static void SetLive(Component* c, bool on);
     static void RunLoad(const std::function<void()>& builder);
     static void FlushDestroyed();
     static void Collect(GameObject* go, std::vector<GameObject*>& out);

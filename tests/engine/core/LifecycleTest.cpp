@@ -153,6 +153,50 @@ TEST_F(Lifecycle, TogglingDuringUpdateKeepsThePhaseOrder) {
                             "b.LateUpdate", "t.LateUpdate", "a.LateUpdate"}));
 }
 
+namespace {
+// Types that override only some phases, in the ways a component can: a public or a private
+// override, or one inherited from a base between it and Component.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { Trace().push_back("late.LateUpdate"); }
+};
+class PrivateUpdate : public Component {
+private:
+    void Start() override { Trace().push_back("private.Start"); }
+    void Update() override { Trace().push_back("private.Update"); }
+};
+class InheritsProbe : public Probe {
+public:
+    InheritsProbe() : Probe("inherits") {}
+};
+class NoPhase : public Component {
+public:
+    void OnEnable() override { Trace().push_back("none.OnEnable"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, EachPhaseCallsTheTypesThatHaveItInOrder) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<LateOnly>();
+    go->AddComponent<NoPhase>();
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<PrivateUpdate>();
+    go->AddComponent<InheritsProbe>();
+    Scene::Frame(0.1f);
+    EXPECT_EQ(trace, (Calls{"none.OnEnable", "inherits.Awake", "inherits.OnEnable", "inherits.Start",
+                            "inherits.Update", "late.LateUpdate", "inherits.LateUpdate"}));
+
+    // Enabled during Update: its phases begin with the next frame's Start, in creation order.
+    trace.clear();
+    static_cast<Probe*>(go->GetComponent<InheritsProbe>())->onUpdate = [&](Probe*) {
+        hidden->SetActive(true);
+    };
+    Frames(2);
+    EXPECT_EQ(trace, (Calls{"inherits.Update", "late.LateUpdate", "inherits.LateUpdate", "private.Start",
+                            "private.Update", "inherits.Update", "late.LateUpdate", "inherits.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyingAParentTakesItsChildren) {
     auto* parent = GameObject::Create("parent");
     parent->AddComponent<Probe>("p");
