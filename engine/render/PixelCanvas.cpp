@@ -222,6 +222,30 @@ void GradientRow(std::uint32_t* out, int n, std::int32_t col[4], const std::int3
     }
 }
 
+// A texel stretched over at least this many pixels (in 16.16 steps: a quarter texel) is
+// written as a run instead of read again for every pixel.
+constexpr std::int64_t kRunStep = 1 << 14;
+
+// One texture row sampled nearest at `fu` stepping by `du`, every position inside the row:
+// each texel's run of pixels in one go, the same texels the per-pixel walk takes.
+void StretchedRow(const std::uint32_t* texels, std::int64_t fu, std::int64_t du, int n, std::uint32_t white,
+                  std::uint32_t* out) {
+    if (du == 0) {
+        std::fill_n(out, n, texels[fu >> 16] | white);
+        return;
+    }
+    for (int i = 0; i < n;) {
+        const std::int64_t t = fu >> 16;
+        // Pixels until the position leaves texel t: upwards past its end, downwards below
+        // its start.
+        const std::int64_t run = du > 0 ? (((t + 1) << 16) - fu + du - 1) / du : (fu - (t << 16)) / -du + 1;
+        const int count = static_cast<int>(std::min<std::int64_t>(run, n - i));
+        std::fill_n(out + i, count, texels[t] | white);
+        i += count;
+        fu += du * count;
+    }
+}
+
 struct Plane {
     float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
     float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
@@ -402,7 +426,9 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
                 // Upright: the whole run reads one texture row.
                 const std::uint32_t* texels =
                     texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
-                if (insideU)
+                if (insideU && du > -kRunStep && du < kRunStep)
+                    StretchedRow(texels, fu, du, n, white, out);
+                else if (insideU)
                     for (int i = 0; i < n; ++i, fu += du) out[i] = texels[fu >> 16] | white;
                 else
                     for (int i = 0; i < n; ++i, fu += du)

@@ -207,6 +207,47 @@ TEST(PixelCanvasTest, TurnedPicturesSkipOnlyClearBlocks) {
         }
 }
 
+// An upright picture stretched wide takes, for every pixel, the texel under its centre, read
+// forwards or mirrored, wherever a clip starts the row.
+TEST(PixelCanvasTest, StretchedPicturesTakeTheTexelUnderEachPixel) {
+    struct Case {
+        int texels, x0, width;
+        bool mirrored;
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    // Texel edges fall on whole pixels, half a pixel from any centre.
+    for (const Case& c : {Case{4, 0, 100, false},
+                          {4, 0, 100, true},
+                          {7, 5, 70, false},
+                          {16, 3, 80, true},
+                          {3, 20, 150, true}}) {
+        std::vector<std::uint32_t> tex(static_cast<std::size_t>(c.texels));
+        for (int i = 0; i < c.texels; ++i) tex[i] = Rgba(i * 15, 255 - i * 9, i * 40 % 256, 255);
+        const PixelCanvas::TextureView view{tex.data(), c.texels, 1};
+        const float u0 = c.mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+        const float x0 = static_cast<float>(c.x0), x1 = static_cast<float>(c.x0 + c.width);
+        const std::vector<PixelCanvas::Vertex> quad{{x0, 0, 0xffffffffu, u0, 0},
+                                                    {x1, 0, 0xffffffffu, u1, 0},
+                                                    {x1, 4, 0xffffffffu, u1, 1},
+                                                    {x0, 4, 0xffffffffu, u0, 1}};
+        for (int clipX : {0, 13, 37, 61}) {
+            PixelCanvas canvas = Canvas(200, 4);
+            canvas.SetClip({clipX, 0, 200 - clipX, 4});
+            canvas.Triangles(quad.data(), 4, idx, 6, &view);
+            for (int x = 0; x < 200; ++x) {
+                std::uint32_t expected = kSky;
+                if (x >= clipX && x >= c.x0 && x < c.x0 + c.width) {
+                    const int t = (x - c.x0) * c.texels / c.width;
+                    expected = tex[c.mirrored ? c.texels - 1 - t : t];
+                }
+                ASSERT_EQ(canvas.At(x, 1), expected)
+                    << c.texels << " texels over " << c.width << (c.mirrored ? " mirrored" : "")
+                    << ", clip at " << clipX << ", pixel " << x;
+            }
+        }
+    }
+}
+
 // Out-of-range indices and flat triangles draw nothing instead of reading past the list.
 TEST(PixelCanvasTest, BadIndicesAndFlatTrianglesDrawNothing) {
     PixelCanvas canvas = Canvas(8, 8);
