@@ -97,7 +97,10 @@ public:
         const void* type = LookupKey<T>();
         const std::vector<void*>* all = nullptr;
         for (const ManyLookup& l : manyLookups_)
-            if (l.type == type) all = &l.found;
+            if (l.type == type) {
+                all = &l.found;
+                break;
+            }
         if (!all) {
             ManyLookup fresh{type, {}};
             for (auto& c : components_)

@@ -61,7 +61,11 @@ struct HitFrame {
 
 class HitWalk {
 public:
-    HitWalk(Vector2 p, std::vector<Graphic*>* hits) : p_(p), hits_(hits), path_(Path()) { path_.clear(); }
+    HitWalk(Vector2 p, std::vector<Graphic*>* hits, bool nestedLayers)
+        : p_(p), hits_(hits), nestedLayers_(nestedLayers), stack_(Stack()), path_(Path()) {
+        stack_.clear();
+        path_.clear();
+    }
 
     // The front-most hit of the layer, if any.
     Graphic* Run(Canvas& layer) {
@@ -77,6 +81,10 @@ private:
         static std::vector<HitFrame> path;
         return path;
     }
+    static std::vector<Transform*>& Stack() {
+        static std::vector<Transform*> stack;
+        return stack;
+    }
 
     bool done() const { return front_ && !hits_; }
 
@@ -85,10 +93,23 @@ private:
         Push(t);
     }
 
-    void Push(Transform& t) {
-        const HitFrame* up = path_.empty() ? nullptr : &path_.back();
-        HitFrame f;
-        f.t = &t;
+    // A frame is filled in only when a graphic below turns out to be a raycast target: most
+    // of the objects walked have none.
+    void Push(Transform& t) { stack_.push_back(&t); }
+
+    // Fills the frames down to the top of the stack, each from the one above it.
+    void Fill() {
+        while (path_.size() < stack_.size()) {
+            path_.emplace_back();
+            Fill(path_.size() - 1);
+        }
+    }
+
+    void Fill(std::size_t d) {
+        const HitFrame* up = d ? &path_[d - 1] : nullptr;
+        HitFrame& f = path_[d];
+        f.t = stack_[d];
+        Transform& t = *f.t;
         GameObject* go = t.gameObject();
         f.r = go->GetComponent<RectTransform>();
         const Rect* parentBox = up && up->r ? &up->box : nullptr;
@@ -115,7 +136,11 @@ private:
             f.spread = (up ? up->spread : 0) + std::fabs(f.offset.x) + std::fabs(f.offset.y) +
                        std::fabs(moved.x) + std::fabs(moved.y);
         }
-        path_.push_back(f);
+    }
+
+    void Pop() {
+        stack_.pop_back();
+        if (path_.size() > stack_.size()) path_.pop_back();
     }
 
     // Front first: children last to first, then this object's graphics last to first.
@@ -123,15 +148,20 @@ private:
         GameObject* go = t.gameObject();
         if (!go->activeInHierarchy()) return;
         // A nested sorting layer is walked on its own.
-        if (!top)
+        if (!top && nestedLayers_)
             if (Canvas* c = go->GetComponent<Canvas>(); c && IsLayer(c)) return;
         Push(t);
         for (int i = t.childCount() - 1; i >= 0 && !done(); --i) Visit(*t.GetChild(i), false);
         if (!done()) VisitGraphics(*go);
-        path_.pop_back();
+        Pop();
     }
 
     void VisitGraphics(GameObject& go) {
+        bool any = false;
+        go.ForEachComponent<Graphic>([&](Graphic* g) { any = any || (g->enabled() && g->raycastTarget); });
+        if (!any) return;
+        // Outside the scan: filling looks up other kinds on the same object.
+        Fill();
         const HitFrame& f = path_.back();
         if (!f.r || !f.blocks) return;
         const std::size_t first = hits_ ? hits_->size() : 0;
@@ -183,11 +213,8 @@ private:
 
     // RectTransform::WorldRect of the object at depth d, as if Apply had just run.
     Rect ScreenBox(std::size_t d) const {
-        const Rect& r = path_[d].box;
-        Vector3 c[4] = {{r.x, r.y, 0},
-                        {r.x, r.y + r.height, 0},
-                        {r.x + r.width, r.y + r.height, 0},
-                        {r.x + r.width, r.y, 0}};
+        Vector3 c[4];
+        RectTransform::CornersOf(path_[d].box, c);
         bool applied = true;  // Apply writes the unbroken run of boxes from d up
         for (std::size_t k = d + 1; k-- > 0;) {
             const HitFrame& f = path_[k];
@@ -196,15 +223,14 @@ private:
                 applied ? Vector3(f.position.x, f.position.y, f.t->localPosition.z) : f.t->localPosition;
             for (Vector3& p : c) p = f.t->ToParentFrom(at, p);
         }
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (const Vector3& p : c)
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        return {x0, y0, x1 - x0, y1 - y0};
+        return RectTransform::BoundsOf(c);
     }
 
     Vector2 p_;
     std::vector<Graphic*>* hits_;
-    std::vector<HitFrame>& path_;
+    bool nestedLayers_;
+    std::vector<Transform*>& stack_;  // where the walk stands, from the scene root
+    std::vector<HitFrame>& path_;     // the filled frames of the stack's first objects
     Graphic* front_ = nullptr;
 };
 
@@ -303,8 +329,8 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() {
     return out;
 }
 
-Graphic* Canvas::RaycastTargets(Vector2 p, std::vector<Graphic*>* hits) {
-    HitWalk walk(p, hits);
+Graphic* Canvas::RaycastTargets(Vector2 p, std::vector<Graphic*>* hits, bool nestedLayers) {
+    HitWalk walk(p, hits, nestedLayers);
     return walk.Run(*this);
 }
 
@@ -317,8 +343,8 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     return out;
 }
 
-void Canvas::ForceUpdateCanvases() {
-    const auto layers = RootCanvasesInOrder();
+std::vector<Canvas*> Canvas::ForceUpdateCanvases() {
+    auto layers = RootCanvasesInOrder();
     for (Canvas* c : layers)
         if (c->isRootCanvas()) c->Refresh();
     // The layouts a walk of every active root tree would meet, in the order it meets them:
@@ -357,6 +383,7 @@ void Canvas::ForceUpdateCanvases() {
         else
             static_cast<LayoutGroup*>(step.layout)->SetLayout();
     }
+    return layers;
 }
 
 }  // namespace engine

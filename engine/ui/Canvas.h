@@ -56,12 +56,14 @@ public:
     // Graphic::Raycast's, with the boxes placed as RectTransform::Apply would place them,
     // but nothing is written: the pointer test runs every frame a finger is held, and
     // writing every target's parents each time was most of a headless frame.
-    Graphic* RaycastTargets(Vector2 screenPoint, std::vector<Graphic*>* hits);
+    // `nestedLayers` false: the caller knows no active nested sorting layer exists.
+    Graphic* RaycastTargets(Vector2 screenPoint, std::vector<Graphic*>* hits, bool nestedLayers = true);
 
     // Active root canvases and nested sorting layers, back to front.
     static std::vector<Canvas*> RootCanvasesInOrder();
-    // Fits every root canvas and runs size fitters and layout groups top-down.
-    static void ForceUpdateCanvases();
+    // Fits every root canvas and runs size fitters and layout groups top-down; answers the
+    // layers as RootCanvasesInOrder (laying out changes none of them).
+    static std::vector<Canvas*> ForceUpdateCanvases();
 
 private:
     // Every canvas alive, in creation order: hit tests run each frame a finger is held, and

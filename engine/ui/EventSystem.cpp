@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -39,17 +41,22 @@ void Send(const std::weak_ptr<GameObject>& target, F f) {
     for (I* h : handlers) f(*h);
 }
 
+// A walk down a layer can meet another layer only below a canvas: one that is not a root.
+bool NestedLayers(const std::vector<Canvas*>& layers) {
+    return std::any_of(layers.begin(), layers.end(), [](Canvas* c) { return !c->isRootCanvas(); });
+}
+
 std::weak_ptr<GameObject> Weak(GameObject* go) {
     return go ? go->weak() : std::weak_ptr<GameObject>();
 }
 
 // The front raycast target under the point, layouts brought up to date first.
 Graphic* FrontTarget(Vector2 p) {
-    Canvas::ForceUpdateCanvases();
-    auto canvases = Canvas::RootCanvasesInOrder();
+    const auto canvases = Canvas::ForceUpdateCanvases();
+    const bool nested = NestedLayers(canvases);
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-        if (Graphic* g = (*c)->RaycastTargets(p, nullptr)) return g;
+        if (Graphic* g = (*c)->RaycastTargets(p, nullptr, nested)) return g;
     }
     return nullptr;
 }
@@ -73,12 +80,12 @@ void EventSystem::Clear() {
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
-    Canvas::ForceUpdateCanvases();
+    const auto canvases = Canvas::ForceUpdateCanvases();
+    const bool nested = NestedLayers(canvases);
     std::vector<Graphic*> hits;
-    auto canvases = Canvas::RootCanvasesInOrder();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         if (!(*c)->isRootCanvas() && !(*c)->GetComponent<GraphicRaycaster>()) continue;
-        (*c)->RaycastTargets(p, &hits);
+        (*c)->RaycastTargets(p, &hits, nested);
     }
     return hits;
 }

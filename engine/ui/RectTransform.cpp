@@ -39,21 +39,29 @@ void RectTransform::Apply() {
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) {
     Apply();
-    Rect r = rect();
+    CornersOf(rect(), corners);
+    transform().TransformPoints(corners, 4);
+}
+
+void RectTransform::CornersOf(const Rect& r, Vector3 corners[4]) {
     corners[0] = {r.x, r.y, 0};
     corners[1] = {r.x, r.y + r.height, 0};
     corners[2] = {r.x + r.width, r.y + r.height, 0};
     corners[3] = {r.x + r.width, r.y, 0};
-    transform().TransformPoints(corners, 4);
+}
+
+Rect RectTransform::BoundsOf(const Vector3 c[4]) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 0; i < 4; ++i)
+        x0 = std::min(x0, c[i].x), x1 = std::max(x1, c[i].x), y0 = std::min(y0, c[i].y),
+        y1 = std::max(y1, c[i].y);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Rect RectTransform::WorldRect() {
     Vector3 c[4];
     GetWorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vector3& p : c)
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    return {x0, y0, x1 - x0, y1 - y0};
+    return BoundsOf(c);
 }
 
 void RectTransform::SetAnchor(Vector2 anchor, Vector2 size, Vector2 position) {

@@ -42,6 +42,9 @@ public:
     }
     // bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 corners[4]);
+    // A local box's corners in that order, and the axis-aligned box around four points.
+    static void CornersOf(const Rect& r, Vector3 corners[4]);
+    static Rect BoundsOf(const Vector3 corners[4]);
     // Axis-aligned box around the corners, in screen pixels.
     Rect WorldRect();
 

@@ -185,6 +185,14 @@ TEST_F(UiTest, PointerTestAgreesWithEachGraphicsRaycastAndWritesNothing) {
     RectTransform* shielded = Box("Shielded", nullptr, {0.2f, 0.2f}, {300, 300});
     shielded->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     Panel("Ghost", &shielded->transform(), {0.5f, 0.5f}, {100, 100});
+    // Boxes without graphics between a target and the mask or group that rules it: the walk
+    // works out those boxes only on reaching the target.
+    RectTransform* inner = Box("Inner", &window->transform(), {0.2f, 0.8f}, {90, 70}, {5, -3});
+    inner->transform().localScale = {1.25f, 0.5f, 1};
+    Panel("DeepClipped", &Box("Deeper", &inner->transform(), {1, 0}, {60, 60})->transform(), {0.5f, 0.5f},
+          {400, 30});
+    Panel("DeepGhost", &Box("Holder", &shielded->transform(), {0.1f, 0.9f}, {50, 50})->transform(),
+          {0.5f, 0.5f}, {80, 80});
 
     auto brute = [&](Vector2 p) {
         std::vector<Graphic*> out;
