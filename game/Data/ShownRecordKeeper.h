@@ -22,8 +22,8 @@ public:
 
     // No check of sign or size: 0 still raises the event and animates.
     virtual void AddResource(ResourceDataSO* resourceData, BigNumber amount,
-                             std::optional<engine::Vector3> spawnPos = std::nullopt, bool screenSpacePos = true,
-                             std::function<void()> OnComplete = nullptr) = 0;
+                             std::optional<engine::Vector3> spawnPos = std::nullopt,
+                             bool screenSpacePos = true, std::function<void()> OnComplete = nullptr) = 0;
     // The object after `challengeObject`, now unlocked and selected; null after the last.
     virtual EnemyDataSO* UnlockNewObject(EnemyDataSO* challengeObject) = 0;
 

@@ -22,7 +22,8 @@ class WardrobeTest : public ShippedSceneFixture {
 protected:
     // The shipped equippable of `grade` (0 the lowest) in `category`, now owned once.
     static EquippableDataSO* Own(Category category, int grade) {
-        EquippableDataSO* item = GameDesign::Config()->equippables[category].at(static_cast<std::size_t>(grade));
+        EquippableDataSO* item =
+            GameDesign::Config()->equippables[category].at(static_cast<std::size_t>(grade));
         Record().unlockedEquippables[category][item->GetSave()].amount = 1;
         return item;
     }
