@@ -73,8 +73,8 @@ done
 
 for n in $lengths; do
     for s in $seeds; do
-        a=$(run "$old" "$out/data-old" --headless --seconds "$n" --seed "$s")
-        b=$(run "$new" "$out/data-new" --headless --seconds "$n" --seed "$s")
+        a=$(run "$old" "$out/data-old" --headless --seconds "$n" --seed "$s" 2>/dev/null)
+        b=$(run "$new" "$out/data-new" --headless --seconds "$n" --seed "$s" 2>/dev/null)
         if [ "$a" = "$b" ]; then
             echo "same      headless ${n}s seed $s"
         else
