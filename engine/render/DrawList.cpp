@@ -114,7 +114,7 @@ void DrawList::Triangles(const PixelCanvas::Vertex* vertices, int vertexCount, c
         }
         const PixelRect bounds =
             PixelRect{lo(px0), lo(py0), hi(px1) - lo(px0), hi(py1) - lo(py0)}.Intersect(clip_);
-        if (!bounds.empty()) pieces_.push_back({bounds, piece.value()});
+        if (!bounds.empty()) pieces_.push_back({bounds, piece.value(), i});
     }
     Op op;
     op.kind = Kind::triangles;
@@ -149,9 +149,15 @@ void DrawList::Draw(PixelCanvas& canvas, const Op& op, const PixelRect& area) co
                         op.opaque);
             break;
         case Kind::triangles:
-            canvas.Triangles(vertices_.data() + op.firstVertex, op.vertexCount,
-                             indices_.data() + op.firstIndex, op.indexCount,
-                             op.textured ? &op.texture : nullptr);
+            // Only the triangles that reach the area: a long batch (the beam, the particles)
+            // mostly lies elsewhere.
+            for (int k = op.firstPiece; k < op.firstPiece + op.pieceCount; ++k) {
+                const Piece& piece = pieces_[static_cast<std::size_t>(k)];
+                if (piece.bounds.Intersect(area).empty()) continue;
+                canvas.Triangles(vertices_.data() + op.firstVertex, op.vertexCount,
+                                 indices_.data() + op.firstIndex + piece.firstIndex, 3,
+                                 op.textured ? &op.texture : nullptr);
+            }
             break;
     }
 }

@@ -56,6 +56,7 @@ private:
     struct Piece {
         PixelRect bounds;
         std::uint64_t hash = 0;
+        int firstIndex = 0;  // into the op's indices
     };
 
     void Push(Op op);
