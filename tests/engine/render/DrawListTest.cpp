@@ -160,3 +160,31 @@ TEST(DrawListTest, ABatchRepaintsOnlyWhereItsTrianglesChanged) {
     EXPECT_EQ(canvas.At(213, 382), 0xffffffffu);
     EXPECT_EQ(canvas.At(12, 12), 0xffffffffu) << "the still triangle stays drawn";
 }
+
+// A long batch of overlapping, translucent triangles, painted band by band with only the
+// triangles that reach each band, must land exactly as the whole batch drawn at once.
+TEST(DrawListTest, ABatchPaintedInBandsMatchesTheBatchDrawnWhole) {
+    std::vector<PixelCanvas::Vertex> v;
+    std::vector<int> idx;
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>(i * 37 % 280), y = static_cast<float>(i * 53 % 430) - 10;
+        const std::uint32_t tint = 0x60000000u | (i * 0x2468acu & 0xffffffu);
+        const int k = static_cast<int>(v.size());
+        v.push_back({x, y, tint});
+        v.push_back({x + 60, y + 25, tint | 0xff000000u});
+        v.push_back({x + 10, y + 90, tint});
+        idx.insert(idx.end(), {k, k + 1, k + 2});
+    }
+    PixelCanvas banded, whole;
+    banded.Resize(kW, kH);
+    whole.Resize(kW, kH);
+    DrawList list;
+    list.Begin(kW, kH);
+    list.Fill({0, 0, kW, kH}, 0xff102030u);
+    list.Triangles(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), nullptr,
+                   0);
+    list.Compose(banded, true);
+    whole.Fill({0, 0, kW, kH}, 0xff102030u);
+    whole.Triangles(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), nullptr);
+    ExpectSame(banded, whole, 0);
+}
