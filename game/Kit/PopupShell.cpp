@@ -1,6 +1,7 @@
 #include "game/Kit/PopupShell.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -14,18 +15,9 @@
 #include "game/Kit/UIFactory.h"
 #include "game/Kit/UISprites.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
-
 namespace popupshell {
 
-Shell MakeShell(Transform* parent, const std::string& name, const std::string& title, Vector2 size,
-                std::function<void()> onClose) {
+Shell MakeShell(Transform* parent, const std::string& name, const std::string& title, Vector2 size) {
     Shell s;
     RectTransform* root = UIFactory::Fill(name, parent);
     s.root = root->gameObject();
@@ -37,10 +29,19 @@ Shell MakeShell(Transform* parent, const std::string& name, const std::string& t
                        UISprites::RoundedBox());
     UIFactory::Label("Title", &s.window->transform(), {0.5f, 1}, {size.x - 200, 110}, {0, -75}, title, 60,
                      kGold);
-    UIFactory::Button("CloseButton", &s.window->transform(), {1, 1}, {96, 96}, {-70, -75},
-                      Color::FromBytes(220, 70, 70), "X", 52, std::move(onClose));
+    s.close = UIFactory::Button("CloseButton", &s.window->transform(), {1, 1}, {96, 96}, {-70, -75},
+                                Color::FromBytes(220, 70, 70), "X", 52, nullptr);
     s.body = &UIFactory::Fill("Body", &s.window->transform(), 30, 30, 30, 160)->transform();
     return s;
+}
+
+void OnClose(const Shell& shell, std::function<void()> handler) {
+    shell.close->onClick.Subscribe(std::move(handler));
+}
+
+GameObject* Finish(const Shell& shell) {
+    shell.root->SetActive(true);
+    return shell.root;
 }
 
 RectTransform* ScrollList(Transform* parent, float spacing, bool grid) {
@@ -74,6 +75,13 @@ GameObject* CardRoot(const std::string& name, Transform* parent, Vector2 size, C
     go->SetActive(false);
     UIFactory::AddImage(box, color, UISprites::RoundedBox());
     return go;
+}
+
+std::pair<Text*, Text*> CardTitles(Transform* card, TextBox title, TextBox subtitle) {
+    return {UIFactory::Label("Title", card, {0, 1}, title.size, title.position, "", title.fontSize,
+                             Color::white(), TextAnchor::middleLeft),
+            UIFactory::Label("Subtitle", card, {0, 0}, subtitle.size, subtitle.position, "",
+                             subtitle.fontSize, kGold, TextAnchor::middleLeft)};
 }
 
 RewardCell* MakeRewardCell(Transform* parent, Vector2 anchor, Vector2 position, int fontSize) {

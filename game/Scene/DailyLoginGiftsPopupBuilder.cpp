@@ -11,13 +11,6 @@
 #include "game/Kit/UISprites.h"
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 namespace {
@@ -48,11 +41,8 @@ std::function<GameObject*(Transform*)> DayCell(DailyLoginGiftsCell::State state,
 }  // namespace
 
 GameObject* DailyLoginGiftsPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "DailyLoginGiftsPopup", "DAILY GIFTS", {kWindowWidth, 1820}, nullptr);
-    auto* popup = s.root->AddComponent<DailyLoginGiftsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "DailyLoginGiftsPopup", "DAILY GIFTS", {kWindowWidth, 1820});
+    auto* popup = AddPopup<DailyLoginGiftsPopup>(s);
     RectTransform* days = UIFactory::Box("Days", s.body, {0.5f, 1}, {kListWidth, 1300}, {0, -650});
     auto* grid = days->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {290, 300};
@@ -66,6 +56,5 @@ GameObject* DailyLoginGiftsPopupBuilder::Build(Transform* canvas) {
         popup->cellsPrefabs.Add(state, UIFactory::Template(&days->transform(), DayCell(state, false)));
         popup->lastCellPrefabs.Add(state, UIFactory::Template(&lastDay->transform(), DayCell(state, true)));
     }
-    s.root->SetActive(true);
-    return s.root;
+    return Finish(s);
 }

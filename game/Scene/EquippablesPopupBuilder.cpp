@@ -13,20 +13,13 @@
 #include "game/UI/TeamPopup/EquippableSectionButton.h"
 #include "game/UI/TeamPopup/EquippablesPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 namespace {
 GameObject* EquippableCard(Transform* parent) {
-    GameObject* go = CardRoot("EquippableCell", parent, {300, 530});
+    auto* cell = MakeCard<EquippableCell>("EquippableCell", parent, {300, 530});
+    GameObject* go = cell->gameObject();
     Transform* t = &go->transform();
-    auto* cell = go->AddComponent<EquippableCell>();
     cell->frame = go->GetComponent<engine::Image>();
     UIFactory::Picture("IconBack", t, {0.5f, 1}, {240, 200}, {0, -130}, Color{0, 0, 0, 0.3f},
                        UISprites::RoundedBox());
@@ -58,12 +51,8 @@ GameObject* EquippableCard(Transform* parent) {
 }  // namespace
 
 GameObject* EquippablesPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "EquippablesPopup", "EQUIPMENT", {kWindowWidth, 1900}, nullptr);
-    GameObject* root = s.root;
-    auto* popup = root->AddComponent<EquippablesPopup>();
-    root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "EquippablesPopup", "EQUIPMENT", {kWindowWidth, 1900});
+    auto* popup = AddPopup<EquippablesPopup>(s);
 
     RectTransform* buttons = UIFactory::Box("SectionButtons", s.body, {0.5f, 1}, {kListWidth, 110}, {0, -55});
     popup->sectionsButtonsParent = &buttons->transform();
@@ -100,6 +89,5 @@ GameObject* EquippablesPopupBuilder::Build(Transform* canvas) {
         section->cellPrefab = UIFactory::Template(&content->transform(), &EquippableCard);
         popup->sections.Add(kind.category, sectionBox->gameObject());
     }
-    root->SetActive(true);
-    return root;
+    return Finish(s);
 }

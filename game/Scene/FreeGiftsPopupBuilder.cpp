@@ -1,5 +1,7 @@
 #include "game/Scene/FreeGiftsPopupBuilder.h"
 
+#include <tuple>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,25 +12,16 @@
 #include "game/UI/FreeGiftsPopup/FreeGiftsCell.h"
 #include "game/UI/FreeGiftsPopup/FreeGiftsPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 namespace {
 GameObject* GiftCard(Transform* parent) {
-    GameObject* go = CardRoot("FreeGiftsCell", parent, {kListWidth, 260});
+    auto* cell = MakeCard<FreeGiftsCell>("FreeGiftsCell", parent, {kListWidth, 260});
+    GameObject* go = cell->gameObject();
     Transform* t = &go->transform();
-    auto* cell = go->AddComponent<FreeGiftsCell>();
     cell->giftIconImage = UIFactory::Picture("Icon", t, {0, 0.5f}, {128, 128}, {110, 0}, Color::white());
-    cell->titleText = UIFactory::Label("Title", t, {0, 1}, {440, 70}, {420, -60}, "", 42, Color::white(),
-                                       TextAnchor::middleLeft);
-    cell->subtitleText =
-        UIFactory::Label("Subtitle", t, {0, 0}, {490, 120}, {425, 78}, "", 34, kGold, TextAnchor::middleLeft);
+    std::tie(cell->titleText, cell->subtitleText) =
+        CardTitles(t, {{440, 70}, {420, -60}, 42}, {{490, 120}, {425, 78}, 34});
     cell->watchAdsButton =
         UIFactory::Button("WatchAdsButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGreen, "FREE", 40, [cell] {
             cell->WatchAdsButton();
@@ -44,13 +37,9 @@ GameObject* GiftCard(Transform* parent) {
 }  // namespace
 
 GameObject* FreeGiftsPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "FreeGiftsPopup", "FREE GIFTS", {kWindowWidth, 1300}, nullptr);
-    auto* popup = s.root->AddComponent<FreeGiftsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "FreeGiftsPopup", "FREE GIFTS", {kWindowWidth, 1300});
+    auto* popup = AddPopup<FreeGiftsPopup>(s);
     RectTransform* content = ScrollList(s.body, 20);
     popup->freeGiftsCellPrefab = UIFactory::Template(&content->transform(), &GiftCard);
-    s.root->SetActive(true);
-    return s.root;
+    return Finish(s);
 }

@@ -1,5 +1,7 @@
 #include "game/Scene/MissionsPopupBuilder.h"
 
+#include <tuple>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,24 +11,15 @@
 #include "game/UI/MissionsPopup/MissionCell.h"
 #include "game/UI/MissionsPopup/MissionsPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 namespace {
 GameObject* MissionCard(Transform* parent) {
-    GameObject* go = CardRoot("MissionCell", parent, {kListWidth, 200});
+    auto* cell = MakeCard<MissionCell>("MissionCell", parent, {kListWidth, 200});
+    GameObject* go = cell->gameObject();
     Transform* t = &go->transform();
-    auto* cell = go->AddComponent<MissionCell>();
-    cell->titleText = UIFactory::Label("Title", t, {0, 1}, {560, 70}, {320, -55}, "", 42, Color::white(),
-                                       TextAnchor::middleLeft);
-    cell->subtitleText =
-        UIFactory::Label("Subtitle", t, {0, 0}, {560, 60}, {320, 55}, "", 36, kGold, TextAnchor::middleLeft);
+    std::tie(cell->titleText, cell->subtitleText) =
+        CardTitles(t, {{560, 70}, {320, -55}, 42}, {{560, 60}, {320, 55}, 36});
     engine::Button* claim = UIFactory::Button("ClaimButton", t, {1, 0.5f}, {300, 140}, {-175, 0}, kGreen, "",
                                               30, [cell] { cell->ClaimRewardButton(); });
     cell->claimButton = claim->GetComponent<engine::Image>();
@@ -36,13 +29,9 @@ GameObject* MissionCard(Transform* parent) {
 }  // namespace
 
 GameObject* MissionsPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "MissionsPopup", "MISSIONS", {kWindowWidth, 1700}, nullptr);
-    auto* popup = s.root->AddComponent<MissionsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "MissionsPopup", "MISSIONS", {kWindowWidth, 1700});
+    auto* popup = AddPopup<MissionsPopup>(s);
     RectTransform* content = ScrollList(s.body, 20);
     popup->missionCellPrefab = UIFactory::Template(&content->transform(), &MissionCard);
-    s.root->SetActive(true);
-    return s.root;
+    return Finish(s);
 }

@@ -13,20 +13,13 @@
 #include "game/UI/ObjectsPopup/ObjectsPopup.h"
 #include "game/UI/ObjectsPopup/ObjectsSection.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 namespace {
 GameObject* ObjectCard(Transform* parent) {
-    GameObject* go = CardRoot("ObjectCell", parent, {kListWidth, 240});
+    auto* cell = MakeCard<ObjectCell>("ObjectCell", parent, {kListWidth, 240});
+    GameObject* go = cell->gameObject();
     Transform* t = &go->transform();
-    auto* cell = go->AddComponent<ObjectCell>();
     cell->cellBackground = go->GetComponent<engine::Image>();
     RectTransform* container = UIFactory::Box("IconContainer", t, {0, 0.5f}, {200, 200}, {120, 0});
     UIFactory::AddImage(container, Color{0, 0, 0, 0.3f}, UISprites::RoundedBox());
@@ -60,15 +53,11 @@ GameObject* ObjectCard(Transform* parent) {
 }  // namespace
 
 GameObject* ObjectsPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "ObjectsPopup", "OBJECTS", {kWindowWidth, 1900}, nullptr);
-    auto* popup = s.root->AddComponent<ObjectsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "ObjectsPopup", "OBJECTS", {kWindowWidth, 1900});
+    auto* popup = AddPopup<ObjectsPopup>(s);
     RectTransform* content = ScrollList(s.body, 20);
     auto* section = content->gameObject()->AddComponent<ObjectsSection>();
     section->cellPrefab = UIFactory::Template(&content->transform(), &ObjectCard);
     popup->sections.push_back(section);
-    s.root->SetActive(true);
-    return s.root;
+    return Finish(s);
 }

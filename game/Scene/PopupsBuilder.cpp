@@ -26,13 +26,8 @@
 #include "game/UI/TabBar/TabBar_RandomBoxPopupButton.h"
 #include "game/UI/TeamPopup/EquippablesPopup.h"
 
-using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
 using engine::Transform;
-using engine::Vector2;
 
 namespace {
 template <class T>

@@ -15,13 +15,6 @@
 #include "game/UI/RandomBoxPopup/RandomBoxPrizeCell.h"
 #include "game/UI/RandomBoxPopup/RandomBoxSection.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 namespace {
@@ -45,9 +38,9 @@ GameObject* OpenBoxCell(Transform* parent) {
 }
 
 GameObject* BoxSection(Transform* parent) {
-    GameObject* go = CardRoot("RandomBoxSection", parent, {kListWidth, 560});
+    auto* section = MakeCard<RandomBoxSection>("RandomBoxSection", parent, {kListWidth, 560});
+    GameObject* go = section->gameObject();
     Transform* t = &go->transform();
-    auto* section = go->AddComponent<RandomBoxSection>();
     section->sectionBackground1 = go->GetComponent<engine::Image>();
     section->sectionBackground2 = UIFactory::Picture("Background2", t, {0.5f, 0.5f}, {kListWidth - 30, 530},
                                                      {}, Color::white(), UISprites::RoundedBox());
@@ -91,11 +84,8 @@ GameObject* PrizeCard(Transform* parent) {
 }  // namespace
 
 GameObject* RandomBoxPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "RandomBoxPopup", "SHOP", {kWindowWidth, 1900}, nullptr);
-    auto* popup = s.root->AddComponent<RandomBoxPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "RandomBoxPopup", "SHOP", {kWindowWidth, 1900});
+    auto* popup = AddPopup<RandomBoxPopup>(s);
     RectTransform* content = ScrollList(s.body, 30);
     popup->boxSectionPrefab = UIFactory::Template(&content->transform(), &BoxSection);
 
@@ -124,6 +114,5 @@ GameObject* RandomBoxPopupBuilder::Build(Transform* canvas) {
             opening->OkButton();
         })->gameObject();
     popup->randomBoxOpening = opening;
-    s.root->SetActive(true);
-    return s.root;
+    return Finish(s);
 }

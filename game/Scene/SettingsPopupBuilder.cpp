@@ -10,21 +10,11 @@
 #include "game/UI/Settings/SettingsCell.h"
 #include "game/UI/Settings/SettingsPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vector2;
 using namespace popupshell;
 
 GameObject* SettingsPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "SettingsPopup", "SETTINGS", {kWindowWidth, 1000}, nullptr);
-    auto* popup = s.root->AddComponent<SettingsPopup>();
-    s.root->GetComponentInChildren<engine::Button>(true)->onClick.Subscribe(
-        [popup] { popup->ClosePopupButton(); });
-    popup->popup = s.window;
+    Shell s = MakeShell(canvas, "SettingsPopup", "SETTINGS", {kWindowWidth, 1000});
+    AddPopup<SettingsPopup>(s);
     const struct {
         GameSettings::SettingsType type;
         const char* caption;
@@ -49,6 +39,5 @@ GameObject* SettingsPopupBuilder::Build(Transform* canvas) {
                                 ->gameObject();
         y -= 180;
     }
-    s.root->SetActive(true);
-    return s.root;
+    return Finish(s);
 }
