@@ -18,7 +18,11 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
     session.scene.offsetMinutes = options.offsetMinutes;
     // Another game holds the data folder: stop at once, having neither read nor written it.
     std::string folderInUse;
-    nlohmann::json state = RunHeadlessSession(session, [&](double) {
+    // The line goes out before the scene's last save, which still ends before the process does.
+    session.beforeLastSave = [&](const nlohmann::json& state) {
+        if (folderInUse.empty()) out << state.dump() << std::endl;
+    };
+    RunHeadlessSession(session, [&](double) {
         SaveLoadManager* saves = SaveLoadManager::Instance();
         if (saves && saves->FolderInUse()) folderInUse = saves->FolderError();
         return folderInUse.empty();
@@ -27,7 +31,6 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
         std::cerr << "beamcaller: " << folderInUse << "\n";
         return 1;
     }
-    out << state.dump() << std::endl;
     if (const std::string& failure = SaveLoadManager::LastSaveFailure(); !failure.empty()) {
         std::cerr << "beamcaller: the last save failed: " << failure << "\n";
         return 1;

@@ -27,6 +27,7 @@ nlohmann::json RunHeadlessSession(const HeadlessSessionOptions& options,
     float masterVolumeDb = 0;
     engine::AudioMixer::Main().GetFloat("MainVolume", masterVolumeDb);
     state["masterVolumeDb"] = masterVolumeDb;
+    if (options.beforeLastSave) options.beforeLastSave(state);
     engine::Scene::Reset();
     engine::Time::SetClock(nullptr);
     return state;

@@ -12,6 +12,9 @@ struct HeadlessSessionOptions {
     double seconds = 5.0;
     int fps = 60;
     std::uint64_t seed = 1;
+    // Called with the state before the scene goes, and with it the last durable save: the
+    // caller can hand the state on without waiting for the disk.
+    std::function<void(const nlohmann::json& state)> beforeLastSave;
 };
 
 // Loads the scene, runs up to `seconds` of frames and returns DescribeGameState() of the last
