@@ -177,16 +177,18 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
         HudArt::Icon icon;
         const char* caption;
         Color color;
+        float y;
     };
+    // Settings heads the column: it alone stays through a challenge, and lower down it would
+    // cover the boss of a boss fight.
     const PopupButton right[] = {
-        {"MissionsButton", HudArt::Icon::scroll, "Missions", Color::FromBytes(70, 120, 200)},
-        {"FreeGiftsButton", HudArt::Icon::gift, "Gifts", Color::FromBytes(200, 90, 150)},
-        {"DailyLoginGiftsButton", HudArt::Icon::calendar, "Daily", Color::FromBytes(80, 160, 110)},
-        {"SettingsButton", HudArt::Icon::gear, "Settings", Color::FromBytes(100, 100, 120)},
+        {"MissionsButton", HudArt::Icon::scroll, "Missions", Color::FromBytes(70, 120, 200), 280},
+        {"FreeGiftsButton", HudArt::Icon::gift, "Gifts", Color::FromBytes(200, 90, 150), 80},
+        {"DailyLoginGiftsButton", HudArt::Icon::calendar, "Daily", Color::FromBytes(80, 160, 110), -120},
+        {"SettingsButton", HudArt::Icon::gear, "Settings", Color::FromBytes(100, 100, 120), 480},
     };
-    float y = 480;
     for (const PopupButton& p : right) {
-        engine::Button* b = SideButton(p.name, side, kRight, {-100, y}, p.icon, p.caption, p.color);
+        engine::Button* b = SideButton(p.name, side, kRight, {-100, p.y}, p.icon, p.caption, p.color);
         GameObject* go = b->gameObject();
         const std::string name = p.name;
         if (name == "MissionsButton") {
@@ -204,7 +206,6 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
             auto* c = go->AddComponent<SettingsButton>();
             b->onClick.Subscribe([c] { c->OpenPopupButton(); });
         }
-        y -= 200;
     }
 
     // The bank-mode timer, where the challenge timer would be.

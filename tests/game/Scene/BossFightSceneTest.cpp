@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SkeletonData.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -25,6 +27,7 @@
 #include "game/Scene/GameScene.h"
 #include "game/Scene/StartObject.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/UI/Hud/SettingsButton.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -159,6 +162,49 @@ TEST_F(BossFightSceneTest, ACreatureRunsStrikesFlashesAndDiesFromItsOwnRig) {
     EXPECT_EQ(boss->currentHp, boss->hp - boss->damage * hits);
     EXPECT_FLOAT_EQ(ui->healthBarFill->fillAmount(), boss->NormalizedHp());
     EXPECT_EQ(ui->hpText->text, boss->currentHp.ToString("F0") + "/" + boss->hp.ToString("F0"));
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// The one side button a fight keeps, with its caption, stays clear of the boss, its bar and
+// the numbers rising from it, once the fight's view has settled.
+TEST_F(BossFightSceneTest, TheSettingsButtonStaysClearOfTheBossAndItsBar) {
+    Frames(180);
+    boss->GetDamage();
+    Frames(20);
+    auto* settings = engine::Scene::FindObjectOfType<SettingsButton>(false);
+    ASSERT_NE(settings, nullptr) << "no settings button shown in the fight";
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Rect button = settings->GetComponent<engine::RectTransform>()->WorldRect();
+    for (auto* text : settings->gameObject()->GetComponentsInChildren<engine::Text>(false))
+        button = Union(button, text->rectTransform()->WorldRect());
+
+    const engine::Bounds2D body = boss->skeletonRenderer->bounds();
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 low = camera->WorldToScreenPoint({body.min.x, body.min.y, 0});
+    const engine::Vector3 high = camera->WorldToScreenPoint({body.max.x, body.max.y, 0});
+    const engine::Rect drawnBoss{low.x, low.y, high.x - low.x, high.y - low.y};
+    ASSERT_GT(drawnBoss.width, 0);
+    ASSERT_FALSE(ui->damageTexts.empty());
+    const struct {
+        const char* what;
+        engine::Rect rect;
+    } others[] = {{"the boss", drawnBoss},
+                  {"its bar", ui->healthBar->WorldRect()},
+                  {"its hit points", ui->hpText->rectTransform()->WorldRect()},
+                  {"a damage number", ui->damageTexts.front()->rectTransform()->WorldRect()}};
+    for (const auto& other : others)
+        EXPECT_FALSE(Overlap(button, other.rect))
+            << "settings " << button.x << "," << button.y << " " << button.width << "x" << button.height
+            << " over " << other.what << " " << other.rect.x << "," << other.rect.y << " " << other.rect.width
+            << "x" << other.rect.height;
 }
 
 TEST_F(BossFightSceneTest, DamageNumbersRiseOnTheDrawnInterface) {
