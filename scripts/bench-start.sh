@@ -2,7 +2,8 @@
 # Start-up: wall time from launching `beamcaller --headless --seconds 0` (a fresh data folder
 # each run) to its JSON line, the median of N runs, beside the 25 ms target as a ratio; and
 # the shared libraries such a run loads. The data folder is in memory where the machine has
-# one, so the figure is the program's and not the disk's flush on quit (given beside it).
+# one, so the figure is the program's and not the disk's; the run on disk is given beside it
+# (the last save's flush comes after the line).
 # Usage: scripts/bench-start.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,6 +40,6 @@ libraries=$(LD_DEBUG=libs BEAMCALLER_DATA_DIR="$scratch" "$game" --headless --se
 rm -rf "$scratch"
 awk -v t="$in_memory" -v d="$on_disk" -v n="$runs" -v libs="$libraries" 'BEGIN {
   printf "start to the JSON line: %.1f ms (median of %d), target 25 ms: ratio %.2f (goal <= 1)\n", t, n, t / 25
-  printf "  with the data folder on disk (its flush on quit included): %.1f ms\n", d
+  printf "  with the data folder on disk: %.1f ms\n", d
   printf "  shared libraries loaded: %d\n", libs
 }'
