@@ -35,7 +35,8 @@ GameObject* RewardCellTemplate(Transform* parent) {
 engine::Image* Panel(const std::string& name, Transform* parent, Vector2 size, const std::string& title,
                      Color titleColor) {
     auto* panel = UIFactory::Picture(name, parent, kCentre, size, {}, kPanel, UISprites::RoundedBox());
-    auto* ribbon = UIFactory::Picture("Ribbon", &panel->transform(), kTop, {size.x - 60, 110}, {0, -20},
+    // The title ribbon and the close button inside the window's edges, as on the menus' popups.
+    auto* ribbon = UIFactory::Picture("Ribbon", &panel->transform(), kTop, {size.x - 60, 110}, {0, -75},
                                       titleColor, UISprites::RoundedBox());
     UIFactory::Label("Title", &ribbon->transform(), kCentre, {size.x - 80, 110}, {}, title, 58);
     return panel;
@@ -90,7 +91,7 @@ engine::Canvas* ChallengeScreenBuilder::Build(int sortingOrder) {
                           Color::FromBytes(70, 180, 90), "START", 56, [ui] { ui->StartChallengeButton(); });
     ui->startChallengeButton = start->gameObject();
     engine::Button* close =
-        UIFactory::Button("ClosePopupButton", gp, {1, 1}, {100, 100}, {-20, -20},
+        UIFactory::Button("ClosePopupButton", gp, {1, 1}, {100, 100}, {-70, -75},
                           Color::FromBytes(180, 60, 60), "X", 56, [ui] { ui->CancelChallengeButton(); });
     ui->closePopupButton = close->gameObject();
 

@@ -133,18 +133,30 @@ TEST_F(PlayedFaultsTest, ThePilesOfAResourceLookDifferentAndStayInTheirCards) {
 // Every popup's close button lies inside its window once the window has slid in.
 TEST_F(PlayedFaultsTest, EveryCloseButtonLiesInsideItsWindow) {
     Build();
-    for (const char* opener :
-         {"UpgradesTab", "EquippablesTab", "ObjectsTab", "RandomBoxTab", "MissionsButton", "FreeGiftsButton",
-          "DailyLoginGiftsButton", "SettingsButton"}) {
+    const struct {
+        const char* opener;
+        const char* close;
+        const char* window;
+    } popups[] = {{"UpgradesTab", "CloseButton", "Window"},
+                  {"EquippablesTab", "CloseButton", "Window"},
+                  {"ObjectsTab", "CloseButton", "Window"},
+                  {"RandomBoxTab", "CloseButton", "Window"},
+                  {"MissionsButton", "CloseButton", "Window"},
+                  {"FreeGiftsButton", "CloseButton", "Window"},
+                  {"DailyLoginGiftsButton", "CloseButton", "Window"},
+                  {"SettingsButton", "CloseButton", "Window"},
+                  {"StartChallenge", "ClosePopupButton", "GoalWindow"}};
+    for (const auto& p : popups) {
+        const char* opener = p.opener;
         Tap(opener, 90);
-        engine::GameObject* close = Find("CloseButton");
+        engine::GameObject* close = Find(p.close);
         ASSERT_NE(close, nullptr) << opener;
         engine::GameObject* window = close->transform().parent()->gameObject();
-        EXPECT_EQ(window->name, "Window") << opener;
+        EXPECT_EQ(window->name, p.window) << opener;
         EXPECT_TRUE(Inside(Box(close), Box(window))) << opener;
         EXPECT_TRUE(Reachable(close)) << opener;
         Tap(close, 60);
-        EXPECT_FALSE(Find("CloseButton")) << opener << " closes";
+        EXPECT_FALSE(Find(p.close)) << opener << " closes";
     }
 }
 
