@@ -1,8 +1,11 @@
 #include "game/Ads/UpgradeStatAdsButton.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/CameraController.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Player/PlayerController.h"
@@ -32,5 +35,5 @@ void UpgradeStatAdsButton::UpgradeButton() {
 }
 
 void UpgradeStatAdsButton::UpdateLevelText() {
-    levelText = "Lv." + std::to_string(level);
+    if (levelText) levelText->text = "Lv." + std::to_string(level);
 }

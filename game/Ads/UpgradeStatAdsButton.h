@@ -3,17 +3,20 @@
 // upgrade, fires the wizard's particles and zooms on him, and counts up its own level label,
 // affordable or not.
 #include <cstdint>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
+
+namespace engine {
+class Text;
+}
 
 class PlayerStatDataSO;
 
 class UpgradeStatAdsButton : public engine::Component {
 public:
     PlayerStatDataSO* stat = nullptr;
-    std::string levelText;  // what the level label shows
+    engine::Text* levelText = nullptr;
     std::int32_t level = 1;
     engine::TweenHandle buttonScaleTween;
 

@@ -8,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Ads/AdsTimerBar.h"
+#include "game/Ads/UpgradeStatAdsButton.h"
+#include "game/Data/GameDesignSO.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/UIType.h"
 #include "game/Kit/ToastMessageUI.h"
 #include "game/Kit/UIFactory.h"
@@ -22,6 +25,8 @@
 #include "game/UI/Hud/MissionsButton.h"
 #include "game/UI/Hud/SettingsButton.h"
 #include "game/UI/UIManager.h"
+#include "game/UI/UpgradesPopup/UpgradeStatCell.h"
+#include "game/Utility/GameDesign.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -56,6 +61,45 @@ engine::GameObject* Badge(Transform* parent, Vector2 size) {
     UIFactory::Label("Mark", &dot->transform(), kCentre, {40, 40}, {}, "!", 34);
     dot->gameObject()->SetActive(false);
     return dot->gameObject();
+}
+
+// The stat upgrade button of the advertisement scenes, a wide button where the tab bar is
+// (those scenes show none): the summoning power's icon, name, values and cost, and the label
+// that counts the presses. The whole button bounces when pressed.
+void AdsUpgradeButton(Transform* parent) {
+    PlayerStatDataSO* stat = nullptr;
+    if (GameDesignSO* config = GameDesign::Config())
+        if (PlayerStatDataSO* const* found = config->playerStats.TryGet(PlayerStatType::pullPower))
+            stat = *found;
+    engine::Button* b = UIFactory::Button("UpgradeStatAdsButton", parent, kBottom, {900, 190}, {0, 115},
+                                          Color::FromBytes(70, 180, 90), "", 30, nullptr);
+    GameObject* go = b->gameObject();
+    go->SetActive(false);  // set up before it wakes
+    Transform* t = &go->transform();
+    auto* cell = go->AddComponent<UpgradeStatCell>();
+    auto* iconBack = UIFactory::Picture("IconBack", t, kLeft, {150, 150}, {100, 0},
+                                        Color::FromBytes(35, 28, 60), UISprites::RoundedBox());
+    iconBack->raycastTarget = false;
+    cell->statIconImage =
+        UIFactory::Picture("StatIcon", &iconBack->transform(), kCentre, {120, 120}, {}, Color::white());
+    cell->statIconImage->preserveAspect = true;
+    cell->statIconImage->raycastTarget = false;
+    cell->statNameText = UIFactory::Label("StatName", t, {0, 1}, {420, 60}, {410, -50}, "", 42,
+                                          Color::white(), engine::TextAnchor::middleLeft);
+    cell->statValuesText = UIFactory::Label("StatValues", t, {0, 0}, {420, 56}, {410, 50}, "", 38,
+                                            Color{0.85f, 1, 0.85f, 1}, engine::TextAnchor::middleLeft);
+    cell->statUpgradeResourceImage =
+        UIFactory::Picture("CostIcon", t, {1, 0}, {50, 50}, {-230, 50}, Color::white());
+    cell->statUpgradeResourceImage->preserveAspect = true;
+    cell->statUpgradeResourceImage->raycastTarget = false;
+    cell->statUpgradeCostText = UIFactory::Label("StatCost", t, {1, 0}, {160, 56}, {-115, 50}, "", 40,
+                                                 Color::white(), engine::TextAnchor::middleLeft);
+    auto* ads = go->AddComponent<UpgradeStatAdsButton>();
+    ads->stat = stat;
+    ads->levelText =
+        UIFactory::Label("Level", t, {1, 1}, {250, 60}, {-145, -50}, "", 44, Color{1, 0.9f, 0.4f, 1});
+    b->onClick.Subscribe([ads] { ads->UpgradeButton(); });
+    go->SetActive(true);
 }
 
 // A round side button: a coloured disc with an icon and a caption under it.
@@ -240,6 +284,7 @@ engine::Canvas* HudBuilder::Build(int sortingOrder) {
     auto* countdown = pill->gameObject()->AddComponent<AdsTimerBar>();
     countdown->timerText =
         UIFactory::Label("AdsTimerText", &pill->transform(), kCentre, {200, 72}, {36, 0}, "00:15", 44);
+    AdsUpgradeButton(adsTimer);
 
     // The toast box drops from the top edge over everything.
     engine::Canvas* toastCanvas = engine::Canvas::Create("ToastCanvas", 95);

@@ -1,11 +1,10 @@
-#include "game/Scene/HeadlessSession.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/Scene/HeadlessSession.h"
 #include "game/Utility/SaveLoadManager.h"
 
 namespace {
