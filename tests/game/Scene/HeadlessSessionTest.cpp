@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include "engine/core/Engine.h"
 #include "game/Scene/HeadlessSession.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/Scene/ShippedSceneFixture.h"
 
 namespace {
-void RemoveSaveFiles() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
-}
-
-class HeadlessSessionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
-    void TearDown() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
-};
+// A fresh save at the start and none left at the end, as the shipped scene's tests keep.
+using HeadlessSessionTest = ShippedSceneFixture;
 
 // The state is handed out while the scene still lives, before its last save; that save still
 // lands before the session returns, so a change made at the hand-over is what the next start
