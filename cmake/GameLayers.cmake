@@ -28,8 +28,12 @@ set(GAME_DEPS_scene data kit play ui autoplayer)
 
 # Uses that still run upward, linked so that the programs link; scripts/layer-report.py names
 # each include behind them, and fails on any other.
-set(GAME_PENDING_data play ui)
+set(GAME_PENDING_data "")
 set(GAME_PENDING_play "")
+
+# Built into every program that links the game rather than into a layer: what registers
+# itself before main (a library would drop it, as nothing calls it).
+set(GAME_PROGRAM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/game/Scene/LayerKinds.cpp)
 
 # Sources of a layer: its folders' .cpp files, all depths, but "." is game/'s root alone.
 function(beamcaller_game_layer_sources out layer)
@@ -42,6 +46,9 @@ function(beamcaller_game_layer_sources out layer)
     endif()
     list(APPEND all ${found})
   endforeach()
+  if(all)
+    list(REMOVE_ITEM all ${GAME_PROGRAM_SOURCES})
+  endif()
   if(NOT all)
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/empty_game_${layer}.cpp)
     file(WRITE ${stub} "")

@@ -27,6 +27,7 @@ add_library(beamcaller_engine_web STATIC ${WEB_ENGINE_SOURCES})
 
 # The game's layers as in the native build, on the browser's engine.
 add_library(beamcaller_game_web INTERFACE)
+target_sources(beamcaller_game_web INTERFACE ${GAME_PROGRAM_SOURCES})
 foreach(layer ${GAME_LAYERS})
   beamcaller_game_layer_sources(LAYER_SOURCES ${layer})
   add_library(beamcaller_game_web_${layer} STATIC ${LAYER_SOURCES})

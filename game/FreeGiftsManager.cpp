@@ -10,10 +10,12 @@
 
 void FreeGiftsManager::Awake() {
     instance_ = this;
+    live_ = this;
 }
 
 void FreeGiftsManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    if (live_ == this) live_ = nullptr;
 }
 
 PlayerData* FreeGiftsManager::Record() {

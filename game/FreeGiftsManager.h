@@ -2,11 +2,12 @@
 // Counts the free gifts' timers down, one second at a time while the game runs, and answers
 // the buff queries of the stats and the wizard. An absent manager means no buff.
 #include "engine/core/Component.h"
+#include "game/Data/PlayerStats/StatBuffs.h"
 
 class AttackBuffGiftDataSO;
 class PlayerData;
 
-class FreeGiftsManager : public engine::Component {
+class FreeGiftsManager : public engine::Component, public StatBuffs {
 public:
     static FreeGiftsManager* Instance() { return instance_; }
 
@@ -15,11 +16,11 @@ public:
 
     // The first running gift (in record order) that is an attack buff; null when none runs.
     AttackBuffGiftDataSO* GetAttackBuff() const;
-    float PullPowerBuffedMultiplier() const;
+    float PullPowerBuffedMultiplier() const override;
     float StaminaBuffedMultiplier() const;
     float StaminaRecoveryBuffedMultiplier() const;
     // 2 while any experience-and-gold gift runs, else 1.
-    float ExpGoldAcquistionBuffedMultiplier() const;
+    float ExpGoldAcquistionBuffedMultiplier() const override;
 
     void Awake() override;
     void Update() override;

@@ -13,12 +13,15 @@
 
 void MissionsManager::Awake() {
     instance_ = this;
-    rvSubscription_ = AdsManager::OnRvRewardReceived.Subscribe([this] { OnRvRewardReceived(); });
+    subscriptions_.Add(AdsManager::OnRvRewardReceived, [this] { OnRvRewardReceived(); });
+    // Only the live manager refreshes, as a level gained reaches it through Instance().
+    subscriptions_.Add(GameDesignSO::OnPlayerLevelRaised, [this] {
+        if (instance_ == this) RefreshMissionSavaData(MissionDataSO::MissionType::playerLevel);
+    });
 }
 
 void MissionsManager::OnDestroy() {
-    AdsManager::OnRvRewardReceived.Unsubscribe(rvSubscription_);
-    rvSubscription_ = 0;
+    subscriptions_.Clear();
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -11,9 +11,8 @@ public:
 
     // Raised after every progress refresh.
     static inline engine::OwnedEvent<MissionsManager> OnMissionValueRefreshed;
-    // Raised after every claim.
-    static inline engine::OwnedEvent<MissionsManager> OnMissionClaimed;
-    static void MissionClaimed() { OnMissionClaimed.Invoke(); }
+    // Raised after every claim (by the mission claimed).
+    static inline engine::OwnedEvent<MissionDataSO>& OnMissionClaimed = MissionDataSO::OnMissionClaimed;
 
     // Seconds of play toward the next minute.
     float timer = 0;
@@ -29,5 +28,5 @@ public:
 
 private:
     static inline MissionsManager* instance_ = nullptr;
-    engine::SubscriptionId rvSubscription_ = 0;
+    engine::Subscriptions subscriptions_;
 };

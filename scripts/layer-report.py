@@ -32,26 +32,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # Upward includes still in the tree, each with its reason; the check lets these through so
 # that new ones fail. Remove an entry once its include is gone. The build links the layers
 # these reach (GAME_PENDING_* in cmake/GameLayers.cmake).
-_RESOURCES = 'game/UI/TopBar/Resources/ResourcesManager.h'
-_GIVES = 'design assets give and spend through the resources manager'
-_TUTORIAL = 'the tutorial phases are design assets whose kinds the design loader registers'
-PENDING = {
-    ('game/Data/FreeGifts/RandomGemGiftDataSO.cpp', _RESOURCES): _GIVES,
-    ('game/Data/Missions/MissionDataSO.cpp', _RESOURCES): _GIVES,
-    ('game/Data/PlayerStats/PlayerStatDataSO.cpp', _RESOURCES): _GIVES,
-    ('game/Data/RandomBox/EquippableRandomBoxSO.cpp', _RESOURCES): _GIVES,
-    ('game/Data/GameDesignSO.cpp', 'game/MissionsManager.h'): 'design assets reach the live managers',
-    ('game/Data/Missions/MissionDataSO.cpp', 'game/MissionsManager.h'): 'design assets reach the live managers',
-    ('game/Data/PlayerStats/PlayerStatDataSO.cpp', 'game/FreeGiftsManager.h'): 'design assets reach the live managers',
-    ('game/Data/GameDesignSO.cpp', 'game/SDK/ZTAnalytics.h'): 'design assets report analytics events',
-    ('game/Data/PlayerStats/PlayerStatDataSO.cpp', 'game/SDK/ZTAnalytics.h'): 'design assets report analytics events',
-    ('game/Utility/GameSettings.cpp', 'game/Audio/AudioManager.h'): 'the settings apply themselves to the audio',
-    ('game/Data/GameDesignSO.cpp', 'game/Tutorial/TutorialPhaseSO.h'): _TUTORIAL,
-    ('game/Data/TutorialKinds.cpp', 'game/Tutorial/TutorialPhaseSO.h'): _TUTORIAL,
-}
-for _phase in ('ChallengeButton', 'Energy', 'Stamina', 'StartChallengeButton', 'Summon', 'UpgradeButton',
-               'UpgradeStat', 'WaitForChallengeAvailable', 'WaitForUpgradeAvailable'):
-    PENDING[('game/Data/TutorialKinds.cpp', f'game/Tutorial/Phases/TutorialPhase_{_phase}.h')] = _TUTORIAL
+PENDING = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"(game/[^"]+)"', re.M)
 SET = re.compile(r'^\s*set\((\w+)((?:\s+[^\s)]+)*)\s*\)', re.M)

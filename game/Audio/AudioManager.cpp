@@ -5,15 +5,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "game/Utility/GameSettings.h"
 
 void AudioManager::Awake() {
     instance_ = this;
     if (mixer) mixer->GetFloat("MainVolume", maxVolumeAttenuation);
+    // Music and sound effects share the master volume; the live manager applies them.
+    using Type = GameSettings::SettingsType;
+    subscriptions_.Add(GameSettings::OnStateSet, [this](Type type, bool on, bool) {
+        if (instance_ == this && (type == Type::music || type == Type::sfx))
+            SetVolumeMaster(on ? 1.0f : 0.0f);
+    });
 }
 
 void AudioManager::OnDestroy() {
     // The mixer outlives the scene: left muted, the next manager would take silence for its
     // full level and could never be heard again.
+    subscriptions_.Clear();
     if (mixer) mixer->SetFloat("MainVolume", maxVolumeAttenuation);
     if (instance_ == this) instance_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class AudioManager : public engine::Component {
 public:
@@ -53,6 +54,7 @@ public:
 
 private:
     static inline AudioManager* instance_ = nullptr;
+    engine::Subscriptions subscriptions_;
 
     engine::Routine PlayAudioClip_CO(AudioClipData data);
     void PlayRandom(const std::vector<AudioClipData>& sounds);

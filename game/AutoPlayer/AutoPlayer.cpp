@@ -222,7 +222,9 @@ bool AutoPlayer::ClaimMissions() {
         for (int i = 0; i < kMaxRepeats && missions_->ShouldShowNotificationBadge(); ++i) {
             bool claimed = false;
             for (MissionCell* cell : missions_->gameObject()->GetComponentsInChildren<MissionCell>()) {
-                if (!cell->missionDataSO || !cell->missionDataSO->CanClaimMission()) continue;
+                if (!cell->missionDataSO ||
+                    !cell->missionDataSO->CanClaimMission(SaveLoadManager::LiveRecord()))
+                    continue;
                 cell->ClaimRewardButton();
                 claimed = true;
             }
@@ -247,7 +249,7 @@ bool AutoPlayer::TakeFreeGifts() {
     const bool ready =
         std::any_of(config->freeGifts.begin(), config->freeGifts.end(), [](const FreeGiftsDataSO* gift) {
             if (!gift) return false;
-            const FreeGiftsDataSO::FreeGiftSaveData* save = gift->SaveData();
+            const FreeGiftsDataSO::FreeGiftSaveData* save = gift->SaveData(SaveLoadManager::LiveRecord());
             return !save || save->timer_seconds <= 0;
         });
     if (!ready) return false;
@@ -274,7 +276,9 @@ bool AutoPlayer::OpenBoxes() {
     for (const RandomBoxSO* box : config->randomBoxes)
         if (box)
             for (const RandomBoxSO::Config& option : box->randomBoxes)
-                if (option.IsFree() ? alreadyOpen && freeReady(box) : box->CanBuy(option)) any = true;
+                if (option.IsFree() ? alreadyOpen && freeReady(box)
+                                    : box->CanBuy(option, SaveLoadManager::LiveRecord()))
+                    any = true;
     if (!any) return false;
     WithPopupOpen(randomBoxes_, [&] {
         for (int i = 0; i < kMaxRepeats; ++i) {
@@ -283,7 +287,9 @@ bool AutoPlayer::OpenBoxes() {
                  randomBoxes_->gameObject()->GetComponentsInChildren<OpenRandomBoxCell>()) {
                 RandomBoxSO* box = cell->randomBoxSO;
                 if (!box || Shown(cell->buyButtonDisabled) || !Shown(cell->buyButton)) continue;
-                if (cell->config.IsFree() ? !freeReady(box) : !box->CanBuy(cell->config)) continue;
+                if (cell->config.IsFree() ? !freeReady(box)
+                                          : !box->CanBuy(cell->config, SaveLoadManager::LiveRecord()))
+                    continue;
                 cell->OpenBoxButton();
                 if (SessionCounters* counters = SessionCounters::Instance())
                     counters->boxesOpened += cell->config.amount;

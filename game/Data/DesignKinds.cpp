@@ -1,5 +1,8 @@
 #include "game/Data/DesignKinds.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/AssetKinds.h"
 #include "game/Data/Challenge/ChallengeDataSO.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
@@ -18,8 +21,23 @@
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/ProgressionKinds.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
-#include "game/Data/TutorialKinds.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
+
+namespace {
+
+std::vector<void (*)()>& AddedKinds() {
+    // Filled before main by the programs' own objects: built on first use.
+    static std::vector<void (*)()> added;
+    return added;
+}
+
+}  // namespace
+
+void AddDesignKinds(void (*registerKinds)()) {
+    std::vector<void (*)()>& added = AddedKinds();
+    if (registerKinds && std::find(added.begin(), added.end(), registerKinds) == added.end())
+        added.push_back(registerKinds);
+}
 
 void RegisterDesignKinds() {
     using engine::AssetKinds;
@@ -41,7 +59,7 @@ void RegisterDesignKinds() {
     AssetKinds::Register<DailyLoginGiftsSO>("DailyLoginGiftsSO");
     RegisterProgressionKinds();
     RegisterEconomyKinds();
-    RegisterTutorialKinds();
+    for (void (*registerKinds)() : AddedKinds()) registerKinds();
 }
 
 std::shared_ptr<engine::AssetDatabase> LoadDesignData(const std::filesystem::path& contentDir) {

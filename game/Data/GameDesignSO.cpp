@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/services/ZTAnalytics.h"
 #include "game/Data/Challenge/ChallengeDataSO.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DailyLoginGiftsSO.h"
@@ -11,15 +12,8 @@
 #include "game/Data/FreeGifts/FreeGiftsDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/RandomBox/RandomBoxSO.h"
-#include "game/MissionsManager.h"
-#include "game/SDK/ZTAnalytics.h"
-#include "game/Tutorial/TutorialPhaseSO.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/PlayerData.h"
-// TODO(save manager): drop the guard once SaveLoadManager is in the tree for good.
-#if __has_include("game/Utility/SaveLoadManager.h")
-#include "game/Utility/SaveLoadManager.h"
-#define GAME_DESIGN_HAVE_SAVE_MANAGER 1
-#endif
 
 void GameDesignSO::Read(engine::AssetReader& r) {
     r.Field("allUnlocked", allUnlocked);
@@ -35,7 +29,12 @@ void GameDesignSO::Read(engine::AssetReader& r) {
     r.Field("missions", missions);
     r.Field("freeGifts", freeGifts);
     r.Ref("dailyLoginGiftsSO", dailyLoginGiftsSO);
-    r.Field("tutorialPhases", tutorialPhases);
+    if (readTutorialPhases) {
+        readTutorialPhases(r, tutorialPhases);
+    } else {
+        r.Skip("tutorialPhases");
+        r.Error("tutorialPhases", "the tutorial's phase kinds are not registered");
+    }
 }
 
 EnemyDataSO* GameDesignSO::GetNextObjectToUnlock(const EnemyDataSO* challengeObject) const {
@@ -52,19 +51,16 @@ BigNumber GameDesignSO::GetNextPlayerExperienceTier(int currentPlayerLevel) cons
     return BigNumber(playerExperience[n - 1]) * BigNumber::Pow(3, currentPlayerLevel - n + 1);
 }
 
-void GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData) const {
-#ifdef GAME_DESIGN_HAVE_SAVE_MANAGER
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (saves) {
-        UpdatePlayerLevel(expResourceData, saves->GetPlayerData(), [saves] {
-            if (MissionsManager* missions = MissionsManager::Instance())
-                missions->RefreshMissionSavaData(MissionDataSO::MissionType::playerLevel);
-            saves->SetDirty();
-        });
+void GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData, RecordKeeper* keeper) const {
+    PlayerData* record = keeper ? keeper->Record() : nullptr;
+    if (!record) {
+        engine::Log::Error("GameDesignSO.UpdatePlayerLevel: there is no save record yet");
         return;
     }
-#endif
-    engine::Log::Error("GameDesignSO.UpdatePlayerLevel: there is no save record yet");
+    UpdatePlayerLevel(expResourceData, *record, [keeper] {
+        OnPlayerLevelRaised.Invoke();
+        keeper->MarkDirty();
+    });
 }
 
 int GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData, PlayerData& playerData,
@@ -82,7 +78,8 @@ int GameDesignSO::UpdatePlayerLevel(ResourceDataSO* expResourceData, PlayerData&
         // The live caller refreshes the playerLevel mission here, before marking the record.
         if (markDirty) markDirty();
         tier = GetNextPlayerExperienceTier(playerData.playerLevel);
-        ZTAnalytics::NewDesignEvent("PlayerLevelReached:" + std::to_string(playerData.playerLevel), 0);
+        engine::ZTAnalytics::NewDesignEvent("PlayerLevelReached:" + std::to_string(playerData.playerLevel),
+                                            0);
         ++gained;
     }
     return gained;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Event.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Data/MatchMode.h"
 #include "game/Data/Missions/MissionDataSO.h"
@@ -21,6 +22,7 @@ class FreeGiftsDataSO;
 class PlayerData;
 class PlayerStatDataSO;
 class RandomBoxSO;
+class RecordKeeper;
 class ResourceDataSO;
 class TutorialPhaseSO;
 
@@ -41,6 +43,11 @@ public:
     DailyLoginGiftsSO* dailyLoginGiftsSO = nullptr;
     std::vector<TutorialPhaseSO*> tutorialPhases;
 
+    // Reads tutorialPhases, whose classes live above the data: set with the tutorial's kinds
+    // (RegisterDesignKinds). Without it the list is refused as unreadable.
+    static inline bool (*readTutorialPhases)(engine::AssetReader& r,
+                                             std::vector<TutorialPhaseSO*>& out) = nullptr;
+
     void Read(engine::AssetReader& r) override;
 
     // The object after `challengeObject` in `objects`; null for the last one and for one
@@ -49,8 +56,12 @@ public:
     // Experience needed from `currentPlayerLevel` to the next; past the table each level
     // costs three times the one before. Zero when the table is empty.
     BigNumber GetNextPlayerExperienceTier(int currentPlayerLevel) const;
-    // Turns the experience held in the live record into levels.
-    void UpdatePlayerLevel(ResourceDataSO* expResourceData) const;
+    // Raised for each level gained on a keeper's record, before the record is marked: the
+    // missions refresh the level mission on it.
+    static inline engine::OwnedEvent<GameDesignSO> OnPlayerLevelRaised;
+
+    // Turns the experience held in the keeper's record into levels; logs when there is none.
+    void UpdatePlayerLevel(ResourceDataSO* expResourceData, RecordKeeper* keeper) const;
     // The same on any record; `markDirty` runs once per level gained. Returns levels gained.
     int UpdatePlayerLevel(ResourceDataSO* expResourceData, PlayerData& playerData,
                           const std::function<void()>& markDirty) const;

@@ -1,8 +1,5 @@
 #include "game/Utility/GameSettings.h"
 
-#include "game/Audio/AudioManager.h"
-#include "game/Utility/SaveLoadManager.h"
-
 GameSettings::GameSettings() {
     settingsState.Add(SettingsType::music, true);
     settingsState.Add(SettingsType::sfx, true);
@@ -12,13 +9,10 @@ GameSettings::GameSettings() {
 
 void GameSettings::SetState(SettingsType settingsType, bool invertState) {
     bool& value = settingsState[settingsType];
-    if (invertState) {
-        value = !value;
-        if (SaveLoadManager* manager = SaveLoadManager::Instance()) manager->SetDirty();
-    }
-    if (settingsType == SettingsType::music || settingsType == SettingsType::sfx) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->SetVolumeMaster(value ? 1.0f : 0.0f);
-    }
+    if (invertState) value = !value;
+    // A copy: a listener may change the map and move the entry.
+    const bool on = value;
+    OnStateSet.Invoke(settingsType, on, invertState);
 }
 
 void GameSettings::InitialSetup() {

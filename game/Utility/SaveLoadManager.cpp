@@ -85,6 +85,11 @@ void SaveLoadManager::Awake() {
     }
     engine::GameObject::DontDestroyOnLoad(gameObject());
     instance_ = this;
+    // A setting the player flips is kept.
+    settingsSubscriptions_.Add(GameSettings::OnStateSet,
+                               [this](GameSettings::SettingsType, bool, bool flipped) {
+                                   if (flipped && instance_ == this) SetDirty();
+                               });
     gameObject()->AddComponent<EndOfFrameSave>();
     lastSaveFailure_.clear();
     // Before anything touches the folder: the other game's temporary file is its own.
@@ -125,6 +130,7 @@ void SaveLoadManager::OnDestroy() {
     Flush();       // on disk before the scene, or the process, goes
     writer_.reset();
     lock_.reset();
+    settingsSubscriptions_.Clear();
     instance_ = nullptr;
 }
 

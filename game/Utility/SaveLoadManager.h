@@ -28,6 +28,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Utility/DataFolderLock.h"
 #include "game/Utility/DurableFile.h"
 #include "game/Utility/PlayerData.h"
@@ -184,6 +185,7 @@ private:
     bool unwritten_ = false;            // changes since the last record handed to the writer
     std::optional<double> lastSubmit_;  // wall time the last record was handed over
     engine::Application::BackgroundHandler background_ = 0;
+    engine::Subscriptions settingsSubscriptions_;
     // What the loaded record named that this design data does not; written back on every save.
     UnknownEntries unknown_;
     // Only the live manager has one. The file it writes is fixed when it starts.

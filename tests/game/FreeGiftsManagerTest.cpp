@@ -9,6 +9,7 @@
 #include "game/Data/FreeGifts/ExpGoldGiftDataSO.h"
 #include "game/Data/FreeGifts/RandomGemGiftDataSO.h"
 #include "game/FreeGiftsManager.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/EndOfFrameSave.h"
 #include "tests/game/GameServicesFixture.h"
 
@@ -51,21 +52,21 @@ TEST_F(FreeGiftsTest, MultipliersFollowTheRunningGifts) {
         EXPECT_EQ(manager->ExpGoldAcquistionBuffedMultiplier(), e.expGold) << when;
     };
     check("none taken", {1, 1, 1, 1});
-    attack.GiveReward();
+    attack.GiveReward(ResourcesManager::LiveKeeper());
     check("attack buff", {3, 4, 5, 1});
-    expGold.GiveReward();
+    expGold.GiveReward(ResourcesManager::LiveKeeper());
     check("both", {3, 4, 5, 2});
     record().freeGifts.at(attack.GetSave()).timer_seconds = 0;
     check("attack run out", {1, 1, 1, 2});
     record().freeGifts.at(expGold.GetSave()).timer_seconds = 0;
-    gemGift.GiveReward();
+    gemGift.GiveReward(ResourcesManager::LiveKeeper());
     check("only the gems gift runs", {1, 1, 1, 1});
     EXPECT_EQ(manager->GetAttackBuff(), nullptr);
 }
 
 TEST_F(FreeGiftsTest, TimerTicksOncePerSecondAndBuffEndsOnTheTickThatReachesZero) {
     attack.cooldown_seconds = 3;
-    attack.GiveReward();
+    attack.GiveReward(ResourcesManager::LiveKeeper());
     EXPECT_EQ(TimerOf(attack), 3);
     engine::Scene::Frame(0.6f);
     EXPECT_EQ(TimerOf(attack), 3);
@@ -88,7 +89,7 @@ TEST_F(FreeGiftsTest, TimerTicksOncePerSecondAndBuffEndsOnTheTickThatReachesZero
 TEST_F(FreeGiftsTest, ThreeHundredSecondsOfFramesRunTheDefaultTimerOut) {
     // Three hundred durable writes would only slow the test down.
     engine::Component::Destroy(saves->gameObject()->GetComponent<EndOfFrameSave>());
-    expGold.GiveReward();
+    expGold.GiveReward(ResourcesManager::LiveKeeper());
     for (int i = 0; i < 299 * 4; ++i) engine::Scene::Frame(0.25f);
     EXPECT_EQ(TimerOf(expGold), 1);
     EXPECT_EQ(manager->ExpGoldAcquistionBuffedMultiplier(), 2.0f);
@@ -107,10 +108,10 @@ TEST_F(FreeGiftsTest, AccumulatorWaitsUntilAGiftIsTaken) {
 }
 
 TEST_F(FreeGiftsTest, TakingAgainRestartsTheTimer) {
-    attack.GiveReward();
+    attack.GiveReward(ResourcesManager::LiveKeeper());
     record().freeGifts.at(attack.GetSave()).timer_seconds = 0;
     saves->WriteIfDirty();
-    attack.GiveReward();
+    attack.GiveReward(ResourcesManager::LiveKeeper());
     EXPECT_EQ(TimerOf(attack), 300);
     EXPECT_TRUE(saves->IsDirty());  // no frame ran since the write
     EXPECT_EQ(record().freeGifts.size(), 1u);
@@ -122,7 +123,7 @@ TEST_F(FreeGiftsTest, GemsGiftPaysFromXUpToButNotIncludingY) {
     std::set<double> seen;
     for (int i = 0; i < 300; ++i) {
         const double before = record().resources[gems.GetSave()].value;
-        gemGift.GiveReward();
+        gemGift.GiveReward(ResourcesManager::LiveKeeper());
         const double paid = record().resources[gems.GetSave()].value - before;
         seen.insert(paid);
     }

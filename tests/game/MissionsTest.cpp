@@ -17,6 +17,7 @@
 #include "game/MissionsManager.h"
 #include "game/SDK/AdsManager.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -67,9 +68,9 @@ protected:
     // Claims while possible; returns the targets claimed.
     std::vector<int> ClaimAll(MissionDataSO& m) {
         std::vector<int> targets;
-        while (m.CanClaimMission() && targets.size() < 20) {
-            targets.push_back(m.ValueToReach());
-            m.ClaimMission();
+        while (m.CanClaimMission(SaveLoadManager::LiveRecord()) && targets.size() < 20) {
+            targets.push_back(m.ValueToReach(SaveLoadManager::LiveRecord()));
+            m.ClaimMission(ResourcesManager::LiveKeeper());
         }
         return targets;
     }
@@ -96,15 +97,16 @@ TEST_F(MissionsTest, CountingMissionsKeepTheOvershootWhenClaimed) {
                           Case{Type::watchAds, ads, 3}}) {
         SCOPED_TRACE(engine::EnumName(c.type));
         c.mission->nextMissionStep = c.step;
-        EXPECT_EQ(c.mission->Subtitle(), "0/" + std::to_string(c.step));
+        EXPECT_EQ(c.mission->Subtitle(SaveLoadManager::LiveRecord()), "0/" + std::to_string(c.step));
         const int overshoot = c.step + c.step * 3 / 10;
         for (int i = 0; i < overshoot; ++i) missions->RefreshMissionSavaData(c.type);
-        EXPECT_TRUE(c.mission->CanClaimMission());
+        EXPECT_TRUE(c.mission->CanClaimMission(SaveLoadManager::LiveRecord()));
         const double before = Gems();
-        c.mission->ClaimMission();
+        c.mission->ClaimMission(ResourcesManager::LiveKeeper());
         EXPECT_EQ(Gems(), before + 7) << "the reward as it stands, no acquisition stat";
-        EXPECT_EQ(c.mission->Subtitle(), std::to_string(overshoot) + "/" + std::to_string(2 * c.step));
-        EXPECT_FALSE(c.mission->CanClaimMission());
+        EXPECT_EQ(c.mission->Subtitle(SaveLoadManager::LiveRecord()),
+                  std::to_string(overshoot) + "/" + std::to_string(2 * c.step));
+        EXPECT_FALSE(c.mission->CanClaimMission(SaveLoadManager::LiveRecord()));
     }
     EXPECT_EQ(claimed, 3);
     EXPECT_EQ(refreshed, 130 + 13 + 3);
@@ -116,16 +118,16 @@ TEST_F(MissionsTest, ProgressFarPastTheTargetClaimsOneStepAtATime) {
     EXPECT_EQ(ClaimAll(*destroy), (std::vector<int>{100, 200, 300}));
     EXPECT_EQ(claimed, 3);
     EXPECT_EQ(Gems(), 21);
-    EXPECT_EQ(destroy->Subtitle(), "350/400");
+    EXPECT_EQ(destroy->Subtitle(SaveLoadManager::LiveRecord()), "350/400");
 }
 
 TEST_F(MissionsTest, LevelMissionFollowsThePlayerLevelAndShowsItFromOne) {
-    EXPECT_EQ(level->Subtitle(), "Reach level: 6");
+    EXPECT_EQ(level->Subtitle(SaveLoadManager::LiveRecord()), "Reach level: 6");
     record().playerLevel = 11;
     missions->RefreshMissionSavaData(Type::playerLevel);
     EXPECT_EQ(Save(*level).currentValue, 11);
     EXPECT_EQ(ClaimAll(*level), (std::vector<int>{5, 10}));
-    EXPECT_EQ(level->Subtitle(), "Reach level: 16");
+    EXPECT_EQ(level->Subtitle(SaveLoadManager::LiveRecord()), "Reach level: 16");
 }
 
 TEST_F(MissionsTest, EachLevelGainedRefreshesTheLevelMission) {
@@ -134,7 +136,7 @@ TEST_F(MissionsTest, EachLevelGainedRefreshesTheLevelMission) {
     record().resources[Key(exp)] = 40;  // 10 then 30: two levels
     std::vector<int> seen;
     subs.Add(MissionsManager::OnMissionValueRefreshed, [&] { seen.push_back(Save(*level).currentValue); });
-    config.UpdatePlayerLevel(&exp);
+    config.UpdatePlayerLevel(&exp, ResourcesManager::LiveKeeper());
     EXPECT_EQ(record().playerLevel, 2);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }
@@ -144,28 +146,32 @@ TEST_F(MissionsTest, ObjectChallengeClaimsOncePerObjectInListOrder) {
         record().unlockedObjects[Key(*config.objects[i])] = EnemyDataSO::EnemySaveData(challengeLevel);
     };
     unlock(0, 0);
-    EXPECT_FALSE(challenge->CanClaimMission()) << "no challenge of the first object won yet";
-    EXPECT_EQ(challenge->Subtitle(), "Succeed in the creature challenge: The pebble");
+    EXPECT_FALSE(challenge->CanClaimMission(SaveLoadManager::LiveRecord()))
+        << "no challenge of the first object won yet";
+    EXPECT_EQ(challenge->Subtitle(SaveLoadManager::LiveRecord()),
+              "Succeed in the creature challenge: The pebble");
 
     unlock(0, 1);
     unlock(1, 0);
     missions->RefreshMissionSavaData(Type::objectChallenge);
     EXPECT_EQ(Save(*challenge).currentValue, 1) << "follows the object unlocked last";
     EXPECT_EQ(ClaimAll(*challenge), (std::vector<int>{0}));
-    EXPECT_EQ(challenge->Subtitle(), "Succeed in the creature challenge: The crate");
+    EXPECT_EQ(challenge->Subtitle(SaveLoadManager::LiveRecord()),
+              "Succeed in the creature challenge: The crate");
 
     unlock(1, 2);
     unlock(2, 1);
     EXPECT_EQ(ClaimAll(*challenge).size(), 2u);
     EXPECT_EQ(Save(*challenge).claimedValue, 3);
-    EXPECT_FALSE(challenge->CanClaimMission()) << "past the end of the list";
-    EXPECT_EQ(challenge->Subtitle(), "");
+    EXPECT_FALSE(challenge->CanClaimMission(SaveLoadManager::LiveRecord())) << "past the end of the list";
+    EXPECT_EQ(challenge->Subtitle(SaveLoadManager::LiveRecord()), "");
 
     // With a step the text names an object ahead of the one the claim checks.
     Save(*challenge).claimedValue = 0;
     challenge->nextMissionStep = 1;
-    EXPECT_EQ(challenge->Subtitle(), "Succeed in the creature challenge: The crate");
-    EXPECT_TRUE(challenge->CanClaimMission());
+    EXPECT_EQ(challenge->Subtitle(SaveLoadManager::LiveRecord()),
+              "Succeed in the creature challenge: The crate");
+    EXPECT_TRUE(challenge->CanClaimMission(SaveLoadManager::LiveRecord()));
 }
 
 TEST_F(MissionsTest, PlayTimeTargetsFollowTheStepsThenTheRegularStep) {
@@ -190,7 +196,7 @@ TEST_F(MissionsTest, PlayTimeSubtitleShowsWholeHoursAndTheTargetsMinutes) {
         SCOPED_TRACE(c.expected);
         playTime->missionStep = c.steps;
         Save(*playTime) = {c.current, c.claimed};
-        EXPECT_EQ(playTime->Subtitle(), c.expected);
+        EXPECT_EQ(playTime->Subtitle(SaveLoadManager::LiveRecord()), c.expected);
     }
 }
 

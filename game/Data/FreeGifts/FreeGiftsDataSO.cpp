@@ -1,8 +1,8 @@
 #include "game/Data/FreeGifts/FreeGiftsDataSO.h"
 
 #include "engine/core/Log.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
 void FreeGiftsDataSO::Read(engine::AssetReader& r) {
     r.Optional("giftIcon", giftIcon);
@@ -12,21 +12,16 @@ void FreeGiftsDataSO::Read(engine::AssetReader& r) {
     ReadOwn(r);
 }
 
-void FreeGiftsDataSO::GiveReward() {
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!saves) {
+void FreeGiftsDataSO::GiveReward(RecordKeeper* keeper) {
+    PlayerData* record = keeper ? keeper->Record() : nullptr;
+    if (!record) {
         engine::Log::Error("FreeGiftsDataSO.GiveReward: there is no save record yet");
         return;
     }
-    saves->GetPlayerData().freeGifts[GetSave()].timer_seconds = cooldown_seconds;
-    saves->SetDirty();
+    record->freeGifts[GetSave()].timer_seconds = cooldown_seconds;
+    keeper->MarkDirty();
 }
 
 const FreeGiftsDataSO::FreeGiftSaveData* FreeGiftsDataSO::SaveData(const PlayerData* record) const {
-    if (!record) {
-        SaveLoadManager* saves = SaveLoadManager::Instance();
-        if (!saves) return nullptr;
-        record = &saves->GetPlayerData();
-    }
-    return record->freeGifts.TryGet(GetSave());
+    return record ? record->freeGifts.TryGet(GetSave()) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
+class RecordKeeper;
 
 class FreeGiftsDataSO : public SavableScriptableObject {
 public:
@@ -26,13 +27,14 @@ public:
     const std::string& Title() const { return title; }
 
     virtual std::string Subtitle() const = 0;
-    // Starts the timer in the live record; kinds with a reward of their own pay it first.
-    virtual void GiveReward();
+    // Starts the timer in the keeper's record; kinds with a reward of their own pay it first,
+    // through the keeper.
+    virtual void GiveReward(RecordKeeper* keeper);
 
     void Read(engine::AssetReader& r) override;
 
-    // The entry of this gift in `record` (the live one when null); null when never taken.
-    const FreeGiftSaveData* SaveData(const PlayerData* record = nullptr) const;
+    // The entry of this gift in `record`; null when never taken, or for no record.
+    const FreeGiftSaveData* SaveData(const PlayerData* record) const;
     SaveScriptable<FreeGiftsDataSO> GetSave() const {
         return SavableScriptableObject::GetSave<FreeGiftsDataSO>();
     }

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Data/RecordKeeper.h"
 
 void RandomGemGiftDataSO::Vector2Int::Read(engine::AssetReader& r) {
     r.Field("x", x);
@@ -20,11 +20,11 @@ std::string RandomGemGiftDataSO::Subtitle() const {
     return std::to_string(gemsGiftAmount.x) + " ~ " + std::to_string(gemsGiftAmount.y) + " random gems";
 }
 
-void RandomGemGiftDataSO::GiveReward() {
+void RandomGemGiftDataSO::GiveReward(RecordKeeper* keeper) {
     const int amount = engine::Random::Range(gemsGiftAmount.x, gemsGiftAmount.y);
-    if (ResourcesManager* resources = ResourcesManager::Instance())
-        resources->AddResource(gemResourceData, BigNumber(amount));
+    if (keeper)
+        keeper->Give(gemResourceData, BigNumber(amount));
     else
-        engine::Log::Error("RandomGemGiftDataSO.GiveReward: there is no resources manager");
-    FreeGiftsDataSO::GiveReward();
+        engine::Log::Error("RandomGemGiftDataSO.GiveReward: there is nothing to pay the gems to");
+    FreeGiftsDataSO::GiveReward(keeper);
 }

@@ -19,7 +19,7 @@ public:
     Vector2Int gemsGiftAmount;
 
     std::string Subtitle() const override;
-    void GiveReward() override;
+    void GiveReward(RecordKeeper* keeper) override;
 
 protected:
     void ReadOwn(engine::AssetReader& r) override;

@@ -1,6 +1,8 @@
 #include "game/Data/Missions/DestroyObjectMissionDataSO.h"
 
-void DestroyObjectMissionDataSO::ClaimMission() {
-    ClaimUpToTarget();
-    MissionDataSO::ClaimMission();
+#include "game/Data/RecordKeeper.h"
+
+void DestroyObjectMissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    ClaimUpToTarget(keeper ? keeper->Record() : nullptr);
+    MissionDataSO::ClaimMission(keeper);
 }

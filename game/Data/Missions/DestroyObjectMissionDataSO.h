@@ -4,7 +4,7 @@
 
 class DestroyObjectMissionDataSO : public MissionDataSO {
 public:
-    std::string Subtitle() const override { return CountSubtitle(); }
-    void RefreshMissionSavaData(PlayerData* playerData = nullptr) override { StepUp(playerData); }
-    void ClaimMission() override;
+    std::string Subtitle(const PlayerData* playerData) const override { return CountSubtitle(playerData); }
+    void RefreshMissionSavaData(PlayerData* playerData) override { StepUp(playerData); }
+    void ClaimMission(RecordKeeper* keeper) override;
 };

@@ -1,22 +1,18 @@
 #include "game/Data/Missions/LevelMissionDataSO.h"
 
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
-std::string LevelMissionDataSO::Subtitle() const {
-    return "Reach level: " + std::to_string(ValueToReach() + 1);
+std::string LevelMissionDataSO::Subtitle(const PlayerData* playerData) const {
+    return "Reach level: " + std::to_string(ValueToReach(playerData) + 1);
 }
 
 void LevelMissionDataSO::RefreshMissionSavaData(PlayerData* playerData) {
-    if (!playerData) {
-        SaveLoadManager* saves = SaveLoadManager::Instance();
-        if (!saves) return;
-        playerData = &saves->GetPlayerData();
-    }
+    if (!playerData) return;
     Save(playerData)->currentValue = playerData->playerLevel;
 }
 
-void LevelMissionDataSO::ClaimMission() {
-    ClaimUpToTarget();
-    MissionDataSO::ClaimMission();
+void LevelMissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    ClaimUpToTarget(keeper ? keeper->Record() : nullptr);
+    MissionDataSO::ClaimMission(keeper);
 }

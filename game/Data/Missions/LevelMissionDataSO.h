@@ -4,7 +4,7 @@
 
 class LevelMissionDataSO : public MissionDataSO {
 public:
-    std::string Subtitle() const override;
-    void RefreshMissionSavaData(PlayerData* playerData = nullptr) override;
-    void ClaimMission() override;
+    std::string Subtitle(const PlayerData* playerData) const override;
+    void RefreshMissionSavaData(PlayerData* playerData) override;
+    void ClaimMission(RecordKeeper* keeper) override;
 };

@@ -2,21 +2,8 @@
 
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
-#include "game/MissionsManager.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
-
-namespace {
-
-template <class Record>
-Record* RecordOrLive(Record* playerData) {
-    if (playerData) return playerData;
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    return saves ? &saves->GetPlayerData() : nullptr;
-}
-
-}  // namespace
 
 void MissionDataSO::Read(engine::AssetReader& r) {
     r.Ref("rewardCurrency", rewardCurrency);
@@ -27,20 +14,17 @@ void MissionDataSO::Read(engine::AssetReader& r) {
 }
 
 MissionDataSO::MissionSaveData* MissionDataSO::Save(PlayerData* playerData) const {
-    PlayerData* record = RecordOrLive(playerData);
     // A record made before this mission was added to the design starts it at 0.
-    return record ? &record->missions[GetSave()] : nullptr;
+    return playerData ? &playerData->missions[GetSave()] : nullptr;
 }
 
 int MissionDataSO::CurrentValue(const PlayerData* playerData) const {
-    const PlayerData* record = RecordOrLive(playerData);
-    const MissionSaveData* save = record ? record->missions.TryGet(GetSave()) : nullptr;
+    const MissionSaveData* save = playerData ? playerData->missions.TryGet(GetSave()) : nullptr;
     return save ? save->currentValue : 0;
 }
 
 int MissionDataSO::ClaimedValue(const PlayerData* playerData) const {
-    const PlayerData* record = RecordOrLive(playerData);
-    const MissionSaveData* save = record ? record->missions.TryGet(GetSave()) : nullptr;
+    const MissionSaveData* save = playerData ? playerData->missions.TryGet(GetSave()) : nullptr;
     return save ? save->claimedValue : 0;
 }
 
@@ -52,25 +36,19 @@ bool MissionDataSO::CanClaimMission(const PlayerData* playerData) const {
     return CurrentValue(playerData) >= ValueToReach(playerData);
 }
 
-void MissionDataSO::ClaimMission() {
-    if (ResourcesManager* resources = ResourcesManager::Instance()) {
-        resources->AddResource(rewardCurrency, BigNumber(rewardAmount));
-    } else if (SaveLoadManager* saves = SaveLoadManager::Instance(); saves && rewardCurrency) {
-        // No top bar in this scene: the reward is still paid.
-        saves->GetPlayerData().resources[rewardCurrency->GetSave()] += BigNumber(rewardAmount);
-        saves->SetDirty();
-    }
-    MissionsManager::MissionClaimed();
+void MissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    if (keeper) keeper->Give(rewardCurrency, BigNumber(rewardAmount));
+    OnMissionClaimed.Invoke();
 }
 
-std::string MissionDataSO::CountSubtitle() const {
-    return std::to_string(CurrentValue()) + "/" + std::to_string(ValueToReach());
+std::string MissionDataSO::CountSubtitle(const PlayerData* playerData) const {
+    return std::to_string(CurrentValue(playerData)) + "/" + std::to_string(ValueToReach(playerData));
 }
 
 void MissionDataSO::StepUp(PlayerData* playerData) {
     if (MissionSaveData* save = Save(playerData)) save->currentValue += 1;
 }
 
-void MissionDataSO::ClaimUpToTarget() {
-    if (MissionSaveData* save = Save()) save->claimedValue = ValueToReach();
+void MissionDataSO::ClaimUpToTarget(PlayerData* playerData) {
+    if (MissionSaveData* save = Save(playerData)) save->claimedValue = ValueToReach(playerData);
 }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
+class RecordKeeper;
 class ResourceDataSO;
 
 class MissionDataSO : public SavableScriptableObject {
@@ -41,28 +43,31 @@ public:
         return SavableScriptableObject::GetSave<MissionDataSO>();
     }
 
-    // `playerData` null means the live record.
-    int CurrentValue(const PlayerData* playerData = nullptr) const;
-    int ClaimedValue(const PlayerData* playerData = nullptr) const;
+    // Raised after every claim.
+    static inline engine::OwnedEvent<MissionDataSO> OnMissionClaimed;
+
+    // Each query reads `playerData`; null is a record that holds nothing.
+    int CurrentValue(const PlayerData* playerData) const;
+    int ClaimedValue(const PlayerData* playerData) const;
 
     // The progress text shown under the title.
-    virtual std::string Subtitle() const = 0;
-    virtual void RefreshMissionSavaData(PlayerData* playerData = nullptr) = 0;
-    virtual int ValueToReach(const PlayerData* playerData = nullptr) const;
-    virtual bool CanClaimMission(const PlayerData* playerData = nullptr) const;
-    // The caller checks CanClaimMission first. Kinds move `claimedValue`, then call this to pay.
-    virtual void ClaimMission();
+    virtual std::string Subtitle(const PlayerData* playerData) const = 0;
+    virtual void RefreshMissionSavaData(PlayerData* playerData) = 0;
+    virtual int ValueToReach(const PlayerData* playerData) const;
+    virtual bool CanClaimMission(const PlayerData* playerData) const;
+    // The caller checks CanClaimMission first. Kinds move `claimedValue` in the keeper's
+    // record, then call this to pay through the keeper.
+    virtual void ClaimMission(RecordKeeper* keeper);
 
 protected:
     virtual void ReadOwn(engine::AssetReader& r) {}
 
-    // This mission's entry in `playerData` (the live record when null), made when missing;
-    // null only when there is no live record.
-    MissionSaveData* Save(PlayerData* playerData = nullptr) const;
+    // This mission's entry in `playerData`, made when missing; null only for no record.
+    MissionSaveData* Save(PlayerData* playerData) const;
     // "current/target", the text of the counting kinds.
-    std::string CountSubtitle() const;
+    std::string CountSubtitle(const PlayerData* playerData) const;
     // One more, the refresh of the counting kinds.
     void StepUp(PlayerData* playerData);
     // Claimed up to the target, so an overshoot counts toward the next one.
-    void ClaimUpToTarget();
+    void ClaimUpToTarget(PlayerData* playerData);
 };

@@ -4,24 +4,20 @@
 
 #include "game/Data/EnemyDataSO.h"
 #include "game/Data/GameDesignSO.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
-std::string ObjectChallengeMissionDataSO::Subtitle() const {
+std::string ObjectChallengeMissionDataSO::Subtitle(const PlayerData* playerData) const {
     const GameDesignSO* config = GameDesign::Config();
-    const int index = ValueToReach();
+    const int index = ValueToReach(playerData);
     if (!config || index < 0 || index >= static_cast<int>(config->objects.size()) || !config->objects[index])
         return "";
     return "Succeed in the creature challenge: " + config->objects[index]->enemyName;
 }
 
 void ObjectChallengeMissionDataSO::RefreshMissionSavaData(PlayerData* playerData) {
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!playerData) {
-        if (!saves) return;
-        playerData = &saves->GetPlayerData();
-    }
+    if (!playerData) return;
     const GameDesignSO* config = GameDesign::Config();
     if (config && !playerData->unlockedObjects.empty()) {
         const SaveScriptable<EnemyDataSO>& last = (--playerData->unlockedObjects.end())->first;
@@ -30,16 +26,10 @@ void ObjectChallengeMissionDataSO::RefreshMissionSavaData(PlayerData* playerData
         if (it != config->objects.end())
             Save(playerData)->currentValue = static_cast<int>(it - config->objects.begin());
     }
-    // A record of the simulator's is not the live one and is never saved.
-    if (saves && playerData == &saves->GetPlayerData()) saves->SetDirty();
 }
 
 bool ObjectChallengeMissionDataSO::CanClaimMission(const PlayerData* playerData) const {
-    if (!playerData) {
-        SaveLoadManager* saves = SaveLoadManager::Instance();
-        if (!saves) return false;
-        playerData = &saves->GetPlayerData();
-    }
+    if (!playerData) return false;
     const GameDesignSO* config = GameDesign::Config();
     const int claimed = ClaimedValue(playerData);
     if (!config || claimed < 0 || claimed >= static_cast<int>(config->objects.size())) return false;
@@ -49,7 +39,7 @@ bool ObjectChallengeMissionDataSO::CanClaimMission(const PlayerData* playerData)
     return save && save->challengeLevel > 0;
 }
 
-void ObjectChallengeMissionDataSO::ClaimMission() {
-    if (MissionSaveData* save = Save()) save->claimedValue += 1;
-    MissionDataSO::ClaimMission();
+void ObjectChallengeMissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    if (MissionSaveData* save = Save(keeper ? keeper->Record() : nullptr)) save->claimedValue += 1;
+    MissionDataSO::ClaimMission(keeper);
 }

@@ -5,10 +5,10 @@
 class ObjectChallengeMissionDataSO : public MissionDataSO {
 public:
     // Names the object at ValueToReach; empty past the end of the list.
-    std::string Subtitle() const override;
+    std::string Subtitle(const PlayerData* playerData) const override;
     // Follows the object unlocked last; it decides nothing.
-    void RefreshMissionSavaData(PlayerData* playerData = nullptr) override;
+    void RefreshMissionSavaData(PlayerData* playerData) override;
     // The object at `claimedValue` has had a challenge won.
-    bool CanClaimMission(const PlayerData* playerData = nullptr) const override;
-    void ClaimMission() override;
+    bool CanClaimMission(const PlayerData* playerData) const override;
+    void ClaimMission(RecordKeeper* keeper) override;
 };

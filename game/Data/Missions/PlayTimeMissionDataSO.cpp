@@ -1,6 +1,7 @@
 #include "game/Data/Missions/PlayTimeMissionDataSO.h"
 
 #include "game/Data/DesignFields.h"
+#include "game/Data/RecordKeeper.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ void PlayTimeMissionDataSO::ReadOwn(engine::AssetReader& r) {
     r.Field("missionStep", missionStep);
 }
 
-std::string PlayTimeMissionDataSO::Subtitle() const {
-    return PlayTime(CurrentValue()) + "/" + PlayTime(ValueToReach());
+std::string PlayTimeMissionDataSO::Subtitle(const PlayerData* playerData) const {
+    return PlayTime(CurrentValue(playerData)) + "/" + PlayTime(ValueToReach(playerData));
 }
 
 int PlayTimeMissionDataSO::ValueToReach(const PlayerData* playerData) const {
@@ -29,7 +30,7 @@ int PlayTimeMissionDataSO::ValueToReach(const PlayerData* playerData) const {
     return MissionDataSO::ValueToReach(playerData);
 }
 
-void PlayTimeMissionDataSO::ClaimMission() {
-    ClaimUpToTarget();
-    MissionDataSO::ClaimMission();
+void PlayTimeMissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    ClaimUpToTarget(keeper ? keeper->Record() : nullptr);
+    MissionDataSO::ClaimMission(keeper);
 }

@@ -10,11 +10,11 @@ public:
     std::vector<std::int32_t> missionStep;  // ascending targets in minutes
 
     // Played time and target as times, e.g. "1h15m/2h" or "30m/45m".
-    std::string Subtitle() const override;
-    void RefreshMissionSavaData(PlayerData* playerData = nullptr) override { StepUp(playerData); }
+    std::string Subtitle(const PlayerData* playerData) const override;
+    void RefreshMissionSavaData(PlayerData* playerData) override { StepUp(playerData); }
     // The first `missionStep` above the claimed value, else the regular step.
-    int ValueToReach(const PlayerData* playerData = nullptr) const override;
-    void ClaimMission() override;
+    int ValueToReach(const PlayerData* playerData) const override;
+    void ClaimMission(RecordKeeper* keeper) override;
 
 protected:
     void ReadOwn(engine::AssetReader& r) override;

@@ -1,6 +1,8 @@
 #include "game/Data/Missions/RandomBoxOpenMissionDataSO.h"
 
-void RandomBoxOpenMissionDataSO::ClaimMission() {
-    ClaimUpToTarget();
-    MissionDataSO::ClaimMission();
+#include "game/Data/RecordKeeper.h"
+
+void RandomBoxOpenMissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    ClaimUpToTarget(keeper ? keeper->Record() : nullptr);
+    MissionDataSO::ClaimMission(keeper);
 }

@@ -1,6 +1,8 @@
 #include "game/Data/Missions/WatchAdsMissionDataSO.h"
 
-void WatchAdsMissionDataSO::ClaimMission() {
-    ClaimUpToTarget();
-    MissionDataSO::ClaimMission();
+#include "game/Data/RecordKeeper.h"
+
+void WatchAdsMissionDataSO::ClaimMission(RecordKeeper* keeper) {
+    ClaimUpToTarget(keeper ? keeper->Record() : nullptr);
+    MissionDataSO::ClaimMission(keeper);
 }

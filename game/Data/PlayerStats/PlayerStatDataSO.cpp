@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/services/ZTAnalytics.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/PlayerStats/StatBuffs.h"
 #include "game/Data/RecordKeeper.h"
-#include "game/FreeGiftsManager.h"
-#include "game/SDK/ZTAnalytics.h"
 #include "game/Utility/PlayerData.h"
 
 void PlayerStatDataSO::Read(engine::AssetReader& r) {
@@ -77,7 +77,7 @@ void PlayerStatDataSO::UpgradeStat(RecordKeeper* keeper) {
     keeper->MarkDirty();
     keeper->Spend(statUpgradeResource, price);
     OnStatUpgraded.Invoke();
-    ZTAnalytics::NewDesignEvent("OnStatUpgraded:" + statName, static_cast<float>(newLevel));
+    engine::ZTAnalytics::NewDesignEvent("OnStatUpgraded:" + statName, static_cast<float>(newLevel));
 }
 
 void PlayerStatDataSO::StatMultiplierWithEquippables(BigNumber& multiplier, const PlayerData* record) const {
@@ -93,7 +93,7 @@ void PlayerStatDataSO::StatMultiplierWithEquippables(BigNumber& multiplier, cons
 }
 
 void PlayerStatDataSO::StatMultiplierWithBuff(BigNumber& multiplier) const {
-    const FreeGiftsManager* gifts = FreeGiftsManager::Instance();
+    const StatBuffs* gifts = StatBuffs::Live();
     if (!gifts) return;
     const std::optional<PlayerStatType> type = StatType();
     if (type == PlayerStatType::pullPower) {

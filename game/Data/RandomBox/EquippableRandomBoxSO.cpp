@@ -8,10 +8,9 @@
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/Missions/MissionDataSO.h"
-#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
 namespace {
 
@@ -33,20 +32,14 @@ void EquippableRandomBoxSO::ReadOwn(engine::AssetReader& r) {
     r.Optional("dropHistorySize", dropHistorySize);
 }
 
-std::vector<EquippableDataSO*> EquippableRandomBoxSO::OpenBox(const Config& config) {
+std::vector<EquippableDataSO*> EquippableRandomBoxSO::OpenBox(const Config& config, RecordKeeper* keeper) {
     std::vector<EquippableDataSO*> prizes;
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!saves) return prizes;
+    PlayerData* record = keeper ? keeper->Record() : nullptr;
+    if (!record) return prizes;
     for (int i = 0; i < config.amount; ++i) {
-        EquippableDataSO* prize = DrawRandomPrize();
+        EquippableDataSO* prize = DrawRandomPrize(record);
         if (!prize) continue;
-        if (ResourcesManager* resources = ResourcesManager::Instance()) {
-            resources->AddNewEquippable(prize, 1);
-        } else {
-            saves->GetPlayerData().unlockedEquippables[prize->equippableCategory][prize->GetSave()].amount +=
-                1;
-            saves->SetDirty();
-        }
+        keeper->GiveEquippable(prize, 1);
         prizes.push_back(prize);
     }
     return prizes;
@@ -58,11 +51,7 @@ EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData)
 
 EquippableDataSO* EquippableRandomBoxSO::DrawRandomPrize(PlayerData* playerData,
                                                          const std::function<float()>& randomValue) {
-    if (!playerData) {
-        SaveLoadManager* saves = SaveLoadManager::Instance();
-        if (!saves) return nullptr;
-        playerData = &saves->GetPlayerData();
-    }
+    if (!playerData) return nullptr;
     const GameDesignSO* config = GameDesign::Config();
     const std::vector<EquippableDataSO*>* equippables =
         config ? config->equippables.TryGet(category) : nullptr;

@@ -17,10 +17,10 @@ public:
     float nerfFactor = 1.0f;
     std::int32_t dropHistorySize = 10;  // history length and divisor of its scores
 
-    std::vector<EquippableDataSO*> OpenBox(const Config& config) override;
+    std::vector<EquippableDataSO*> OpenBox(const Config& config, RecordKeeper* keeper) override;
 
-    // One prize for `playerData` (the live record when null); null when no grade can be drawn.
-    EquippableDataSO* DrawRandomPrize(PlayerData* playerData = nullptr);
+    // One prize for `playerData`; null when no grade can be drawn, or for no record.
+    EquippableDataSO* DrawRandomPrize(PlayerData* playerData);
     // The same with a random source of the caller's (uniform in [0, 1]), so that runs of the
     // simulator replay whatever thread they run on; the engine's source when empty.
     EquippableDataSO* DrawRandomPrize(PlayerData* playerData, const std::function<float()>& randomValue);

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
 void RandomBoxSO::Config::Read(engine::AssetReader& r) {
     r.Ref("currency", currency);
@@ -27,26 +27,21 @@ void RandomBoxSO::Read(engine::AssetReader& r) {
 
 bool RandomBoxSO::CanBuy(const Config& config, const PlayerData* playerData) const {
     if (config.cost <= 0) return true;
-    if (!playerData) {
-        SaveLoadManager* saves = SaveLoadManager::Instance();
-        if (!saves) return false;
-        playerData = &saves->GetPlayerData();
-    }
-    if (!config.currency) return false;
+    if (!playerData || !config.currency) return false;
     const BigNumber* held = playerData->resources.TryGet(config.currency->GetSave());
     return held && *held >= BigNumber(config.cost);
 }
 
-void RandomBoxSO::IncreaseRandomBoxExperience(int amountOpened) {
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!saves) return;
+void RandomBoxSO::IncreaseRandomBoxExperience(int amountOpened, RecordKeeper* keeper) {
+    PlayerData* record = keeper ? keeper->Record() : nullptr;
+    if (!record) return;
     if (amountToLevelUp <= 0) {
         engine::Log::Error(sourceFile + ": amountToLevelUp must be positive; the box level stays");
         return;
     }
-    SaveData& save = saves->GetPlayerData().randomBoxes[GetSave()];
+    SaveData& save = record->randomBoxes[GetSave()];
     const std::int64_t total = static_cast<std::int64_t>(save.experience) + amountOpened;
     save.experience = static_cast<std::int32_t>(total % amountToLevelUp);
     save.level += static_cast<std::int32_t>(total / amountToLevelUp);
-    saves->SetDirty();
+    keeper->MarkDirty();
 }

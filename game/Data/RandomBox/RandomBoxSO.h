@@ -11,6 +11,7 @@
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
+class RecordKeeper;
 class ResourceDataSO;
 
 class RandomBoxSO : public SavableScriptableObject {
@@ -50,13 +51,13 @@ public:
 
     SaveScriptable<RandomBoxSO> GetSave() const { return SavableScriptableObject::GetSave<RandomBoxSO>(); }
 
-    // Draws `config.amount` prizes and adds each to the live record. Does not charge the price.
-    virtual std::vector<EquippableDataSO*> OpenBox(const Config& config) = 0;
+    // Draws `config.amount` prizes and gives each through the keeper. Does not charge the price.
+    virtual std::vector<EquippableDataSO*> OpenBox(const Config& config, RecordKeeper* keeper) = 0;
 
-    // The record (the live one when null) holds at least the price; always true when free.
-    bool CanBuy(const Config& config, const PlayerData* playerData = nullptr) const;
-    // Counts boxes toward the box level on the live record; several levels may be gained.
-    void IncreaseRandomBoxExperience(int amountOpened);
+    // The record holds at least the price; always true when free, false for no record.
+    bool CanBuy(const Config& config, const PlayerData* playerData) const;
+    // Counts boxes toward the box level on the keeper's record; several levels may be gained.
+    void IncreaseRandomBoxExperience(int amountOpened, RecordKeeper* keeper);
 
 protected:
     virtual void ReadOwn(engine::AssetReader& r) {}

@@ -9,6 +9,8 @@
 #include "game/SDK/AdsManager.h"
 #include "game/SDK/AnalyticsManager.h"
 #include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void FreeGiftsCell::Update() {
     if (freeGiftsDataSO) RefreshButtons();
@@ -34,7 +36,7 @@ void FreeGiftsCell::RefreshGraphics() {
 }
 
 void FreeGiftsCell::RefreshButtons() {
-    const FreeGiftsDataSO::FreeGiftSaveData* save = freeGiftsDataSO->SaveData();
+    const FreeGiftsDataSO::FreeGiftSaveData* save = freeGiftsDataSO->SaveData(SaveLoadManager::LiveRecord());
     if (save && save->timer_seconds > 0) {
         if (timerButton && !timerButton->activeSelf()) {
             if (watchAdsButton) watchAdsButton->SetActive(false);
@@ -49,18 +51,18 @@ void FreeGiftsCell::RefreshButtons() {
 
 void FreeGiftsCell::WatchAdsButton() {
     if (!freeGiftsDataSO) return;
-    if (freeGiftsDataSO->SaveData()) {
+    if (freeGiftsDataSO->SaveData(SaveLoadManager::LiveRecord())) {
         AdsManager::ShowRewarded([this, self = gameObject()->weak()](bool completed) {
             if (auto alive = self.lock(); alive && !alive->isDestroyed()) OnRvClosed(completed);
         });
     } else {
-        freeGiftsDataSO->GiveReward();
+        freeGiftsDataSO->GiveReward(ResourcesManager::LiveKeeper());
     }
     AnalyticsManager::NewDesignEvent("RvClicked:" + freeGiftsDataSO->title, 0);
 }
 
 void FreeGiftsCell::OnRvClosed(bool rvCompleted) {
     if (!rvCompleted || !freeGiftsDataSO) return;
-    freeGiftsDataSO->GiveReward();
+    freeGiftsDataSO->GiveReward(ResourcesManager::LiveKeeper());
     AdsManager::RewardGranted();
 }

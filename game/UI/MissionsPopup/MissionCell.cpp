@@ -9,6 +9,8 @@
 #include "game/Kit/RewardCell.h"
 #include "game/Kit/UISprites.h"
 #include "game/MissionsManager.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void MissionCell::Awake() {
     if (claimButton) claimButtonDefaultColor = claimButton->color;
@@ -31,13 +33,13 @@ void MissionCell::Setup(MissionDataSO* mission) {
 void MissionCell::RefreshGraphics() {
     if (!missionDataSO) return;
     if (titleText) titleText->text = missionDataSO->title;
-    if (subtitleText) subtitleText->text = missionDataSO->Subtitle();
+    if (subtitleText) subtitleText->text = missionDataSO->Subtitle(SaveLoadManager::LiveRecord());
     if (rewardCell) {
         const auto icon =
             missionDataSO->rewardCurrency ? UISprites::Get(missionDataSO->rewardCurrency->icon) : nullptr;
         rewardCell->Setup(icon, missionDataSO->rewardAmount, "");
     }
-    const bool canClaim = missionDataSO->CanClaimMission();
+    const bool canClaim = missionDataSO->CanClaimMission(SaveLoadManager::LiveRecord());
     if (claimButton) {
         claimButton->color = canClaim ? claimButtonDefaultColor : claimButtonDisabledColor;
         if (auto* button = claimButton->GetComponent<engine::Button>()) button->interactable = canClaim;
@@ -45,5 +47,6 @@ void MissionCell::RefreshGraphics() {
 }
 
 void MissionCell::ClaimRewardButton() {
-    if (missionDataSO && missionDataSO->CanClaimMission()) missionDataSO->ClaimMission();
+    if (missionDataSO && missionDataSO->CanClaimMission(SaveLoadManager::LiveRecord()))
+        missionDataSO->ClaimMission(ResourcesManager::LiveKeeper());
 }

@@ -6,6 +6,7 @@
 #include "game/Kit/UIFactory.h"
 #include "game/UI/MissionsPopup/MissionCell.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void MissionsPopup::Awake() {
     GenericPopup::Awake();
@@ -38,6 +39,6 @@ bool MissionsPopup::ShouldShowNotificationBadge() {
     const GameDesignSO* config = GameDesign::Config();
     if (!config) return false;
     for (const auto& [type, mission] : config->missions)
-        if (mission && mission->CanClaimMission()) return true;
+        if (mission && mission->CanClaimMission(SaveLoadManager::LiveRecord())) return true;
     return false;
 }

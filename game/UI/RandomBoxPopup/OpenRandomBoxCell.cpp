@@ -52,7 +52,8 @@ void OpenRandomBoxCell::Setup(RandomBoxSO* box, const RandomBoxSO::Config& optio
 }
 
 void OpenRandomBoxCell::RefreshButtonGraphics() {
-    if (buyButtonDisabled && randomBoxSO) buyButtonDisabled->SetActive(!randomBoxSO->CanBuy(config));
+    if (buyButtonDisabled && randomBoxSO)
+        buyButtonDisabled->SetActive(!randomBoxSO->CanBuy(config, SaveLoadManager::LiveRecord()));
 }
 
 void OpenRandomBoxCell::OnResourcesUpdated() {
@@ -74,7 +75,7 @@ void OpenRandomBoxCell::RefreshRvTimer() {
 }
 
 void OpenRandomBoxCell::OpenBoxButton() {
-    if (!randomBoxSO || !randomBoxSO->CanBuy(config)) return;
+    if (!randomBoxSO || !randomBoxSO->CanBuy(config, SaveLoadManager::LiveRecord())) return;
     if (config.cost == 0) {
         AnalyticsManager::NewDesignEvent("RvClicked:" + randomBoxSO->randomBoxName, 0);
         RandomBoxSO::SaveData* save = Save();

@@ -9,6 +9,7 @@
 #include "game/Kit/UIFactory.h"
 #include "game/MissionsManager.h"
 #include "game/UI/RandomBoxPopup/RandomBoxPrizeCell.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -26,7 +27,7 @@ void RandomBoxOpening::OpenBox(RandomBoxSO* box, const RandomBoxSO::Config& conf
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!box || !saves) return;
     if (okButton) okButton->SetActive(false);
-    box->IncreaseRandomBoxExperience(config.amount);
+    box->IncreaseRandomBoxExperience(config.amount, ResourcesManager::LiveKeeper());
 
     const RandomBoxSO::SaveData& save = saves->GetPlayerData().randomBoxes[box->GetSave()];
     if (randomBoxLevelFill)
@@ -38,7 +39,7 @@ void RandomBoxOpening::OpenBox(RandomBoxSO* box, const RandomBoxSO::Config& conf
     if (randomBoxNextLevel) randomBoxNextLevel->text = "Lv." + std::to_string(save.level + 1);
 
     UIFactory::ClearClones(prizeCellPrefab);
-    const std::vector<EquippableDataSO*> prizes = box->OpenBox(config);
+    const std::vector<EquippableDataSO*> prizes = box->OpenBox(config, ResourcesManager::LiveKeeper());
     const float cardSize = CardSize(static_cast<int>(prizes.size()));
     if (gridLayoutGroup) gridLayoutGroup->cellSize = {cardSize, cardSize};
     const float scaleFactor = cardSize / fullCardSize;

@@ -8,6 +8,7 @@
 #include "game/UI/RandomBoxPopup/RandomBoxSection.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 
 void RandomBoxPopup::Awake() {
     GenericPopup::Awake();
@@ -46,7 +47,7 @@ bool RandomBoxPopup::ShouldShowNotificationBadge() {
     for (const RandomBoxSO* box : config->randomBoxes) {
         if (!box) continue;
         for (const RandomBoxSO::Config& option : box->randomBoxes)
-            if (option.cost > 0 && box->CanBuy(option)) return true;
+            if (option.cost > 0 && box->CanBuy(option, SaveLoadManager::LiveRecord())) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/SDK/ZTAnalytics.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 
@@ -77,7 +78,7 @@ TEST_F(LevelUpTest, EmptyTableRaisesNoLevel) {
 
 TEST_F(LevelUpTest, LiveRecordMissingIsLoggedNotFatal) {
     engine::Log::ClearCaptured();
-    design.UpdatePlayerLevel(&exp);
+    design.UpdatePlayerLevel(&exp, ResourcesManager::LiveKeeper());
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "UpdatePlayerLevel"));
 }
 

@@ -12,6 +12,7 @@
 #include "game/Data/RandomBox/EquippableRandomBoxSO.h"
 #include "game/RandomBoxManager.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_F(RandomBoxTest, ARunOfHighDropsNeverInvertsTheDraw) {
 TEST_F(RandomBoxTest, NothingEligibleDrawsNothing) {
     for (GradeDataSO* g : grades) g->minPlayerLevelToUnlock = 1;
     EXPECT_EQ(box->RollGrade(record(), costumes), nullptr);
-    EXPECT_EQ(box->DrawRandomPrize(), nullptr);
+    EXPECT_EQ(box->DrawRandomPrize(SaveLoadManager::LiveRecord()), nullptr);
     EXPECT_TRUE(record().equippablesDropHistory.empty());
     EXPECT_FALSE(engine::Log::Captured().empty());
 }
@@ -200,7 +201,8 @@ TEST_F(RandomBoxTest, OpenBoxAddsEachPrizeAndRecordsIt) {
     engine::Subscriptions subs;
     subs.Add(ResourcesManager::OnResourcesUpdated, [&] { ++updates; });
     engine::Random::InitState(3);
-    const std::vector<EquippableDataSO*> prizes = box->OpenBox({gems, 500, 11});
+    const std::vector<EquippableDataSO*> prizes =
+        box->OpenBox({gems, 500, 11}, ResourcesManager::LiveKeeper());
     ASSERT_EQ(prizes.size(), 11u);
     EXPECT_EQ(updates, 11);
     int owned = 0;
@@ -208,7 +210,8 @@ TEST_F(RandomBoxTest, OpenBoxAddsEachPrizeAndRecordsIt) {
     EXPECT_EQ(owned, 11);
     EXPECT_EQ(record().equippablesDropHistory.size(), 10u);
     EXPECT_EQ(record().equippablesDropHistory.back(), Key(*prizes.back()));
-    EXPECT_EQ(opened->CurrentValue(), 0) << "the popup reports the opening, not the box";
+    EXPECT_EQ(opened->CurrentValue(SaveLoadManager::LiveRecord()), 0)
+        << "the popup reports the opening, not the box";
     EXPECT_TRUE(saves->IsDirty());
 }
 
@@ -219,7 +222,7 @@ TEST_F(RandomBoxTest, BoxLevelGainsEveryFullRound) {
     for (const Case& c : {Case{8, 11, 1, 9}, Case{0, 25, 2, 5}, Case{9, 1, 1, 0}, Case{3, 4, 0, 7}}) {
         SCOPED_TRACE(c.opened);
         record().randomBoxes[Key<RandomBoxSO>(*box)] = {c.experience, 4, 0, false};
-        box->IncreaseRandomBoxExperience(c.opened);
+        box->IncreaseRandomBoxExperience(c.opened, ResourcesManager::LiveKeeper());
         const RandomBoxSO::SaveData& save = record().randomBoxes.at(Key<RandomBoxSO>(*box));
         EXPECT_EQ(save.level, 4 + c.level);
         EXPECT_EQ(save.experience, c.experienceAfter);
@@ -229,12 +232,13 @@ TEST_F(RandomBoxTest, BoxLevelGainsEveryFullRound) {
 
 TEST_F(RandomBoxTest, CanBuyWithTheFullPriceInHandOrForFree) {
     record().resources[Key(*gems)] = 300;
-    EXPECT_TRUE(box->CanBuy({gems, 300, 10}));
-    EXPECT_FALSE(box->CanBuy({gems, 301, 10}));
-    EXPECT_TRUE(box->CanBuy({gems, 0, 1}));
+    EXPECT_TRUE(box->CanBuy({gems, 300, 10}, SaveLoadManager::LiveRecord()));
+    EXPECT_FALSE(box->CanBuy({gems, 301, 10}, SaveLoadManager::LiveRecord()));
+    EXPECT_TRUE(box->CanBuy({gems, 0, 1}, SaveLoadManager::LiveRecord()));
     record().resources = {};
-    EXPECT_FALSE(box->CanBuy({gems, 1, 1})) << "a resource the record lacks is none held";
-    EXPECT_TRUE(box->CanBuy({nullptr, 0, 1}));
+    EXPECT_FALSE(box->CanBuy({gems, 1, 1}, SaveLoadManager::LiveRecord()))
+        << "a resource the record lacks is none held";
+    EXPECT_TRUE(box->CanBuy({nullptr, 0, 1}, SaveLoadManager::LiveRecord()));
 }
 
 TEST_F(RandomBoxTest, FreeTimersTickOnceASecondAndStopAtZero) {

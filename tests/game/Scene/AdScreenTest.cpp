@@ -14,6 +14,7 @@
 #include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
 #include "game/UI/RandomBoxPopup/RandomBoxOpening.h"
 #include "game/UI/RandomBoxPopup/RandomBoxPopup.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/Scene/ShippedSceneFixture.h"
 
 namespace {
@@ -50,7 +51,11 @@ TEST_F(AdScreenTest, AFreeGiftPaysOnlyForAnAdvertisementWatchedToTheEnd) {
     ASSERT_NE(cell, nullptr);
     auto* gift = static_cast<RandomGemGiftDataSO*>(cell->freeGiftsDataSO);
     auto gems = [&] { return static_cast<double>(Record().resources[gift->gemResourceData->GetSave()]); };
-    auto cooldown = [&] { return gift->SaveData() ? gift->SaveData()->timer_seconds : 0; };
+    auto cooldown = [&] {
+        return gift->SaveData(SaveLoadManager::LiveRecord())
+                   ? gift->SaveData(SaveLoadManager::LiveRecord())->timer_seconds
+                   : 0;
+    };
 
     // The first one is a present.
     double before = gems();

@@ -25,6 +25,7 @@
 #include "game/UI/MissionsPopup/MissionsPopup.h"
 #include "game/UI/Settings/SettingsCell.h"
 #include "game/UI/TabBar/TabBar_ObjectsPopupButton.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/Time/TimeKeeper.h"
 #include "tests/game/UI/ScreensFixture.h"
 
@@ -66,7 +67,7 @@ TEST_F(SmallPopupsTest, MissionCardsClaimWhenReachedAndRedraw) {
     engine::GameObject* popup = Open("missions");
     MissionCell* card = Shown<MissionCell>(popup).at(0);
     EXPECT_EQ(card->titleText->text, "Open boxes");
-    EXPECT_EQ(card->subtitleText->text, mission.Subtitle());
+    EXPECT_EQ(card->subtitleText->text, mission.Subtitle(SaveLoadManager::LiveRecord()));
     EXPECT_EQ(card->rewardCell->amountText->text, "25");
     EXPECT_EQ(card->claimButton->color, card->claimButtonDisabledColor);
     EXPECT_FALSE(card->claimButton->GetComponent<engine::Button>()->interactable);
@@ -79,7 +80,7 @@ TEST_F(SmallPopupsTest, MissionCardsClaimWhenReachedAndRedraw) {
     EXPECT_EQ(card->claimButton->color, card->claimButtonDefaultColor);
     EXPECT_TRUE(card->claimButton->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(popup->GetComponent<MissionsPopup>()->ShouldShowNotificationBadge());
-    EXPECT_EQ(card->subtitleText->text, mission.Subtitle());
+    EXPECT_EQ(card->subtitleText->text, mission.Subtitle(SaveLoadManager::LiveRecord()));
     card->ClaimRewardButton();
     EXPECT_EQ(Gems(), 25);
     EXPECT_EQ(card->claimButton->color, card->claimButtonDisabledColor) << "redrawn on the claim";

@@ -66,7 +66,7 @@ void ResourcesManager::AddResource(ResourceDataSO* resourceData, BigNumber amoun
     balance = balance + amount;
 
     if (expFrame) {
-        if (const GameDesignSO* config = GameDesign::Config()) config->UpdatePlayerLevel(resourceData);
+        if (const GameDesignSO* config = GameDesign::Config()) config->UpdatePlayerLevel(resourceData, this);
     }
     saves->SetDirty();
     OnResourcesUpdated.Invoke();

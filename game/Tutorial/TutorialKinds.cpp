@@ -1,6 +1,8 @@
-#include "game/Data/TutorialKinds.h"
+#include "game/Tutorial/TutorialKinds.h"
 
 #include "engine/assets/AssetKinds.h"
+#include "engine/assets/AssetReader.h"
+#include "game/Data/GameDesignSO.h"
 #include "game/Tutorial/Phases/TutorialPhase_ChallengeButton.h"
 #include "game/Tutorial/Phases/TutorialPhase_Energy.h"
 #include "game/Tutorial/Phases/TutorialPhase_Stamina.h"
@@ -24,4 +26,7 @@ void RegisterTutorialKinds() {
     AssetKinds::Register<TutorialPhase_WaitForChallengeAvailable>("TutorialPhase_WaitForChallengeAvailable");
     AssetKinds::Register<TutorialPhase_ChallengeButton>("TutorialPhase_ChallengeButton");
     AssetKinds::Register<TutorialPhase_StartChallengeButton>("TutorialPhase_StartChallengeButton");
+    GameDesignSO::readTutorialPhases = [](engine::AssetReader& r, std::vector<TutorialPhaseSO*>& out) {
+        return r.Field("tutorialPhases", out);
+    };
 }
