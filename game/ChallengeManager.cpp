@@ -152,7 +152,8 @@ void ChallengeManager::PayWin() {
     ShownRecordKeeper* resources = ShownRecordKeeper::Live();
     auto pay = [this, resources] {
         if (resources)
-            for (const auto& [resource, amount] : currentChallengeData->Rewards(currentChallengeObject))
+            for (const auto& [resource, amount] :
+                 currentChallengeData->Rewards(currentChallengeObject, SaveLoadManager::LiveRecord()))
                 resources->AddResource(resource,
                                        resource->MultipliedRewardValue(amount, SaveLoadManager::LiveRecord()),
                                        std::nullopt, true);

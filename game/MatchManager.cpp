@@ -198,7 +198,7 @@ void MatchManager::SummoningCompleted(Creature* creature) {
 void MatchManager::GiveReward(Creature* creature) {
     ShownRecordKeeper* resources = ShownRecordKeeper::Live();
     if (!resources || !creature->enemyDataSO) return;
-    for (const auto& [resource, amount] : creature->enemyDataSO->Rewards())
+    for (const auto& [resource, amount] : creature->enemyDataSO->Rewards(SaveLoadManager::LiveRecord()))
         resources->AddResource(resource,
                                resource->MultipliedRewardValue(amount, SaveLoadManager::LiveRecord()),
                                creature->transform().position(), false, nullptr);

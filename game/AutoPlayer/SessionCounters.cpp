@@ -65,7 +65,7 @@ void SessionCounters::Describe(nlohmann::json& state) {
     if (!save) return;
     PlayerData& record = save->GetPlayerData();
     EnemyDataSO* selected = record.selectedObject.Value();
-    state["selectedObjectIndex"] = selected ? selected->Index() : -1;
+    state["selectedObjectIndex"] = selected ? selected->Index(SaveLoadManager::LiveRecord()) : -1;
     state["unlockedObjects"] = record.unlockedObjects.size();
     nlohmann::json grades = nlohmann::json::object();
     nlohmann::json gradeNames = nlohmann::json::object();

@@ -16,6 +16,7 @@
 #include "game/Creature/CreatureRecompose.h"
 #include "game/Data/EnemyDataSO.h"
 #include "game/Kit/PrefabRegistry.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "game/Vibration/HapticFeedback.h"
 
 namespace {
@@ -70,12 +71,13 @@ void Creature::RaiseSortingOrder(int by) {
 }
 
 float Creature::NormalizedSummoning() const {
-    return static_cast<float>(summoningValue / enemyDataSO->Hp());
+    return static_cast<float>(summoningValue / enemyDataSO->Hp(SaveLoadManager::LiveRecord()));
 }
 
 void Creature::Summon(BigNumber summonValue) {
     if (NormalizedSummoning() >= 1) return;
-    summoningValue = BigNumber::Min(summoningValue + summonValue, enemyDataSO->Hp());
+    summoningValue =
+        BigNumber::Min(summoningValue + summonValue, enemyDataSO->Hp(SaveLoadManager::LiveRecord()));
     OnCreatureSummoning.Invoke(NormalizedSummoning(), summonValue, &transform());
     if (creatureRecompose) creatureRecompose->Recompose(NormalizedSummoning(), 0.35f);
     if (NormalizedSummoning() >= 1) StartCoroutine(SummoningCompleted_CO(0.35f));

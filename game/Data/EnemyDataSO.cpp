@@ -10,7 +10,6 @@
 #include "game/Data/GameDesignSO.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/PlayerData.h"
-#include "game/Utility/SaveLoadManager.h"
 
 void EnemyDataSO::Read(engine::AssetReader& r) {
     r.Field("isDynamic", isDynamic);
@@ -33,7 +32,7 @@ void EnemyDataSO::Read(engine::AssetReader& r) {
     }
 }
 
-int EnemyDataSO::Index() const {
+int EnemyDataSO::Index(const PlayerData* record) const {
     const GameDesignSO* config = GameDesign::Config();
     if (!config) return -1;
     const auto& objects = config->objects;
@@ -42,17 +41,16 @@ int EnemyDataSO::Index() const {
         return it == objects.end() ? -1 : static_cast<int>(it - objects.begin());
     };
     if (int own = indexOf(this); own >= 0) return own;
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!saves) return -1;
-    return indexOf(saves->GetPlayerData().selectedObject.Value());
+    if (!record) return -1;
+    return indexOf(record->selectedObject.Value());
 }
 
-BigNumber EnemyDataSO::Hp() const {
-    return BigNumber(baseDefense) * BigNumber::Pow(static_cast<double>(defenseGrowFactor), Index());
+BigNumber EnemyDataSO::Hp(const PlayerData* record) const {
+    return BigNumber(baseDefense) * BigNumber::Pow(static_cast<double>(defenseGrowFactor), Index(record));
 }
 
-SDictionary<ResourceDataSO*, BigNumber> EnemyDataSO::Rewards() const {
-    const int index = Index();
+SDictionary<ResourceDataSO*, BigNumber> EnemyDataSO::Rewards(const PlayerData* record) const {
+    const int index = Index(record);
     SDictionary<ResourceDataSO*, BigNumber> result;
     for (const auto& [resource, base] : baseRewards) {
         const float* growth = rewardsGrowFactor.TryGet(resource);

@@ -11,6 +11,7 @@
 
 class BossDataSO;
 class EnvironmentDataSO;
+class PlayerData;
 class ResourceDataSO;
 
 class EnemyDataSO : public SavableScriptableObject {
@@ -40,10 +41,11 @@ public:
     void Read(engine::AssetReader& r) override;
 
     // The place in GameDesignSO.objects; an object outside the list (the bank-mode object)
-    // takes the place of the selected object, so it scales with the player's progress.
-    int Index() const;
-    BigNumber Hp() const;
+    // takes the place of the object selected in `record`, so it scales with the player's
+    // progress (-1 without a record).
+    int Index(const PlayerData* record) const;
+    BigNumber Hp(const PlayerData* record) const;
     // A new map: the reward per resource for one summon, before the acquisition stats.
-    SDictionary<ResourceDataSO*, BigNumber> Rewards() const;
+    SDictionary<ResourceDataSO*, BigNumber> Rewards(const PlayerData* record) const;
     SaveScriptable<EnemyDataSO> GetSave() const { return SavableScriptableObject::GetSave<EnemyDataSO>(); }
 };

@@ -161,7 +161,8 @@ void PlayerController::DoSummon2(bool userInput) {
     isSuperSummon = IsSuperSummon();
     const BigNumber power = isSuperSummon ? SuperSummonPower() : SummonPower();
     // Whole units, saturating: one cycle never delivers more than the object's hit points.
-    const int cappedPower = std::min(static_cast<int>(power), static_cast<int>(creature->enemyDataSO->Hp()));
+    const int cappedPower = std::min(
+        static_cast<int>(power), static_cast<int>(creature->enemyDataSO->Hp(SaveLoadManager::LiveRecord())));
     const BigNumber perFrame = SummonPowerPerFrame(cappedPower);
 
     stamina = BigNumber::Max(stamina - StaminaConsumptionPerFrame(perFrame), 0);
@@ -175,7 +176,7 @@ void PlayerController::DoSummon2(bool userInput) {
     creature->Summon(perFrame);
 
     dpsTimer += engine::Time::deltaTime();
-    if (dpsTimer >= GetSummonVisualTime(power, creature->enemyDataSO->Hp())) {
+    if (dpsTimer >= GetSummonVisualTime(power, creature->enemyDataSO->Hp(SaveLoadManager::LiveRecord()))) {
         dpsTimer = 0;
         if (userInput) {
             ShakeCamera();

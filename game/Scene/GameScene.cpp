@@ -199,11 +199,11 @@ nlohmann::json DescribeGameState() {
         state["matchMode"] = match->currentMatchMode == MatchMode::bossFight ? "bossFight" : "normal";
         if (Creature* creature = match->currentCreature; creature && creature->enemyDataSO) {
             object = {
-                {"index", creature->enemyDataSO->Index()},
+                {"index", creature->enemyDataSO->Index(SaveLoadManager::LiveRecord())},
                 {"name", creature->enemyDataSO->enemyName},
                 {"progress", creature->NormalizedSummoning()},
                 {"summoningValue", static_cast<double>(creature->summoningValue)},
-                {"hp", static_cast<double>(creature->enemyDataSO->Hp())},
+                {"hp", static_cast<double>(creature->enemyDataSO->Hp(SaveLoadManager::LiveRecord()))},
             };
         }
     }

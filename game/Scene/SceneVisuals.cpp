@@ -29,6 +29,7 @@
 #include "game/MatchManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/Player/PlayerVfx.h"
+#include "game/Utility/SaveLoadManager.h"
 
 namespace {
 using engine::Color;
@@ -249,7 +250,7 @@ void SceneVisuals::LateUpdate() {
 
 void SceneVisuals::Dress(Creature& creature) {
     if (!creature.graphics || creature.GetComponent<CreatureArt>()) return;
-    int index = creature.enemyDataSO ? creature.enemyDataSO->Index() : 0;
+    int index = creature.enemyDataSO ? creature.enemyDataSO->Index(SaveLoadManager::LiveRecord()) : 0;
     auto* art = creature.gameObject()->AddComponent<CreatureArt>();
     std::shared_ptr<engine::Sprite> full;
     std::shared_ptr<Texture> painted =
@@ -350,7 +351,8 @@ void SceneVisuals::UpdateHud() {
         if (hpBarFill) hpBarFill->SetFillAmount(progress);
         if (objectNameText)
             objectNameText->text =
-                fmt::format("{}. {}", creature->enemyDataSO->Index() + 1, creature->enemyDataSO->enemyName);
+                fmt::format("{}. {}", creature->enemyDataSO->Index(SaveLoadManager::LiveRecord()) + 1,
+                            creature->enemyDataSO->enemyName);
         if (hpText)
             hpText->text = fmt::format("{:.1f}%", (hpBarFill ? hpBarFill->fillAmount() : progress) * 100);
     }

@@ -127,7 +127,7 @@ BigNumber GameSimulator::StatValueOf(const PlayerStatDataSO* stat) {
 
 const SDictionary<ResourceDataSO*, BigNumber>& GameSimulator::RewardsOf(const EnemyDataSO* object) {
     if (!run_.on || run_.rewardsOf != object) {
-        run_.rewards = object->Rewards();
+        run_.rewards = object->Rewards(&playerData);
         run_.rewardsOf = run_.on ? object : nullptr;
     }
     return run_.rewards;
@@ -291,7 +291,7 @@ void GameSimulator::UpgradeStats(bool firstUpgrade) {
 
 void GameSimulator::Challenge() {
     EnemyDataSO* current = creatureData();
-    if (!current || SummonPower() < current->Hp()) return;
+    if (!current || SummonPower() < current->Hp(&playerData)) return;
     BossFightChallengeSO* challenge = FirstBossFight(*gameDesignSO);
     EnemyDataSO* next = gameDesignSO->GetNextObjectToUnlock(current);
     if (!challenge || !next) return;
@@ -312,7 +312,7 @@ void GameSimulator::Challenge() {
             : static_cast<int>(static_cast<float>(challenge->bossHp) / static_cast<float>(next->attackCount));
     const SDictionary<ResourceDataSO*, BigNumber>& payout = RewardsOf(next);
     for (int i = 0; i < creatures; ++i) GetRewards(payout);
-    GetRewards(challenge->Rewards(next));
+    GetRewards(challenge->Rewards(next, &playerData));
     RefreshMission(MissionDataSO::MissionType::objectChallenge);
 }
 
@@ -345,7 +345,7 @@ void GameSimulator::RecoverStamina(float stepPlayTime) {
 void GameSimulator::CreatureSummonStep(BigNumber summonPower) {
     playerStat.creatureHp += summonPower;
     EnemyDataSO* current = creatureData();
-    if (current && playerStat.creatureHp >= current->Hp()) CreatureSummoned();
+    if (current && playerStat.creatureHp >= current->Hp(&playerData)) CreatureSummoned();
 }
 
 void GameSimulator::CreatureSummoned() {

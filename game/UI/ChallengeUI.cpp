@@ -187,7 +187,8 @@ void ChallengeUI::OnChallengeEnded(ChallengeDataSO* challengeDataSO, EnemyDataSO
     if (challengeCompleted && challengeDataSO) {
         ClearRewards();
         if (rewardCellPrefab && rewardsCellsParent) {
-            for (auto& [resource, amount] : challengeDataSO->Rewards(enemyDataSO)) {
+            for (auto& [resource, amount] :
+                 challengeDataSO->Rewards(enemyDataSO, SaveLoadManager::LiveRecord())) {
                 if (!resource) continue;
                 engine::GameObject* cell = UIFactory::Clone(rewardCellPrefab, rewardsCellsParent);
                 if (!cell) continue;

@@ -14,6 +14,7 @@
 #include "game/Data/Missions/PlayTimeMissionDataSO.h"
 #include "game/Data/Missions/RandomBoxOpenMissionDataSO.h"
 #include "game/Data/Missions/WatchAdsMissionDataSO.h"
+#include "game/Data/RecordKeeper.h"
 #include "game/MissionsManager.h"
 #include "game/SDK/AdsManager.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
@@ -111,6 +112,29 @@ TEST_F(MissionsTest, CountingMissionsKeepTheOvershootWhenClaimed) {
     EXPECT_EQ(claimed, 3);
     EXPECT_EQ(refreshed, 130 + 13 + 3);
     EXPECT_TRUE(saves->IsDirty());
+}
+
+// A mission works on the record it is handed: a record of its own (the simulator's) is paid
+// and moved, the live one is left as it was, and the claim is announced all the same.
+TEST_F(MissionsTest, AClaimOnAnotherRecordPaysThatRecordAlone) {
+    PlayerData other;
+    int marks = 0;
+    BareRecordKeeper keeper(other, [&] { ++marks; });
+    const PlayerData liveBefore = record();
+    for (MissionDataSO* m : {static_cast<MissionDataSO*>(destroy), static_cast<MissionDataSO*>(level)}) {
+        SCOPED_TRACE(m->name);
+        other.missions[Key(*m)].currentValue = m->nextMissionStep;
+        other.playerLevel = m->nextMissionStep;
+        ASSERT_TRUE(m->CanClaimMission(&other));
+        m->ClaimMission(&keeper);
+        EXPECT_EQ(other.missions.at(Key(*m)).claimedValue, m->nextMissionStep);
+        EXPECT_FALSE(m->CanClaimMission(&other));
+    }
+    EXPECT_EQ(other.resources.at(Key(*gems)).value, 14);
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(claimed, 2);
+    EXPECT_TRUE(record() == liveBefore);
+    EXPECT_EQ(destroy->CurrentValue(nullptr), 0) << "no record holds nothing";
 }
 
 TEST_F(MissionsTest, ProgressFarPastTheTargetClaimsOneStepAtATime) {

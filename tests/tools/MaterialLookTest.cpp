@@ -24,6 +24,7 @@
 #include "game/Scene/StartObject.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Utility/GameDesign.h"
+#include "game/Utility/SaveLoadManager.h"
 
 namespace {
 // Pixels that differ between two pictures, and how many of them got brighter.
@@ -96,7 +97,7 @@ TEST(MaterialLookTest, AHitFlashAndTheComboChangeTheComposedPixels) {
 
     // A creature at its attack point, drawn plain and then with the combo's shifting.
     Creature* creature = MatchManager::Instance()->currentCreature;
-    creature->Summon(creature->enemyDataSO->Hp());
+    creature->Summon(creature->enemyDataSO->Hp(SaveLoadManager::LiveRecord()));
     for (int i = 0; i < 300 && creature->currentState != Creature::State::attacking; ++i) frames(1);
     ASSERT_EQ(creature->currentState, Creature::State::attacking);
     first.DrawFrame();

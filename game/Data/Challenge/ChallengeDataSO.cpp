@@ -10,9 +10,10 @@ void ChallengeDataSO::Read(engine::AssetReader& r) {
     r.Optional("rewards", rewards);  // an unlocking challenge pays from the object instead
 }
 
-SDictionary<ResourceDataSO*, BigNumber> ChallengeDataSO::Rewards(const EnemyDataSO* enemyDataSO) const {
+SDictionary<ResourceDataSO*, BigNumber> ChallengeDataSO::Rewards(const EnemyDataSO* enemyDataSO,
+                                                                 const PlayerData* record) const {
     if (!unlockNewObject || !enemyDataSO) return rewards;
-    SDictionary<ResourceDataSO*, BigNumber> result = enemyDataSO->Rewards();
+    SDictionary<ResourceDataSO*, BigNumber> result = enemyDataSO->Rewards(record);
     for (auto& [resource, amount] : result) amount = amount * unlockRewardFactor;
     return result;
 }

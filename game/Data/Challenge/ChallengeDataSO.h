@@ -5,6 +5,7 @@
 #include "game/Utility/SDictionary.h"
 
 class EnemyDataSO;
+class PlayerData;
 class ResourceDataSO;
 
 class ChallengeDataSO : public engine::Asset {
@@ -17,6 +18,7 @@ public:
 
     void Read(engine::AssetReader& r) override;
 
-    // The reward for winning on `enemyDataSO`, before the acquisition stats.
-    SDictionary<ResourceDataSO*, BigNumber> Rewards(const EnemyDataSO* enemyDataSO) const;
+    // The reward for winning on `enemyDataSO` (placed by `record`), before the acquisition stats.
+    SDictionary<ResourceDataSO*, BigNumber> Rewards(const EnemyDataSO* enemyDataSO,
+                                                    const PlayerData* record) const;
 };

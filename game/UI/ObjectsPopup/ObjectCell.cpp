@@ -52,7 +52,7 @@ void ObjectCell::SetupGraphics(EnemyDataSO*) {
 
     ClearRewardsCells();
     if (!unlocked || !rewardCellPrefab) return;
-    for (const auto& [resource, amount] : objectData->Rewards()) {
+    for (const auto& [resource, amount] : objectData->Rewards(SaveLoadManager::LiveRecord())) {
         if (!resource) continue;
         engine::GameObject* copy = UIFactory::Clone(rewardCellPrefab, rewardCellPrefab->transform().parent());
         if (!copy) continue;

@@ -28,5 +28,5 @@ bool ObjectsPopup::ShouldShowNotificationBadge() {
     const EnemyDataSO* selected = record.selectedObject.Value();
     const EnemyDataSO* newest = record.unlockedObjects.Keys().back().Value();
     if (!selected || !newest) return false;
-    return selected->Index() < newest->Index();
+    return selected->Index(SaveLoadManager::LiveRecord()) < newest->Index(SaveLoadManager::LiveRecord());
 }

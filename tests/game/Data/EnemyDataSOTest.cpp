@@ -6,6 +6,8 @@
 #include "game/Data/Challenge/NormalChallengeDataSO.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Utility/PlayerData.h"
+#include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -41,24 +43,33 @@ TEST_F(EnemyDataTest, HitPointsGrowWithTheIndex) {
     const double growth = double(3.7f);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Object(i).Index(), i);
+        EXPECT_EQ(Object(i).Index(SaveLoadManager::LiveRecord()), i);
         double expected = 100;
         for (int k = 0; k < i; ++k) expected *= growth;
-        EXPECT_EQ(Object(i).Hp().value, expected);
+        EXPECT_EQ(Object(i).Hp(SaveLoadManager::LiveRecord()).value, expected);
     }
-    EXPECT_NEAR(Object(2).Hp().value, 1369, 1e-3);
+    EXPECT_NEAR(Object(2).Hp(SaveLoadManager::LiveRecord()).value, 1369, 1e-3);
 }
 
 TEST_F(EnemyDataTest, ObjectOutsideTheListScalesWithTheSelectedOne) {
-    EXPECT_EQ(outsider->Index(), 0);
-    EXPECT_EQ(outsider->Hp().value, 100) << "with the first object selected";
+    EXPECT_EQ(outsider->Index(SaveLoadManager::LiveRecord()), 0);
+    EXPECT_EQ(outsider->Hp(SaveLoadManager::LiveRecord()).value, 100) << "with the first object selected";
     Select(2);
-    EXPECT_EQ(outsider->Index(), 2);
-    EXPECT_EQ(outsider->Hp().value, Object(2).Hp().value);
+    EXPECT_EQ(outsider->Index(SaveLoadManager::LiveRecord()), 2);
+    EXPECT_EQ(outsider->Hp(SaveLoadManager::LiveRecord()).value,
+              Object(2).Hp(SaveLoadManager::LiveRecord()).value);
+
+    // The record handed in decides, not the live one (the simulator hands its own).
+    PlayerData other;
+    other.selectedObject = Key(Object(3));
+    EXPECT_EQ(outsider->Index(&other), 3);
+    EXPECT_EQ(outsider->Hp(&other).value, Object(3).Hp(&other).value);
+    EXPECT_EQ(outsider->Index(nullptr), -1) << "no record selects nothing";
+    EXPECT_EQ(Object(1).Index(nullptr), 1) << "a listed object needs no record";
 }
 
 TEST_F(EnemyDataTest, RewardsGrowPerResourceInBaseOrder) {
-    SDictionary<ResourceDataSO*, BigNumber> rewards = Object(3).Rewards();
+    SDictionary<ResourceDataSO*, BigNumber> rewards = Object(3).Rewards(SaveLoadManager::LiveRecord());
     ASSERT_EQ(rewards.Keys(), (std::vector<ResourceDataSO*>{gold, exp}));
     EXPECT_EQ(rewards.at(gold).value, 80);
     EXPECT_EQ(rewards.at(exp).value, 3 * 1.5 * 1.5 * 1.5) << "not rounded";
@@ -70,17 +81,20 @@ TEST_F(EnemyDataTest, ChallengeRewards) {
     unlocking.unlockNewObject = true;
     unlocking.rewards.Add(exp, 7);  // ignored when the challenge unlocks
 
-    SDictionary<ResourceDataSO*, BigNumber> paid = unlocking.Rewards(&Object(3));
+    SDictionary<ResourceDataSO*, BigNumber> paid =
+        unlocking.Rewards(&Object(3), SaveLoadManager::LiveRecord());
     ASSERT_EQ(paid.Keys(), (std::vector<ResourceDataSO*>{gold, exp}));
     EXPECT_EQ(paid.at(gold).value, 2400);
     EXPECT_EQ(paid.at(exp).value, 3 * 1.5 * 1.5 * 1.5 * 30);
 
-    for (int i : {0, 3}) EXPECT_EQ(fixed.Rewards(&Object(i)), fixed.rewards) << "whatever the object";
+    for (int i : {0, 3})
+        EXPECT_EQ(fixed.Rewards(&Object(i), SaveLoadManager::LiveRecord()), fixed.rewards)
+            << "whatever the object";
 }
 
 TEST_F(EnemyDataTest, MissingGrowthPaysTheBaseAndIsLogged) {
     Object(3).rewardsGrowFactor.Remove(exp);
-    SDictionary<ResourceDataSO*, BigNumber> rewards = Object(3).Rewards();
+    SDictionary<ResourceDataSO*, BigNumber> rewards = Object(3).Rewards(SaveLoadManager::LiveRecord());
     EXPECT_EQ(rewards.at(gold).value, 80);
     EXPECT_EQ(rewards.at(exp).value, 3);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::error, "rewardsGrowFactor"));

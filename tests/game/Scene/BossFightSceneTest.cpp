@@ -85,7 +85,7 @@ protected:
     // Completes the object on the pedestal, as a held finger would.
     Creature* SummonOne() {
         Creature* creature = match->currentCreature;
-        creature->Summon(creature->enemyDataSO->Hp());
+        creature->Summon(creature->enemyDataSO->Hp(SaveLoadManager::LiveRecord()));
         return creature;
     }
 
@@ -263,7 +263,7 @@ TEST(CreatureSceneTest, InNormalPlayACreatureRunsOffFromItsRigWithoutABar) {
     EXPECT_FALSE(Shown(rig)) << "the whole creature shows only once it is summoned";
     auto* bar = creature->gameObject()->GetComponentInChildren<CreatureUI>();
     const std::weak_ptr<engine::Component> alive = creature->weak();
-    creature->Summon(creature->enemyDataSO->Hp());
+    creature->Summon(creature->enemyDataSO->Hp(SaveLoadManager::LiveRecord()));
     bool ran = false, barShown = false;
     for (int i = 0; i < 60 * 4; ++i) {
         engine::Scene::Frame(1.0f / 60);

@@ -72,7 +72,7 @@ TEST_F(ObjectsPopupTest, RewardsShowWhatOneSummonPaysAfterTheAcquisitionStats) {
     popup = Open("objects");
     const auto rewards = Shown<RewardCell>(Cards()[1]->gameObject());
     ASSERT_EQ(rewards.size(), 2u);
-    const auto expected = objects[1]->Rewards();
+    const auto expected = objects[1]->Rewards(SaveLoadManager::LiveRecord());
     EXPECT_EQ(
         rewards[0]->amountText->text,
         gold->MultipliedRewardValue(*expected.TryGet(gold), SaveLoadManager::LiveRecord()).ToString("F0"));
