@@ -257,8 +257,11 @@ engine::Routine PlayerController::ResetIsExhaust_CO() {
 }
 
 void PlayerController::StaminaUpdated() {
-    // Raised every frame: the maximum is worked out once for both the value and the share.
-    const BigNumber max = StaminaMax();
+    RaiseStaminaValues(StaminaMax());
+}
+
+// Raised every frame: the maximum is worked out once for both the value and the share.
+void PlayerController::RaiseStaminaValues(const BigNumber& max) {
     OnStaminaValuesUpdated.Invoke(stamina, max, static_cast<float>(stamina / max),
                                   summoningState == SummoningState::exhaust);
 }
@@ -267,8 +270,9 @@ void PlayerController::RecoverStamina() {
     if (summoningState == SummoningState::exhaust && FeverModeManager::Active() && StaminaNomalized() < 0.25f)
         stamina = StaminaMax() * 0.25;
     if (!canRecoverStamina) return;
-    stamina = BigNumber::Min(stamina + StaminaRecoverySpeed() * engine::Time::deltaTime(), StaminaMax());
-    StaminaUpdated();
+    const BigNumber max = StaminaMax();
+    stamina = BigNumber::Min(stamina + StaminaRecoverySpeed() * engine::Time::deltaTime(), max);
+    RaiseStaminaValues(max);
 }
 
 void PlayerController::OnChallengeStarted(ChallengeDataSO*, MatchMode) {

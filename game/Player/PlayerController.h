@@ -80,6 +80,8 @@ private:
 
     static BigNumber StatValue(PlayerStatType type);
     void StopEndCheck();
+    // StaminaUpdated with the maximum already worked out.
+    void RaiseStaminaValues(const BigNumber& max);
 
     engine::Subscriptions subscriptions_;
     engine::SubscriptionId challengeEndedId_ = 0;
