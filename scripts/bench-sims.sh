@@ -15,16 +15,16 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Prints "wall user maxrss_kb", each the median over the repeats.
+# Prints "wall cpu maxrss_kb" (cpu: user + system), each the median over the repeats.
 measure() {
     local out="$work/times"
     : >"$out"
     for _ in $(seq "$repeats"); do
-        /usr/bin/time -a -o "$out" -f "%e %U %M" "$@" >/dev/null 2>&1
+        /usr/bin/time -a -o "$out" -f "%e %U %S %M" "$@" >/dev/null 2>&1
     done
-    for column in 1 2 3; do
-        cut -d' ' -f"$column" "$out" | sort -g | awk '{v[NR]=$1} END{printf "%s ", v[int((NR+1)/2)]}'
-    done
+    awk '{print $1}' "$out" | sort -g | awk '{v[NR]=$1} END{printf "%s ", v[int((NR+1)/2)]}'
+    awk '{printf "%.2f\n", $2 + $3}' "$out" | sort -g | awk '{v[NR]=$1} END{printf "%s ", v[int((NR+1)/2)]}'
+    awk '{print $4}' "$out" | sort -g | awk '{v[NR]=$1} END{printf "%s ", v[int((NR+1)/2)]}'
     echo
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a/b}'; }
@@ -40,9 +40,12 @@ done
 
 cores=$(nproc)
 runs=10000
-read -r one oneUser _ < <(measure "$tool" simulate --runs "$runs" --threads 1 --out "$work/sim1")
-read -r all allUser _ < <(measure "$tool" simulate --runs "$runs" --out "$work/simN")
+read -r one oneCpu _ < <(measure "$tool" simulate --runs "$runs" --threads 1 --out "$work/sim1")
+read -r all allCpu _ < <(measure "$tool" simulate --runs "$runs" --out "$work/simN")
 cmp -s "$work/sim1/runs.csv" "$work/simN/runs.csv" || echo "simulate: runs.csv differs between 1 and $cores threads"
 efficiency=$(awk -v a="$one" -v b="$all" -v n="$cores" 'BEGIN{printf "%.0f", 100*a/(n*b)}')
-printf 'simulate %s runs: %s s on %s threads (target < 0.5 s, ratio %s); 1 thread %s s; parallel efficiency %s %% (target >= 80 %%); user CPU %s threads / 1 thread: %s\n' \
-    "$runs" "$all" "$cores" "$(ratio "$all" 0.5)" "$one" "$efficiency" "$cores" "$(ratio "$allUser" "$oneUser")"
+# The work done at 1 thread over the work done at all of them: what the threads cost on top,
+# whatever else the machine runs.
+cpuEfficiency=$(awk -v a="$oneCpu" -v b="$allCpu" 'BEGIN{printf "%.0f", 100*a/b}')
+printf 'simulate %s runs: %s s on %s threads (target < 0.5 s, ratio %s); 1 thread %s s; parallel efficiency %s %% by wall time, %s %% by CPU time (target >= 80 %%); CPU (user+sys) %s s at 1 thread, %s s at %s threads\n' \
+    "$runs" "$all" "$cores" "$(ratio "$all" 0.5)" "$one" "$efficiency" "$cpuEfficiency" "$oneCpu" "$allCpu" "$cores"

@@ -62,43 +62,33 @@ void RowBytes(const unsigned char* row, int width, bool alpha, unsigned char* ou
     }
 }
 
-int Paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return a;
-    return pb <= pc ? b : c;
-}
-
-// Filters a row with filter `f` into `t` and returns the sum of its bytes taken as signed values,
-// or something above `limit` as soon as it passes it.
-unsigned long Filtered(int f, const unsigned char* prev, const unsigned char* cur, std::size_t n,
-                       std::size_t bpp, unsigned char* t, unsigned long limit) {
-    unsigned long sum = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int a = i >= bpp ? cur[i - bpp] : 0;
+// Filters a row with filter F into `t` and returns the sum of its bytes taken as signed values.
+// The first `bpp` bytes have no left neighbour; past them each filter is one plain loop over the
+// row, which the compiler can run many bytes at a time.
+template <int F>
+unsigned long Filtered(const unsigned char* prev, const unsigned char* cur, std::size_t n, std::size_t bpp,
+                       unsigned char* t) {
+    const std::size_t head = std::min(bpp, n);
+    for (std::size_t i = 0; i < head; ++i) {
         int predicted = 0;
-        switch (f) {
-            case 1:
-                predicted = a;
-                break;
-            case 2:
-                predicted = prev[i];
-                break;
-            case 3:
-                predicted = (a + prev[i]) / 2;
-                break;
-            case 4:
-                predicted = Paeth(a, prev[i], i >= bpp ? prev[i - bpp] : 0);
-                break;
-            default:
-                break;
-        }
-        const auto v = static_cast<unsigned char>(cur[i] - predicted);
-        t[i] = v;
-        sum += v < 128 ? v : 256 - v;
-        // Checked every 64 bytes, to keep the loop simple.
-        if ((i & 63) == 63 && sum > limit) return sum;
+        if constexpr (F == 2 || F == 4) predicted = prev[i];  // Paeth(0, up, 0) is up
+        if constexpr (F == 3) predicted = prev[i] / 2;
+        t[i] = static_cast<unsigned char>(cur[i] - predicted);
     }
+    for (std::size_t i = head; i < n; ++i) {
+        int predicted = 0;
+        if constexpr (F == 1) predicted = cur[i - bpp];
+        if constexpr (F == 2) predicted = prev[i];
+        if constexpr (F == 3) predicted = (cur[i - bpp] + prev[i]) / 2;
+        if constexpr (F == 4) {
+            const int a = cur[i - bpp], b = prev[i], c = prev[i - bpp];
+            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+            predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        }
+        t[i] = static_cast<unsigned char>(cur[i] - predicted);
+    }
+    unsigned long sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += t[i] < 128 ? t[i] : 256 - t[i];
     return sum;
 }
 
@@ -108,16 +98,20 @@ unsigned long Filtered(int f, const unsigned char* prev, const unsigned char* cu
 void FilterRow(const unsigned char* prev, const unsigned char* cur, std::size_t n, std::size_t bpp,
                unsigned char* out, Bytes& scratch) {
     scratch.resize(n);
-    unsigned long best = Filtered(0, prev, cur, n, bpp, out + 1, ~0ul);
+    unsigned long best = Filtered<0>(prev, cur, n, bpp, out + 1);
     out[0] = 0;
-    for (int f = 1; f < (prev ? 5 : 2); ++f) {
-        const unsigned long sum = Filtered(f, prev, cur, n, bpp, scratch.data(), best);
-        if (sum < best) {
-            best = sum;
-            out[0] = static_cast<unsigned char>(f);
-            std::memcpy(out + 1, scratch.data(), n);
-        }
-    }
+    const auto consider = [&](int f, unsigned long sum) {
+        // Ties keep the lower filter.
+        if (sum >= best) return;
+        best = sum;
+        out[0] = static_cast<unsigned char>(f);
+        std::memcpy(out + 1, scratch.data(), n);
+    };
+    consider(1, Filtered<1>(prev, cur, n, bpp, scratch.data()));
+    if (!prev) return;
+    consider(2, Filtered<2>(prev, cur, n, bpp, scratch.data()));
+    consider(3, Filtered<3>(prev, cur, n, bpp, scratch.data()));
+    consider(4, Filtered<4>(prev, cur, n, bpp, scratch.data()));
 }
 
 void Parallel(int jobs, int threads, const std::function<void(int)>& job) {

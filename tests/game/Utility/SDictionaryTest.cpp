@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -95,6 +98,57 @@ TEST(SDictionary, EqualGuidsFindTheSameEntry) {
     EXPECT_EQ(m.size(), 1u);
     EXPECT_EQ(m.at(SaveScriptable<Thing>("abc")), 2);
     EXPECT_NE(SaveScriptable<Thing>("abc"), SaveScriptable<Thing>("ABC")) << "guids compare ordinally";
+}
+
+// Against a plain list of pairs: inserts, removals from anywhere, lookups, copies and moves
+// through several growths of the index, and a value's address that never changes while it is in.
+TEST(SDictionary, BehavesAsAnOrderedListOfPairsThroughGrowthAndRemoval) {
+    SDictionary<int, std::string> m;
+    std::vector<std::pair<int, std::string>> model;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    m[-1] = "held";
+    const std::string* held = &m.at(-1);
+    for (int step = 0; step < 4000; ++step) {
+        const int key = static_cast<int>(next() % 600);
+        const auto it =
+            std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        if (next() % 3 == 0) {
+            EXPECT_EQ(m.Remove(key), it != model.end()) << key;
+            if (it != model.end()) model.erase(it);
+        } else {
+            const std::string value = std::to_string(step);
+            EXPECT_EQ(m.TryAdd(key, value), it == model.end()) << key;
+            if (it == model.end()) model.emplace_back(key, value);
+        }
+        if (step % 500 == 0) {
+            SDictionary<int, std::string> copy = m;
+            SDictionary<int, std::string> moved = std::move(copy);
+            m = moved;
+            held = &m.at(-1);
+        }
+    }
+    EXPECT_EQ(held, &m.at(-1)) << "a value moved while other entries came and went";
+    m.Remove(-1);
+    ASSERT_EQ(m.size(), model.size());
+    std::size_t i = 0;
+    for (const auto& [k, v] : m) {
+        EXPECT_EQ(k, model[i].first);
+        EXPECT_EQ(v, model[i].second);
+        ++i;
+    }
+    for (int key = 0; key < 600; ++key) {
+        const auto it =
+            std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        const std::string* found = m.TryGet(key);
+        ASSERT_EQ(found != nullptr, it != model.end()) << key;
+        if (found) EXPECT_EQ(*found, it->second);
+    }
+    m.clear();
+    EXPECT_TRUE(m.empty());
+    EXPECT_EQ(m.TryGet(model.front().first), nullptr);
+    m[7] = "again";
+    EXPECT_EQ(m.at(7), "again");
 }
 
 // A failure in the middle of a rebuild stops it: the pairs before stay in, the rest get no code.
