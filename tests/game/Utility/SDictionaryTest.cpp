@@ -142,7 +142,9 @@ TEST(SDictionary, BehavesAsAnOrderedListOfPairsThroughGrowthAndRemoval) {
             std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
         const std::string* found = m.TryGet(key);
         ASSERT_EQ(found != nullptr, it != model.end()) << key;
-        if (found) EXPECT_EQ(*found, it->second);
+        if (found) {
+            EXPECT_EQ(*found, it->second);
+        }
     }
     m.clear();
     EXPECT_TRUE(m.empty());
