@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,12 @@ struct Rect {
     // Lower edges inside, upper edges outside, so abutting rects never both hit.
     constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
+    // The common part; empty (zero size at the far corner's side) when they do not meet.
+    constexpr Rect Intersect(const Rect& o) const {
+        float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     constexpr bool operator==(const Rect&) const = default;
 };

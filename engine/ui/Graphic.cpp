@@ -42,10 +42,7 @@ bool Graphic::ClipRect(Rect& clip) const {
             clip = m;
             any = true;
         } else {
-            float x0 = std::max(clip.x, m.x), y0 = std::max(clip.y, m.y);
-            float x1 = std::min(clip.x + clip.width, m.x + m.width),
-                  y1 = std::min(clip.y + clip.height, m.y + m.height);
-            clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            clip = clip.Intersect(m);
         }
     }
     return any;
