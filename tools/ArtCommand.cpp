@@ -624,8 +624,9 @@ void RelicIcon(cairo_t* cr, Rgb c) {
 }
 
 // Small, medium and large piles of a resource icon, for the amounts the reward cells show.
+// Each icon is drawn at half size (64 px); the spots keep the pile clear of the picture's edges.
 void Pile(cairo_t* cr, const Painter& icon, int count) {
-    static constexpr double kSpots[][2] = {{36, 58}, {0, 58}, {72, 58}, {18, 30}, {54, 30}, {36, 2}};
+    static constexpr double kSpots[][2] = {{32, 58}, {4, 58}, {60, 58}, {18, 30}, {46, 30}, {32, 2}};
     static constexpr double kOne[2] = {29, 29};
     for (int i = count - 1; i >= 0; --i) {
         const double* at = count == 1 ? kOne : kSpots[i];

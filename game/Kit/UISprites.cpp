@@ -83,7 +83,8 @@ void Stamp(Texture& to, const Texture& from, float cx, float cy, float size) {
 }
 
 // "gold_pile_large": the resource's own picture stacked, one for a small pile, three for a
-// medium one, six for a large one, so the amounts read apart at a glance.
+// medium one, six for a large one, so the amounts read apart at a glance; all clear of the
+// picture's edges.
 void PaintPile(Texture& t, const std::string& name, const std::shared_ptr<Texture>& base) {
     if (!base) return;
     struct Item {
@@ -91,7 +92,7 @@ void PaintPile(Texture& t, const std::string& name, const std::shared_ptr<Textur
     };
     std::vector<Item> items;  // back to front
     if (Contains(name, "large"))
-        items = {{64, 30, 50}, {40, 58, 50}, {88, 58, 50}, {20, 92, 50}, {64, 92, 50}, {108, 92, 50}};
+        items = {{64, 30, 50}, {46, 58, 50}, {82, 58, 50}, {28, 92, 50}, {64, 92, 50}, {100, 92, 50}};
     else if (Contains(name, "medium"))
         items = {{64, 44, 66}, {38, 82, 66}, {90, 82, 66}};
     else

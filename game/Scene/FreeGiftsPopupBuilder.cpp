@@ -21,7 +21,7 @@ GameObject* GiftCard(Transform* parent) {
     Transform* t = &go->transform();
     cell->giftIconImage = UIFactory::Picture("Icon", t, {0, 0.5f}, {128, 128}, {110, 0}, Color::white());
     std::tie(cell->titleText, cell->subtitleText) =
-        CardTitles(t, {{440, 70}, {420, -60}, 42}, {{490, 120}, {425, 78}, 34});
+        CardTitles(t, {{440, 70}, {420, -60}, 42}, {{490, 120}, {445, 78}, 34});
     cell->watchAdsButton =
         UIFactory::Button("WatchAdsButton", t, {1, 0.5f}, {240, 120}, {-150, 0}, kGreen, "FREE", 40, [cell] {
             cell->WatchAdsButton();

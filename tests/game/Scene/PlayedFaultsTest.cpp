@@ -3,13 +3,17 @@
 // their boxes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "engine/draw/PictureLoader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/BankModeManager.h"
+#include "game/ChallengeManager.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DailyLoginGiftsSO.h"
 #include "game/Data/EnemyDataSO.h"
@@ -17,7 +21,9 @@
 #include "game/Tutorial/Phases/TutorialPhase_UpgradeStat.h"
 #include "game/Tutorial/Phases/TutorialPhase_WaitForChallengeAvailable.h"
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsCell.h"
+#include "game/UI/FreeGiftsPopup/FreeGiftsCell.h"
 #include "game/UI/Hud/Hud.h"
+#include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "tests/game/Scene/ShippedSceneFixture.h"
 
@@ -104,30 +110,94 @@ TEST_F(PlayedFaultsTest, AfterBankModeTheObjectBarNamesTheChestWithoutANumber) {
 }
 
 // The daily calendar shows piles: a small, a medium and a large one of a resource are three
-// different pictures, and each stays inside its day's card.
+// different pictures, and each stays inside its day's card and inside its own picture (a pile
+// that runs off its picture shows a coin sliced flat), both the shipped pictures and the
+// stand-ins painted when a picture is missing.
 TEST_F(PlayedFaultsTest, ThePilesOfAResourceLookDifferentAndStayInTheirCards) {
-    Build();
-    Tap("DailyLoginGiftsButton", 60);
-    std::vector<DailyLoginGiftsCell*> cells;
-    for (auto* cell : engine::Scene::FindObjectsOfType<DailyLoginGiftsCell>())
-        if (cell->gameObject()->activeInHierarchy()) cells.push_back(cell);
-    ASSERT_EQ(cells.size(), GameDesign::Config()->dailyLoginGiftsSO->prizes.size());
+    struct ForgetPictures {
+        ~ForgetPictures() {
+            engine::TextureLibrary::SetLoader(nullptr);
+            engine::TextureLibrary::Clear();
+        }
+    } forget;
+    for (bool shipped : {false, true}) {
+        SCOPED_TRACE(shipped ? "shipped pictures" : "painted stand-ins");
+        engine::TextureLibrary::Clear();
+        if (shipped)
+            engine::PictureLoader::Install((std::filesystem::path(BEAMCALLER_CONTENT_DIR) / "Art").string());
+        Build();
+        Tap("DailyLoginGiftsButton", 60);
+        std::vector<DailyLoginGiftsCell*> cells;
+        for (auto* cell : engine::Scene::FindObjectsOfType<DailyLoginGiftsCell>())
+            if (cell->gameObject()->activeInHierarchy()) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), GameDesign::Config()->dailyLoginGiftsSO->prizes.size());
 
-    std::map<std::string, std::vector<std::uint32_t>> pictures;  // pile sprite -> its pixels
-    for (DailyLoginGiftsCell* cell : cells) {
-        ASSERT_TRUE(cell->iconImage->sprite);
-        EXPECT_TRUE(Inside(Box(cell->iconImage->gameObject()), Box(cell->gameObject())))
-            << cell->dayText->text;
-        pictures[cell->iconImage->sprite->name] = cell->iconImage->sprite->texture->pixels();
+        std::map<std::string, std::vector<std::uint32_t>> pictures;  // pile sprite -> its pixels
+        for (DailyLoginGiftsCell* cell : cells) {
+            ASSERT_TRUE(cell->iconImage->sprite);
+            EXPECT_TRUE(Inside(Box(cell->iconImage->gameObject()), Box(cell->gameObject())))
+                << cell->dayText->text;
+            const engine::Texture& art = *cell->iconImage->sprite->texture;
+            pictures[cell->iconImage->sprite->name] = art.pixels();
+            for (int y = 0; y < art.height(); ++y)
+                for (int x : {0, art.width() - 1})
+                    ASSERT_LE(art.GetPixel(x, y).a, 0.1f)
+                        << cell->iconImage->sprite->name << " touches its picture's edge at " << x << ","
+                        << y;
+        }
+        for (const char* resource : {"gold", "gems"}) {
+            std::set<std::vector<std::uint32_t>> looks;
+            int piles = 0;
+            for (const auto& [name, pixels] : pictures)
+                if (name.rfind(std::string(resource) + "_pile_", 0) == 0) ++piles, looks.insert(pixels);
+            EXPECT_GE(piles, 2) << resource << ": the calendar shows piles of two sizes";
+            EXPECT_EQ(looks.size(), static_cast<std::size_t>(piles)) << resource;
+        }
     }
-    for (const char* resource : {"gold", "gems"}) {
-        std::set<std::vector<std::uint32_t>> looks;
-        int piles = 0;
-        for (const auto& [name, pixels] : pictures)
-            if (name.rfind(std::string(resource) + "_pile_", 0) == 0) ++piles, looks.insert(pixels);
-        EXPECT_GE(piles, 2) << resource << ": the calendar shows piles of two sizes";
-        EXPECT_EQ(looks.size(), static_cast<std::size_t>(piles)) << resource;
+}
+
+// A free gift's description starts under its title's first letter.
+TEST_F(PlayedFaultsTest, AFreeGiftsDescriptionLinesUpWithItsTitle) {
+    Build();
+    Tap("FreeGiftsButton", 90);
+    int cards = 0;
+    for (auto* cell : engine::Scene::FindObjectsOfType<FreeGiftsCell>()) {
+        if (!cell->gameObject()->activeInHierarchy()) continue;
+        ++cards;
+        EXPECT_NEAR(Box(cell->subtitleText->gameObject()).x, Box(cell->titleText->gameObject()).x, 0.5f)
+            << cell->titleText->text;
     }
+    EXPECT_GT(cards, 0);
+}
+
+// The "+6" that a payment floats from its top bar frame rises into the frame: it never crosses
+// the challenge counter or the timer bar under the top bar while a challenge runs.
+TEST_F(PlayedFaultsTest, PaidAmountsFloatClearOfTheRunningChallenge) {
+    Build();
+    Tap("StartChallenge", 90);
+    Tap("StartChallengeButton", 60);
+    ASSERT_TRUE(ChallengeManager::Instance()->challengeStarted);
+    engine::GameObject* counter = Find("ObjectsDestroyed");
+    engine::GameObject* timer = Find("ChallengeTimerBar");
+    ASSERT_TRUE(counter && timer);
+    for (const auto& [resource, start] : GameDesign::Config()->resources)
+        ResourcesManager::Instance()->AddResource(resource, BigNumber(6.0));
+    int seen = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Frames(1);
+        engine::Canvas::ForceUpdateCanvases();
+        for (auto* text : engine::Scene::FindObjectsOfType<engine::Text>()) {
+            if (text->gameObject()->name != "ResourcesAddedText" || !text->gameObject()->activeInHierarchy())
+                continue;
+            ++seen;
+            const engine::Rect at = Box(text->gameObject());
+            for (engine::GameObject* hud : {counter, timer})
+                ASSERT_EQ(at.Intersect(Box(hud)).width * at.Intersect(Box(hud)).height, 0)
+                    << text->text << " over " << hud->name << " after " << frame << " frames " << at.y << "+"
+                    << at.height << " vs " << Box(hud).y << "+" << Box(hud).height;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the payments float their amounts";
 }
 
 // Every popup's close button lies inside its window once the window has slid in.
