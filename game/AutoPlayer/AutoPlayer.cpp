@@ -268,16 +268,11 @@ bool AutoPlayer::OpenBoxes() {
         const RandomBoxSO::SaveData* save = saves->GetPlayerData().randomBoxes.TryGet(box->GetSave());
         return !save || save->freeTimer_seconds <= 0;
     };
-    // A popup opened now shows each free option under its cover until the cell's first frame
-    // reads the cooldown, so only a paid option can be pressed then: opening the popup for a
-    // free one alone would press nothing and only rebuild the popup.
-    const bool alreadyOpen = randomBoxes_->gameObject()->activeSelf();
     bool any = false;
     for (const RandomBoxSO* box : config->randomBoxes)
         if (box)
             for (const RandomBoxSO::Config& option : box->randomBoxes)
-                if (option.IsFree() ? alreadyOpen && freeReady(box)
-                                    : box->CanBuy(option, SaveLoadManager::LiveRecord()))
+                if (option.IsFree() ? freeReady(box) : box->CanBuy(option, SaveLoadManager::LiveRecord()))
                     any = true;
     if (!any) return false;
     WithPopupOpen(randomBoxes_, [&] {

@@ -19,6 +19,9 @@ void FreeGiftsCell::Update() {
 void FreeGiftsCell::Setup(FreeGiftsDataSO* gift) {
     freeGiftsDataSO = gift;
     RefreshGraphics();
+    // The popup opens with each gift's own button: a gift on its cooldown shows its timer from
+    // the first frame, not a claim button until the cell's first update.
+    if (freeGiftsDataSO) RefreshButtons();
 }
 
 void FreeGiftsCell::RefreshGraphics() {

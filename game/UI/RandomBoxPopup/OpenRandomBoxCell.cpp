@@ -49,6 +49,9 @@ void OpenRandomBoxCell::Setup(RandomBoxSO* box, const RandomBoxSO::Config& optio
     const auto icon = config.currency ? UISprites::Get(config.currency->icon) : nullptr;
     if (rewardCell) rewardCell->Setup(icon, config.cost, "x");
     if (config.cost == 0 && frame) frame->color = freeFrameColor;
+    // A free option opens in its cooldown's state (cover and timer, or "Free"), not under the
+    // template's cover until the cell's first update.
+    if (config.cost <= 0) RefreshRvTimer();
 }
 
 void OpenRandomBoxCell::RefreshButtonGraphics() {

@@ -17,12 +17,17 @@
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DailyLoginGiftsSO.h"
 #include "game/Data/EnemyDataSO.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Tutorial/Phases/TutorialPhase_UpgradeButton.h"
 #include "game/Tutorial/Phases/TutorialPhase_UpgradeStat.h"
 #include "game/Tutorial/Phases/TutorialPhase_WaitForChallengeAvailable.h"
 #include "game/UI/DailyLoginGiftsPopup/DailyLoginGiftsCell.h"
 #include "game/UI/FreeGiftsPopup/FreeGiftsCell.h"
+#include "game/UI/FreeGiftsPopup/FreeGiftsPopup.h"
 #include "game/UI/Hud/Hud.h"
+#include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
+#include "game/UI/RandomBoxPopup/RandomBoxPopup.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "tests/game/Scene/ShippedSceneFixture.h"
@@ -198,6 +203,45 @@ TEST_F(PlayedFaultsTest, PaidAmountsFloatClearOfTheRunningChallenge) {
         }
     }
     EXPECT_GT(seen, 0) << "the payments float their amounts";
+}
+
+// The free gifts and the boxes popups open in their cooldowns' state, before any cell has
+// run a frame: a gift on its cooldown shows its timer, not a claim button, and a free box on
+// its cooldown is covered while a ready one is not.
+TEST_F(PlayedFaultsTest, FreeOptionsOpenInTheirCooldownsState) {
+    Build();
+    const auto& gifts = GameDesign::Config()->freeGifts;
+    const auto& boxes = GameDesign::Config()->randomBoxes;
+    ASSERT_GE(gifts.size(), 2u);
+    ASSERT_GE(boxes.size(), 2u);
+    gifts.front()->GiveReward(ResourcesManager::LiveKeeper());
+    ASSERT_GT(gifts.front()->SaveData(&Record())->timer_seconds, 0);
+    Record().randomBoxes[boxes.front()->GetSave()].freeTimer_seconds = 300;
+    Record().randomBoxes[boxes.back()->GetSave()].freeTimer_seconds = 0;
+
+    auto* giftsPopup = engine::Scene::FindObjectOfType<FreeGiftsPopup>(true);
+    auto* boxesPopup = engine::Scene::FindObjectOfType<RandomBoxPopup>(true);
+    ASSERT_TRUE(giftsPopup && boxesPopup);
+    giftsPopup->gameObject()->SetActive(true);
+    int cells = 0;
+    for (FreeGiftsCell* cell : giftsPopup->gameObject()->GetComponentsInChildren<FreeGiftsCell>()) {
+        const bool cooling = cell->freeGiftsDataSO == gifts.front();
+        EXPECT_EQ(cell->watchAdsButton->activeSelf(), !cooling) << cell->titleText->text;
+        EXPECT_EQ(cell->timerButton->activeSelf(), cooling) << cell->titleText->text;
+        ++cells;
+    }
+    EXPECT_EQ(cells, static_cast<int>(gifts.size()));
+    giftsPopup->gameObject()->SetActive(false);
+
+    boxesPopup->gameObject()->SetActive(true);
+    int free = 0;
+    for (OpenRandomBoxCell* cell : boxesPopup->gameObject()->GetComponentsInChildren<OpenRandomBoxCell>()) {
+        if (!cell->config.IsFree()) continue;
+        ++free;
+        EXPECT_EQ(cell->buyButtonDisabled->activeSelf(), cell->randomBoxSO == boxes.front())
+            << cell->randomBoxSO->randomBoxName;
+    }
+    EXPECT_GE(free, 2);
 }
 
 // Every popup's close button lies inside its window once the window has slid in.
