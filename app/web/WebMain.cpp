@@ -66,6 +66,7 @@ EMSCRIPTEN_KEEPALIVE int beamcaller_web_start(int tutorial) {
     engine::Application::targetFrameRate = 60;
     GameSceneOptions options;
     options.tutorial = tutorial != 0;
+    options.saveFileMenu = [] { EM_ASM({ beamcallerSaveMenu(); }); };
     engine::Scene::Load([&] { BuildGameScene(options); });
     gCanvas->Render();
     gCanvas->Run();

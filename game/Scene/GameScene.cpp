@@ -167,7 +167,7 @@ void BuildGameScene(const GameSceneOptions& options) {
     ChallengeScreenBuilder::Build();
     // Headless runs keep the frames too: the experience frame is what makes experience level up.
     HudBuilder::RegisterGroup(UIType::topBar, TopBarBuilder::Build()->gameObject());
-    PopupsBuilder::Build();
+    PopupsBuilder::Build(50, options.saveFileMenu);
     // An autoplayed new player would stall at the first dimmed overlay without following it.
     TutorialBuilder::Build(managers, options.autoplay || options.tutorial);
     if (options.adScreen) AdScreenView::Build();

@@ -1,5 +1,6 @@
 #pragma once
 // The game's one scene, built in code, and a JSON picture of its live state for headless runs.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -19,6 +20,9 @@ struct GameSceneOptions {
     // Minutes added to the clock's readings (TimeKeeper::offsetMinutes): the calendar moved
     // for testing the daily gifts.
     double offsetMinutes = 0;
+    // The page's own save file menu (export, import) in the browser: the settings popup then
+    // has a row that opens it. Unset elsewhere.
+    std::function<void()> saveFileMenu;
 };
 
 // Call inside engine::Scene::Load. Creates the registry, the configuration, the save

@@ -43,7 +43,7 @@ const std::vector<std::string>& PopupsBuilder::ScreenNames() {
     return names;
 }
 
-engine::Canvas* PopupsBuilder::Build(int sortingOrder) {
+engine::Canvas* PopupsBuilder::Build(int sortingOrder, const std::function<void()>& saveFileMenu) {
     engine::Canvas* canvas = engine::Canvas::Create("PopupsCanvas", sortingOrder);
     Transform* t = &canvas->transform();
     EquippablesPopupBuilder::Build(t);
@@ -52,7 +52,7 @@ engine::Canvas* PopupsBuilder::Build(int sortingOrder) {
     MissionsPopupBuilder::Build(t);
     FreeGiftsPopupBuilder::Build(t);
     DailyLoginGiftsPopupBuilder::Build(t);
-    SettingsPopupBuilder::Build(t);
+    SettingsPopupBuilder::Build(t, saveFileMenu);
     WireButtons();
     return canvas;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The equippables, objects, random box, missions, free gifts, login and settings popups,
 // built on a canvas of their own with placeholder art painted by code.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
 
     // Builds every popup (each hides itself at creation) and hands the scene's tab-bar and
     // HUD buttons the popups they open, where a button has none yet.
-    static engine::Canvas* Build(int sortingOrder = 50);
+    // `saveFileMenu` (may be empty): what the settings popup's save file row opens.
+    static engine::Canvas* Build(int sortingOrder = 50, const std::function<void()>& saveFileMenu = {});
     // The popup object of a screen name, inactive ones included; null when unknown or unbuilt.
     static engine::GameObject* Find(const std::string& screenName);
     // Fills the empty popup references of the tab-bar and HUD buttons found in the scene.

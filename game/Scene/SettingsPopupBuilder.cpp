@@ -12,8 +12,10 @@
 
 using namespace popupshell;
 
-GameObject* SettingsPopupBuilder::Build(Transform* canvas) {
-    Shell s = MakeShell(canvas, "SettingsPopup", "SETTINGS", {kWindowWidth, 1000});
+GameObject* SettingsPopupBuilder::Build(Transform* canvas, const std::function<void()>& saveFileMenu) {
+    // One more row's height for the save file row.
+    Shell s =
+        MakeShell(canvas, "SettingsPopup", "SETTINGS", {kWindowWidth, saveFileMenu ? 1180.0f : 1000.0f});
     AddPopup<SettingsPopup>(s);
     const struct {
         GameSettings::SettingsType type;
@@ -38,6 +40,15 @@ GameObject* SettingsPopupBuilder::Build(Transform* canvas) {
                                                Color::white(), UISprites::Tick())
                                 ->gameObject();
         y -= 180;
+    }
+    if (saveFileMenu) {
+        RectTransform* line =
+            UIFactory::Box("Setting_SaveFile", s.body, {0.5f, 1}, {kListWidth, 150}, {0, y});
+        UIFactory::AddImage(line, kCard, UISprites::RoundedBox());
+        UIFactory::Label("Caption", &line->transform(), {0, 0.5f}, {600, 100}, {340, 0}, "SAVE FILE", 48,
+                         Color::white(), TextAnchor::middleLeft);
+        UIFactory::Button("SaveFileButton", &line->transform(), {1, 0.5f}, {220, 110}, {-150, 0}, kBlue,
+                          "OPEN", 40, saveFileMenu);
     }
     return Finish(s);
 }

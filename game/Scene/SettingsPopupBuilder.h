@@ -1,5 +1,8 @@
 #pragma once
-// The settings popup: one toggle per setting.
+// The settings popup: one toggle per setting, and in the browser a row that opens the page's
+// save file menu.
+#include <functional>
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -8,5 +11,7 @@ class Transform;
 class SettingsPopupBuilder {
 public:
     // Builds the popup under the popups' canvas and returns its root (it hides itself at creation).
-    static engine::GameObject* Build(engine::Transform* canvas);
+    // `saveFileMenu` set: a last row, "SAVE FILE", whose button calls it.
+    static engine::GameObject* Build(engine::Transform* canvas,
+                                     const std::function<void()>& saveFileMenu = {});
 };

@@ -157,6 +157,19 @@ if (desktopSave) {
   const imported = await state();
   check(Math.abs(imported.resources.Gold - Number(desktopGold)) < 1e-6 * Math.max(1, Number(desktopGold)),
         `the desktop's save plays on in the browser (gold ${imported.resources.Gold}, expected ${desktopGold})`);
+
+  // The page's save file menu shows nothing over the game until the settings' row opens it
+  // (this player is past the tutorial, whose overlays hold the other buttons).
+  const menuShown = () => page.evaluate(() => getComputedStyle(document.getElementById('menu')).display !== 'none');
+  check(!(await menuShown()), 'the save file menu is hidden over the game');
+  const settings = await tap('SettingsButton');
+  await page.waitForTimeout(800);  // the window slides in before its row is pressed
+  const saveRow = await tap('SaveFileButton');
+  check(settings && saveRow && (await menuShown()),
+        `the settings popup opens the save file menu (settings ${settings}, row ${saveRow})`);
+  await page.screenshot({ path: path.join(outDir, 'browser-save-menu.png') });
+  await page.click('#menuClose');
+  check(!(await menuShown()), 'Close folds the save file menu away');
 }
 
 // A second tab on the same save says so instead of writing over it.

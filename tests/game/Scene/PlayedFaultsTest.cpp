@@ -28,6 +28,7 @@
 #include "game/UI/Hud/Hud.h"
 #include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
 #include "game/UI/RandomBoxPopup/RandomBoxPopup.h"
+#include "game/UI/Settings/SettingsPopup.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "tests/game/Scene/ShippedSceneFixture.h"
@@ -242,6 +243,27 @@ TEST_F(PlayedFaultsTest, FreeOptionsOpenInTheirCooldownsState) {
             << cell->randomBoxSO->randomBoxName;
     }
     EXPECT_GE(free, 2);
+}
+
+// In the browser the page's save file menu (export, import) opens from the settings popup, not
+// from a mark over the game; elsewhere the settings have no such row.
+TEST_F(PlayedFaultsTest, TheSaveFileMenuOpensFromTheSettingsWhereThereIsOne) {
+    for (bool page : {false, true}) {
+        int opened = 0;
+        GameSceneOptions options;
+        if (page) options.saveFileMenu = [&opened] { ++opened; };
+        Build(options);
+        Tap("SettingsButton", 90);
+        ASSERT_TRUE(Shown("Setting_NOTIFICATIONS"));
+        EXPECT_EQ(Shown("SaveFileButton"), page);
+        if (!page) continue;
+        EXPECT_TRUE(Reachable(Find("SaveFileButton")));
+        auto* settings = engine::Scene::FindObjectOfType<SettingsPopup>();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(Inside(Box(Find("Setting_SaveFile")), Box(settings->popup->gameObject())));
+        Tap("SaveFileButton");
+        EXPECT_EQ(opened, 1);
+    }
 }
 
 // Every popup's close button lies inside its window once the window has slid in.
