@@ -26,16 +26,16 @@ bool IsExperience(const ResourceDataSO& r) {
     return r.resourceName == "Experience" || r.icon.name == "experience";
 }
 
-// The floating "+" text rises from the frame's lower half and fades on its own
-// once shown, clear of the object bar and the challenge counter under the top bar.
+// The floating "+" text rises from the lower half of the frame's right end, past its number, and
+// fades on its own once shown, clear of the object bar and the challenge counter under the bar.
 GameObject* AddedText(engine::Transform* parent) {
-    engine::Text* label = UIFactory::Label("ResourcesAddedText", parent, {0.5f, 0}, {300, 60}, {40, 35}, "+0",
-                                           44, Color::FromBytes(255, 240, 120));
+    engine::Text* label = UIFactory::Label("ResourcesAddedText", parent, {0.5f, 0}, {300, 60}, {120, 35},
+                                           "+0", 44, Color::FromBytes(255, 240, 120));
     GameObject* go = label->gameObject();
     go->SetActive(false);
     auto* rect = go->GetComponent<engine::RectTransform>();
     engine::Tween::To([rect] { return rect->anchoredPosition; },
-                      [rect](Vector2 v) { rect->anchoredPosition = v; }, Vector2{40, 85}, 1.6f)
+                      [rect](Vector2 v) { rect->anchoredPosition = v; }, Vector2{120, 85}, 1.6f)
         .SetEase(engine::Ease::outCubic)
         .SetLink(go);
     engine::Tween::Fade([label] { return label->color; }, [label](Color c) { label->color = c; }, 0, 1.6f)
