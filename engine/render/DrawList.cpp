@@ -229,12 +229,17 @@ PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
         // A band at a time, so the pixels every op of it reads and writes stay in the cache
         // instead of the whole area streaming through memory once per op.
         const int bandRows = std::clamp(kBandPixels / std::max(1, area.w), 8, kTile);
+        // The ops that reach the area, once, instead of every op again for each band.
+        std::vector<const Op*>& reach = reach_;
+        reach.clear();
+        for (const Op& op : ops_)
+            if (!op.bounds.Intersect(area).empty()) reach.push_back(&op);
         for (int y = area.y; y < area.y + area.h; y += bandRows) {
             const PixelRect band{area.x, y, area.w, std::min(bandRows, area.y + area.h - y)};
             // Whatever lies under the last solid op that covers the whole band is never seen.
             std::size_t first = 0;
-            for (std::size_t i = ops_.size(); i-- > 0;) {
-                const Op& op = ops_[i];
+            for (std::size_t i = reach.size(); i-- > 0;) {
+                const Op& op = *reach[i];
                 const bool solid = op.kind == Kind::fill
                                        ? (op.color >> 24) == 255
                                        : op.kind == Kind::blit && op.opaque && op.alphaMod == 255;
@@ -243,8 +248,8 @@ PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
                     break;
                 }
             }
-            for (std::size_t i = first; i < ops_.size(); ++i)
-                if (!ops_[i].bounds.Intersect(band).empty()) Draw(canvas, ops_[i], band);
+            for (std::size_t i = first; i < reach.size(); ++i)
+                if (!reach[i]->bounds.Intersect(band).empty()) Draw(canvas, *reach[i], band);
         }
         if (painted.empty()) {
             painted = area;

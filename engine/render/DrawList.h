@@ -72,6 +72,7 @@ private:
     // Compose's scratch, kept so a frame allocates nothing.
     std::vector<PixelRect> areas_;
     std::vector<char> dirty_, taken_;
+    std::vector<const Op*> reach_;
     const PixelCanvas* lastCanvas_ = nullptr;
     int lastWidth_ = -1, lastHeight_ = -1;
     int tilesPainted_ = 0;

@@ -256,12 +256,6 @@ float Channel(std::uint32_t c, int shift) {
 }
 }  // namespace
 
-PixelRect PixelRect::Intersect(const PixelRect& o) const {
-    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 void PixelCanvas::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);

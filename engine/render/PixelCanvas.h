@@ -8,7 +8,12 @@ namespace engine {
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
-    PixelRect Intersect(const PixelRect& o) const;
+    // Inline: the compose scans call it for every op of every band.
+    PixelRect Intersect(const PixelRect& o) const {
+        const int x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        const int x1 = x + w < o.x + o.w ? x + w : o.x + o.w, y1 = y + h < o.y + o.h ? y + h : o.y + o.h;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
     bool operator==(const PixelRect&) const = default;
 };
 
