@@ -206,6 +206,32 @@ TEST_F(PlayedFaultsTest, PaidAmountsFloatClearOfTheRunningChallenge) {
     EXPECT_GT(seen, 0) << "the payments float their amounts";
 }
 
+// At a challenge's result both HUDs are up as written (the tab bar and side buttons return at
+// the end, the challenge HUD and the give-up button stay until the result's button), all under
+// the result popup's dim, which takes the presses: a give-up or a tab pressed behind it does
+// nothing.
+TEST_F(PlayedFaultsTest, TheChallengeResultCoversBothHudsAndTakesTheirPresses) {
+    Build();
+    Tap("StartChallenge", 90);
+    Tap("StartChallengeButton", 60);
+    ChallengeManager* challenge = ChallengeManager::Instance();
+    ASSERT_TRUE(challenge->challengeStarted);
+    challenge->EndChallenge(true);
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown("CompletedWindow"));
+    for (const char* behind : {"GiveUpButton", "ObjectsDestroyed", "UpgradesTab", "MissionsButton"}) {
+        engine::GameObject* go = Find(behind);
+        ASSERT_NE(go, nullptr) << behind << " is up at the result";
+        EXPECT_FALSE(Reachable(go)) << behind << " takes a press through the result popup";
+        Tap(go);
+    }
+    EXPECT_TRUE(challenge->challengeWon) << "the press behind the popup gave the won challenge up";
+    EXPECT_TRUE(Shown("CompletedWindow"));
+    Tap("GetRewardsButton");
+    EXPECT_FALSE(Shown("CompletedWindow"));
+    EXPECT_FALSE(Shown("ObjectsDestroyed"));
+}
+
 // The free gifts and the boxes popups open in their cooldowns' state, before any cell has
 // run a frame: a gift on its cooldown shows its timer, not a claim button, and a free box on
 // its cooldown is covered while a ready one is not.
