@@ -114,6 +114,66 @@ __attribute__((target("avx2"))) int ModulateRow8(std::uint32_t* p, int n, std::u
     }
     return i;
 }
+
+// Nearest texels along a run whose every position is inside the texture, eight gathered at a
+// time: positions step in 32 bits (the texture is under 2^15 texels a side, so they fit). The
+// upright run reads one texture row (`dv` 0, `pitch` unused).
+__attribute__((target("avx2"))) int SampleRun8(const std::uint32_t* texels, int pitch, std::int32_t fu,
+                                               std::int32_t du, std::int32_t fv, std::int32_t dv, int n,
+                                               std::uint32_t white, std::uint32_t* out) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(fu), _mm256_mullo_epi32(_mm256_set1_epi32(du), lanes));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(fv), _mm256_mullo_epi32(_mm256_set1_epi32(dv), lanes));
+    const __m256i stepU = _mm256_slli_epi32(_mm256_set1_epi32(du), 3),
+                  stepV = _mm256_slli_epi32(_mm256_set1_epi32(dv), 3);
+    const __m256i rowPitch = _mm256_set1_epi32(pitch), w = _mm256_set1_epi32(static_cast<int>(white));
+    const auto* base = reinterpret_cast<const int*>(texels);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        __m256i at = _mm256_srai_epi32(u, 16);
+        if (dv != 0) at = _mm256_add_epi32(at, _mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowPitch));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_or_si256(_mm256_i32gather_epi32(base, at, 4), w));
+    }
+    return i;
+}
+
+// The same for a turned run over a picture with clear blocks: lanes in a clear block are 0 and
+// their texels are not read. The block bytes are gathered as words, each from at most three
+// bytes before its block so no read passes the end of the `size` bytes.
+__attribute__((target("avx2"))) int SampleClearRun8(const std::uint32_t* texels, int pitch,
+                                                    const std::uint8_t* clear, int blocks, int size,
+                                                    std::int32_t fu, std::int32_t du, std::int32_t fv,
+                                                    std::int32_t dv, int n, std::uint32_t white,
+                                                    std::uint32_t* out) {
+    constexpr int shift = 16 + PixelCanvas::kClearShift;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(fu), _mm256_mullo_epi32(_mm256_set1_epi32(du), lanes));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(fv), _mm256_mullo_epi32(_mm256_set1_epi32(dv), lanes));
+    const __m256i stepU = _mm256_slli_epi32(_mm256_set1_epi32(du), 3),
+                  stepV = _mm256_slli_epi32(_mm256_set1_epi32(dv), 3);
+    const __m256i rowPitch = _mm256_set1_epi32(pitch), blockPitch = _mm256_set1_epi32(blocks),
+                  lastWord = _mm256_set1_epi32(size - 4), zero = _mm256_setzero_si256(),
+                  low = _mm256_set1_epi32(0xff), w = _mm256_set1_epi32(static_cast<int>(white));
+    const auto* base = reinterpret_cast<const int*>(texels);
+    const auto* bytes = reinterpret_cast<const int*>(clear);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        const __m256i block = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, shift), blockPitch),
+                                               _mm256_srai_epi32(u, shift));
+        const __m256i from = _mm256_min_epi32(block, lastWord);
+        const __m256i word = _mm256_i32gather_epi32(bytes, from, 1);
+        const __m256i isClear = _mm256_and_si256(
+            _mm256_srlv_epi32(word, _mm256_slli_epi32(_mm256_sub_epi32(block, from), 3)), low);
+        const __m256i keep = _mm256_cmpeq_epi32(isClear, zero);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), rowPitch),
+                                            _mm256_srai_epi32(u, 16));
+        const __m256i texel = _mm256_mask_i32gather_epi32(zero, base, at, keep, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_and_si256(_mm256_or_si256(texel, w), keep));
+    }
+    return i;
+}
 #endif
 
 // Straight-alpha row over an opaque row; alpha scaled by `mod` unless it is 255.
@@ -343,6 +403,10 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
             ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
     const float tw = texture ? static_cast<float>(texture->width) : 0,
                 th = texture ? static_cast<float>(texture->height) : 0;
+    // Positions inside such a texture, and texel numbers, fit 32-bit lanes.
+    [[maybe_unused]] const bool gather32 =
+        texture && texture->width < (1 << 15) && texture->height < (1 << 15) &&
+        static_cast<std::int64_t>(texture->width) * texture->height < (1 << 30);
 
     // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
     // for both triangles.
@@ -422,25 +486,52 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
                     texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
                 if (insideU && du > -kRunStep && du < kRunStep)
                     StretchedRow(texels, fu, du, n, white, out);
-                else if (insideU)
-                    for (int i = 0; i < n; ++i, fu += du) out[i] = texels[fu >> 16] | white;
-                else
+                else if (insideU) {
+                    int i = 0;
+#if defined(BEAMCALLER_AVX2)
+                    if (kAvx2 && gather32 && n >= 8) {
+                        i = SampleRun8(texels, 0, static_cast<std::int32_t>(fu),
+                                       static_cast<std::int32_t>(du), 0, 0, n, white, out);
+                        fu += du * i;
+                    }
+#endif
+                    for (; i < n; ++i, fu += du) out[i] = texels[fu >> 16] | white;
+                } else
                     for (int i = 0; i < n; ++i, fu += du)
                         out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
             } else if (insideU && inside(fv, dv, n, maxY)) {
                 const std::uint32_t* texels = texture->pixels;
                 const std::int64_t pitch = texture->width;
+                int i = 0;
                 if (const std::uint8_t* clear = texture->clear) {
                     // A clear texel lands as nothing whatever its colour: where its whole block
                     // is clear the texture is not read at all.
                     const std::int64_t blocks = (pitch + kClearBlock - 1) >> kClearShift;
                     constexpr int shift = 16 + kClearShift;
-                    for (int i = 0; i < n; ++i, fu += du, fv += dv)
+#if defined(BEAMCALLER_AVX2)
+                    const std::int64_t size = blocks * ((texture->height + kClearBlock - 1) >> kClearShift);
+                    if (kAvx2 && gather32 && n >= 8 && size >= 4) {
+                        i = SampleClearRun8(texels, texture->width, clear, static_cast<int>(blocks),
+                                            static_cast<int>(size), static_cast<std::int32_t>(fu),
+                                            static_cast<std::int32_t>(du), static_cast<std::int32_t>(fv),
+                                            static_cast<std::int32_t>(dv), n, white, out);
+                        fu += du * i, fv += dv * i;
+                    }
+#endif
+                    for (; i < n; ++i, fu += du, fv += dv)
                         out[i] = clear[(fv >> shift) * blocks + (fu >> shift)]
                                      ? 0
                                      : texels[(fv >> 16) * pitch + (fu >> 16)] | white;
                 } else {
-                    for (int i = 0; i < n; ++i, fu += du, fv += dv)
+#if defined(BEAMCALLER_AVX2)
+                    if (kAvx2 && gather32 && n >= 8) {
+                        i = SampleRun8(texels, texture->width, static_cast<std::int32_t>(fu),
+                                       static_cast<std::int32_t>(du), static_cast<std::int32_t>(fv),
+                                       static_cast<std::int32_t>(dv), n, white, out);
+                        fu += du * i, fv += dv * i;
+                    }
+#endif
+                    for (; i < n; ++i, fu += du, fv += dv)
                         out[i] = texels[(fv >> 16) * pitch + (fu >> 16)] | white;
                 }
             } else {

@@ -207,6 +207,48 @@ TEST(PixelCanvasTest, TurnedPicturesSkipOnlyClearBlocks) {
         }
 }
 
+// Long runs are sampled several pixels at a time; a one-pixel clip leaves every run a single
+// pixel, sampled alone. Both must take the same texels: turned pictures with and without their
+// clear blocks, and upright ones shrunk, stretched and mirrored.
+TEST(PixelCanvasTest, PixelsSampledInGroupsMatchPixelsSampledAlone) {
+    constexpr int kTw = 45, kTh = 38;
+    std::vector<std::uint32_t> tex(kTw * kTh);
+    for (int y = 0; y < kTh; ++y)
+        for (int x = 0; x < kTw; ++x)  // every texel its own colour; clear blocks round a disc
+            tex[y * kTw + x] = Rgba(x * 5, y * 6, (x * 7 + y * 11) % 256,
+                                    (x - 22) * (x - 22) + (y - 19) * (y - 19) < 220 ? 255
+                                    : (x + y) % 9                                   ? 0
+                                                                                    : 90);
+    const std::vector<std::uint8_t> clear = PixelCanvas::ClearBlocks(tex.data(), kTw, kTh);
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        float turn, half;  // radians; half the side in pixels
+        bool clearBlocks, mirrored;
+    };
+    for (const Case& k :
+         {Case{0.4f, 60, true, false}, Case{2.2f, 35, true, false}, Case{1.1f, 80, false, false},
+          Case{0, 15, false, false}, Case{0, 50, false, false}, Case{0, 50, false, true}}) {
+        const float c = std::cos(k.turn) * k.half, s = std::sin(k.turn) * k.half;
+        const float u0 = k.mirrored ? 1.0f : 0.0f, u1 = 1 - u0;
+        const std::vector<PixelCanvas::Vertex> quad{{100 - c + s, 100 - s - c, 0xffffffffu, u0, 0},
+                                                    {100 + c + s, 100 + s - c, 0xffffffffu, u1, 0},
+                                                    {100 + c - s, 100 + s + c, 0xffffffffu, u1, 1},
+                                                    {100 - c - s, 100 - s + c, 0xffffffffu, u0, 1}};
+        PixelCanvas::TextureView view{tex.data(), kTw, kTh, false};
+        if (k.clearBlocks) view.clear = clear.data();
+        PixelCanvas whole = Canvas(200, 200), alone = Canvas(200, 200);
+        whole.Triangles(quad.data(), 4, idx, 6, &view);
+        for (int x = 0; x < 200; ++x) {
+            alone.SetClip({x, 0, 1, 200});
+            alone.Triangles(quad.data(), 4, idx, 6, &view);
+        }
+        ASSERT_GT(CountNot(whole, kSky), 400);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                ASSERT_EQ(whole.At(x, y), alone.At(x, y)) << "turn " << k.turn << " at " << x << "," << y;
+    }
+}
+
 // An upright picture stretched wide takes, for every pixel, the texel under its centre, read
 // forwards or mirrored, wherever a clip starts the row.
 TEST(PixelCanvasTest, StretchedPicturesTakeTheTexelUnderEachPixel) {
