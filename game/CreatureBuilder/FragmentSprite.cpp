@@ -4,8 +4,14 @@
 #include "game/CreatureBuilder/ObjectPicture.h"
 
 void FragmentSprite::Cut(const ObjectPicture& picture) {
-    if (!fragment || fragment->width <= 0 || fragment->height <= 0) return;
-    const FragmentBuilder::Fragment& f = *fragment;
+    if (!fragment) return;
+    if (auto texture = CutTexture(*fragment, picture))
+        sprite = engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, picture.pixelsPerUnit);
+}
+
+std::shared_ptr<engine::Texture> FragmentSprite::CutTexture(const FragmentBuilder::Fragment& f,
+                                                            const ObjectPicture& picture) {
+    if (f.width <= 0 || f.height <= 0) return nullptr;
     auto texture = engine::Texture::Create(f.width, f.height);
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x) {
@@ -16,5 +22,5 @@ void FragmentSprite::Cut(const ObjectPicture& picture) {
             // Pictures count rows from the bottom, textures from the top.
             texture->SetPixel(x, f.height - 1 - y, engine::Color::FromBytes(p[0], p[1], p[2], p[3]));
         }
-    sprite = engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, picture.pixelsPerUnit);
+    return texture;
 }

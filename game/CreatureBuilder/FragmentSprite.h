@@ -14,4 +14,7 @@ public:
 
     // Cuts this fragment's pixels out of `picture` into a sprite centred on the fragment.
     void Cut(const ObjectPicture& picture);
+    // The pixels Cut shows, as a texture of the fragment's box; null for an empty box.
+    static std::shared_ptr<engine::Texture> CutTexture(const FragmentBuilder::Fragment& fragment,
+                                                       const ObjectPicture& picture);
 };

@@ -103,3 +103,45 @@ TEST_F(ObjectArtTest, PaintedArtIsCutWhenItExistsAndTheSilhouetteStaysTheFallbac
     EXPECT_EQ(pixels, 24);
 }
 }  // namespace
+
+// Each summon of an object reuses its cut; the fragments must still be what a fresh cut of the
+// object's current picture gives, also when the art appears or is painted over in between.
+TEST_F(ObjectArtTest, EverySummonGetsTheCutOfTheObjectsCurrentPicture) {
+    auto summon = [&] {
+        engine::GameObject* holder = engine::GameObject::Create("Recompose");
+        auto* recompose = holder->AddComponent<CreatureRecompose>();
+        CreatureBuilder::AddFragments(*recompose, object);
+        return recompose;
+    };
+    // What the fragments show: each one's home and its texture's pixels.
+    auto shown = [](CreatureRecompose* recompose) {
+        std::vector<std::vector<std::uint32_t>> pixels;
+        engine::Transform* fragments = recompose->transform().GetChild(0);
+        for (int i = 0; i < fragments->childCount(); ++i) {
+            engine::Transform* f = fragments->GetChild(i);
+            auto* sprite = f->gameObject()->GetComponent<FragmentSprite>();
+            EXPECT_EQ(recompose->fragments.at(f).x, sprite->fragment->position.x);
+            pixels.push_back(sprite->sprite->texture->pixels());
+        }
+        return pixels;
+    };
+    auto freshCut = [&](const ObjectPicture& picture) {
+        std::vector<std::vector<std::uint32_t>> pixels;
+        for (const FragmentBuilder::Fragment& f : CreatureBuilder::DefaultSettings().Build(picture))
+            pixels.push_back(FragmentSprite::CutTexture(f, picture)->pixels());
+        return pixels;
+    };
+
+    CreatureRecompose* first = summon();
+    CreatureRecompose* second = summon();
+    EXPECT_EQ(shown(second), shown(first));
+    EXPECT_EQ(shown(second), freshCut(ObjectPicture::Generate(object.guid)));
+
+    auto art = Painted();
+    engine::TextureLibrary::Register("object_test", art);
+    EXPECT_EQ(shown(summon()), freshCut(CreatureBuilder::PictureOf(object)));
+    art->SetPixel(1, 1, kBlue);
+    const auto repainted = shown(summon());
+    EXPECT_EQ(repainted, freshCut(CreatureBuilder::PictureOf(object)));
+    EXPECT_NE(repainted, freshCut(ObjectPicture::FromTexture(*Painted(), 4)));
+}
