@@ -1,12 +1,12 @@
 #include "game/Player/PlayerVfx.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,11 +34,14 @@ EquippableDataSO* EquippedRod() {
 }
 
 // A creature may be gone by the time a routine resumes (the match flow removes the object
-// when the mode changes); only a live one is touched.
-bool Alive(Creature* creature) {
-    for (Creature* c : engine::Scene::FindObjectsOfType<Creature>(true))
-        if (c == creature) return !c->isDestroyed();
-    return false;
+// when the mode changes); only a live one is touched. The handle is taken before the wait.
+Creature* Alive(const std::weak_ptr<engine::Component>& handle) {
+    auto creature = handle.lock();
+    return creature && !creature->isDestroyed() ? static_cast<Creature*>(creature.get()) : nullptr;
+}
+
+std::weak_ptr<engine::Component> HandleOf(Creature* creature) {
+    return creature ? creature->weak() : std::weak_ptr<engine::Component>{};
 }
 
 float CameraSize() {
@@ -131,9 +134,11 @@ void PlayerVfx::OnCreatureSummoned(Creature* creature) {
     StartCoroutine(SpawnCompliment());
 }
 
-engine::Routine PlayerVfx::SpawnConfettiParticle(Creature* creature) {
+engine::Routine PlayerVfx::SpawnConfettiParticle(Creature* summoned) {
+    const std::weak_ptr<engine::Component> handle = HandleOf(summoned);
     co_await engine::WaitForSeconds(0);
-    if (!confettiParticle || !Alive(creature)) co_return;
+    Creature* creature = Alive(handle);
+    if (!confettiParticle || !creature) co_return;
     engine::Vector3 centre = creature->transform().position();
     float scale = 1;
     // The creature's picture: its skeleton's renderer, or a plain sprite on a creature without one.
@@ -158,12 +163,12 @@ engine::Routine PlayerVfx::SpawnCompliment() {
     engine::Vector2 point;
     if (match && match->currentMatchMode == MatchMode::bossFight) {
         ++summonedCreatures;
-        std::vector<Creature*> creatures;
+        std::vector<std::weak_ptr<engine::Component>> creatures;
         int attacking = 0;
         if (engine::Transform* spawn = match->CreatureSpawnPoint())
             for (int i = 0; i < spawn->childCount(); ++i)
                 if (auto* c = spawn->GetChild(i)->gameObject()->GetComponent<Creature>()) {
-                    creatures.push_back(c);
+                    creatures.push_back(HandleOf(c));
                     if (c->currentState == Creature::State::attacking) ++attacking;
                 }
         if (attacking < 2 || summonedCreatures < 3) co_return;
@@ -171,8 +176,8 @@ engine::Routine PlayerVfx::SpawnCompliment() {
         summonedCreatures = 0;
         point = ViewportToWorld({0.5f, 0.4f});
         co_await engine::WaitForSeconds(0.4f);
-        for (Creature* c : creatures)
-            if (Alive(c)) c->ComboEffect();
+        for (const auto& handle : creatures)
+            if (Creature* c = Alive(handle)) c->ComboEffect();
     } else {
         if (complimentsPrefabs.empty()) co_return;
         chosen = complimentsPrefabs[engine::Random::Range(0, static_cast<int>(complimentsPrefabs.size()))];

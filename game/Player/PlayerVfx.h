@@ -41,7 +41,7 @@ public:
     void OnCreatureSummoned(Creature* creature);
     void OnSummonStart();
     void OnSummonEnd();
-    engine::Routine SpawnConfettiParticle(Creature* creature);
+    engine::Routine SpawnConfettiParticle(Creature* summoned);
     engine::Routine SpawnCompliment();
 
     // The world point of a viewport point of the main camera (the origin without one).
