@@ -110,10 +110,21 @@ void PlayerAnimations::OnExhaustExit() {
 
 void PlayerAnimations::RefreshSkin() {
     if (!skeletonAnimation || !skeletonAnimation->valid()) return;
-    engine::Skin skin("skin");
+    engine::Skeleton& skeleton = skeletonAnimation->skeleton;
+    // The data's skins never change, so the same face on the same data builds the skin the
+    // skeleton already wears, unless someone else dressed it since.
+    const std::string& face = FaceSkinName();
+    if (const engine::Skin* worn = skeleton.skin(); worn && skeleton.data() == shownData_ &&
+                                                    face == shownFace_ && worn->name() == kSkinName &&
+                                                    worn->addedSkins() == shownAdded_)
+        return;
+    engine::Skin skin(kSkinName);
     SetWizardSkin(skin);
     SetFaceSkin(skin);
-    skeletonAnimation->skeleton.SetSkin(std::move(skin));
+    shownData_ = skeleton.data();
+    shownFace_ = face;
+    shownAdded_ = skin.addedSkins();
+    skeleton.SetSkin(std::move(skin));
 }
 
 void PlayerAnimations::SetWizardSkin(engine::Skin& skin) {

@@ -1,10 +1,11 @@
 #pragma once
 // The wizard's body animation and face. The body follows the summoning loop: idle, attacks
-// that alternate hands at every damage tick, fatigue while exhausted. The face is rebuilt
-// every frame from the game's state; the costume is a texture swap on the same skeleton.
+// that alternate hands at every damage tick, fatigue while exhausted. The face follows the
+// game's state every frame; the costume is a texture swap on the same skeleton.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Material;
 class SkeletonAnimation;
+class SkeletonData;
 class SkeletonRenderer;
 class Skin;
 }  // namespace engine
@@ -71,4 +73,9 @@ private:
 
     engine::Subscriptions subscriptions_;
     engine::SubscriptionId loopRightHandId_ = 0;
+    // What RefreshSkin dressed the skeleton in last.
+    static constexpr const char* kSkinName = "skin";
+    const engine::SkeletonData* shownData_ = nullptr;
+    std::string shownFace_;
+    std::vector<std::string> shownAdded_;
 };
