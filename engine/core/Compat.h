@@ -47,6 +47,10 @@ inline std::to_chars_result ToChars(char* first, char* last, double value, std::
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
     return std::from_chars(first, last, value);
 }
+// The shortest scientific text that reads back as `value`; an error where the library has none.
+inline std::to_chars_result ToShortestScientific(char* first, char* last, double value) {
+    return std::to_chars(first, last, value, std::chars_format::scientific);
+}
 #else
 inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format,
                                     int precision) {
@@ -65,6 +69,9 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
     if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
     value = parsed;
     return {stop, std::errc{}};
+}
+inline std::to_chars_result ToShortestScientific(char*, char* last, double) {
+    return {last, std::errc::not_supported};
 }
 #endif
 

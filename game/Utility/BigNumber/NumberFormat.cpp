@@ -38,17 +38,24 @@ struct Decimal15 {
     int exponent;
 };
 
-// The first 15 digits and the exponent of a scientific text with at least 15 digits.
+// The first 15 digits (zeros past the text's own) and the exponent of a scientific text,
+// shaped d[.ddd...]e[+-]xx.
 Decimal15 Leading15(const char* text, const char* end) {
     Decimal15 d{};
-    // Shape: d.dddd...e[+-]xx
-    d.digits[0] = text[0];
-    for (int i = 1; i < kSignificantDigits; ++i) d.digits[i] = text[i + 1];
+    std::fill(std::begin(d.digits), std::end(d.digits), '0');
     const char* exp = std::find(text, end, 'e');
+    d.digits[0] = text[0];
+    for (int i = 1; i < kSignificantDigits && text + i + 1 < exp; ++i) d.digits[i] = text[i + 1];
     int e = 0;
     if (exp + 1 < end) std::from_chars(exp + 2, end, e);
     d.exponent = exp + 1 < end && exp[1] == '-' ? -e : e;
     return d;
+}
+
+// The digits of a scientific text shaped as above.
+int DigitCount(const char* text, const char* end) {
+    const auto before = std::find(text, end, 'e') - text;
+    return static_cast<int>(before > 1 ? before - 1 : before);
 }
 
 // Whether the digits after the 15th of a double's exact expansion are a 5 and zeros only. The
@@ -66,6 +73,14 @@ bool ExactTieAfter15(double magnitude) {
 
 Decimal15 ToDecimal15(double value) {
     const double magnitude = std::fabs(value);
+    // A normal double is within a quarter step of 15 significant digits of its shortest text
+    // (it carries more than 15.9 digits), so a shortest text of at most 15 digits is already
+    // its 15-digit rounding, and never a tie. Longer ones, and subnormals, take the exact way.
+    if (magnitude == 0.0 || std::isnormal(magnitude)) {
+        char text[32];
+        auto [end, ec] = engine::ToShortestScientific(text, text + sizeof text, magnitude);
+        if (ec == std::errc{} && DigitCount(text, end) <= kSignificantDigits) return Leading15(text, end);
+    }
     // The conversion breaks exact ties toward the even digit; the platform's text goes away from
     // zero, so -6668449391070805 reads -6668449391070810 there, and so here.
     char probe[40];

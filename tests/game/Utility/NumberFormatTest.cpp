@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "game/Utility/BigNumber/NumberFormat.h"
 
@@ -98,6 +104,86 @@ TEST_F(NumberFormatTest, Exponential) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
+}
+
+// "F<n>" worked out from the double's exact decimal expansion, by digit strings: 15
+// significant digits with halves away from zero, then n decimals the same way.
+std::string FixedFromExactDigits(double value, int decimals) {
+    char exact[800];
+    const auto [end, ec] =
+        std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::scientific, 767);
+    EXPECT_EQ(ec, std::errc{});
+    const char* e = std::find<const char*>(exact, end, 'e');
+    std::string digits = std::string(1, exact[0]) + std::string(static_cast<const char*>(exact + 2), e);
+    int exponent = std::stoi(std::string(e + 1, static_cast<const char*>(end)));
+    std::string kept = digits.substr(0, 15);
+    auto roundUp = [](std::string& number) {
+        for (auto it = number.rbegin(); it != number.rend(); ++it) {
+            if (*it != '9') return ++*it, true;
+            *it = '0';
+        }
+        return false;
+    };
+    if (digits[15] >= '5' && !roundUp(kept)) kept = "1" + kept.substr(0, 14), ++exponent;
+    // kept * 10^shift is the value times 10^decimals.
+    const int shift = exponent - 14 + decimals;
+    std::string scaled;
+    if (shift >= 0) {
+        scaled = kept + std::string(shift, '0');
+    } else {
+        const int keep = 15 + shift;
+        const char first = keep >= 0 ? kept[keep] : '0';
+        scaled = keep > 0 ? kept.substr(0, keep) : "0";
+        if (first >= '5' && !roundUp(scaled)) scaled = "1" + scaled;
+    }
+    scaled.erase(0, std::min(scaled.find_first_not_of('0'), scaled.size() - 1));
+    if (scaled.size() < static_cast<std::size_t>(decimals) + 1)
+        scaled.insert(0, decimals + 1 - scaled.size(), '0');
+    std::string text = value < 0 && scaled.find_first_not_of('0') != std::string::npos ? "-" : "";
+    text += scaled.substr(0, scaled.size() - decimals);
+    if (decimals > 0) text += "." + scaled.substr(scaled.size() - decimals);
+    return text;
+}
+
+// The HUD's numbers: values near the halves of the shown digits, ties of the 15th digit, long
+// and short shortest texts, both signs, zero, the carries (9.95, 999.95) and 1e15.
+TEST_F(NumberFormatTest, FixedTextsAgreeWithTheExactExpansion) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  9.95,
+                                  99.95,
+                                  999.95,
+                                  0.05,
+                                  0.15,
+                                  2.675,
+                                  1.45,
+                                  1e15,
+                                  1e15 + 0.5,
+                                  999999999999999.4,
+                                  123456789012345.6,
+                                  0.1 + 0.2,
+                                  1e-5,
+                                  7e-300,
+                                  2.2250738585072014e-308,
+                                  6668449391070805.0,
+                                  1e17,
+                                  4.35,
+                                  1234.5};
+    std::mt19937_64 rng(18);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-4, 16);
+    for (int i = 0; i < 400; ++i) values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    for (int i = 0; i < 400; ++i) {
+        // Just beside a half of the last shown digit, and a half itself.
+        const double half = (std::floor(mantissa(rng) * 1000) + 0.5) / std::pow(10.0, i % 4);
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)});
+    }
+    for (double v : std::vector<double>(values)) values.push_back(-v);
+    for (double v : values)
+        for (int decimals = 0; decimals <= 3; ++decimals)
+            ASSERT_EQ(FormatNumber(v, "F" + std::to_string(decimals)), FixedFromExactDigits(v, decimals))
+                << std::setprecision(17) << v << " F" << decimals;
 }
 
 TEST_F(NumberFormatTest, NonFiniteValuesHaveFixedTexts) {
