@@ -306,6 +306,13 @@ void StretchedRow(const std::uint32_t* texels, std::int64_t fu, std::int64_t du,
     }
 }
 
+// std::ceil of a value an int holds; plain SSE2 has no rounding instruction, and this runs twice
+// for every row of every triangle.
+inline int CeilToInt(float f) {
+    const int t = static_cast<int>(f);
+    return t + (static_cast<float>(t) < f ? 1 : 0);
+}
+
 struct Plane {
     float at0 = 0, dx = 0, dy = 0;  // value at the first vertex and its slopes
     float At(float x, float y, float x0, float y0) const { return at0 + dx * (x - x0) + dy * (y - y0); }
@@ -453,8 +460,8 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
                 xl = std::min(xl, x), xr = std::max(xr, x);
         }
         if (hits < 2) continue;
-        const int x0 = std::max(clip_.x, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int x0 = std::max(clip_.x, CeilToInt(xl - 0.5f));
+        const int x1 = std::min(clip_.x + clip_.w, CeilToInt(xr - 0.5f));
         if (x0 >= x1) continue;
         std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
         const int n = x1 - x0;
