@@ -52,14 +52,14 @@ std::string Decoder::Path() const {
     return p.empty() ? "root" : p;
 }
 
-const Object& Decoder::ClassObject(const Value& v, const TypeName& expected,
-                                   const std::string& expectedNormalized) {
+const Object& Decoder::CheckedClassObject(const Value& v, const TypeName& expected,
+                                          const std::string& expectedNormalized) {
     if (v.kind != Value::Kind::Reference)
         Fail("expected a " + expected.name + " record, found " + (v.IsNull() ? "null" : "a primitive"));
     const Object& o = Resolve(v.id);
     if (o.kind != Object::Kind::Class)
         Fail("expected a " + expected.name + " record, found a string or array", &o);
-    if (o.meta < verified_.size() && verified_[o.meta] == &expectedNormalized) return o;
+    if (verified_[o.meta] == &expectedNormalized) return o;
     const ClassMeta& m = doc_.MetaOf(o);
     if (m.normalizedName != expectedNormalized)
         Fail("expected a " + expected.name + " record, found " + Excerpt(m.name), &o);
@@ -67,18 +67,15 @@ const Object& Decoder::ClassObject(const Value& v, const TypeName& expected,
         Fail("class " + Excerpt(m.name) + " comes from library " + Excerpt(m.library) + ", not " +
                  expected.library,
              &o);
-    if (verified_.size() <= o.meta) verified_.resize(doc_.metas.size(), nullptr);
     verified_[o.meta] = &expectedNormalized;
     return o;
 }
 
-bool Decoder::SameLayout(const Object& o, const ClassSpec& layout) {
-    if (o.meta < sameLayout_.size() && sameLayout_[o.meta] == &layout) return true;
+bool Decoder::CheckLayout(const Object& o, const ClassSpec& layout) {
     const ClassMeta& m = doc_.MetaOf(o);
     if (m.memberNames.size() != layout.members.size()) return false;
     for (size_t i = 0; i < layout.members.size(); ++i)
         if (m.memberNames[i] != layout.members[i].name) return false;
-    if (sameLayout_.size() <= o.meta) sameLayout_.resize(doc_.metas.size(), nullptr);
     sameLayout_[o.meta] = &layout;
     return true;
 }

@@ -69,6 +69,11 @@ struct Traits<std::string> {
     }
 };
 
+// A string read as a view of the decoded bytes, for text that is looked up rather than kept:
+// valid while the bytes are.
+template <>
+struct Traits<std::string_view> : Traits<std::string> {};
+
 // Maps in the platform's generic hash map form. Specialize Traits<YourMap> deriving from
 // this and give it Type(); Key and Mapped must have Traits of their own.
 template <class M>
@@ -417,7 +422,12 @@ void Body(Writer& w, const void* p, int32_t id) {
 
 class Decoder {
 public:
-    Decoder(const Document& doc, size_t budget) : doc_(doc), budget_(budget), limit_(budget) {}
+    Decoder(const Document& doc, size_t budget)
+        : doc_(doc),
+          verified_(doc.metas.size(), nullptr),
+          sameLayout_(doc.metas.size(), nullptr),
+          budget_(budget),
+          limit_(budget) {}
     const Document& doc() const { return doc_; }
 
     // Counts the bytes the decoded graph takes: shared objects count once per use, so a
@@ -451,14 +461,26 @@ public:
         if (!o) Fail("refers to object " + std::to_string(id) + ", which the stream never defines");
         return *o;
     }
-    // The class object a reference names, checked against the expected type.
+    // The class object a reference names, checked against the expected type (once per
+    // class metadata).
     const Object& ClassObject(const Value& v, const TypeName& expected,
-                              const std::string& expectedNormalized);
+                              const std::string& expectedNormalized) {
+        if (v.kind == Value::Kind::Reference)
+            if (const Object* o = doc_.Find(v.id);
+                o && o->kind == Object::Kind::Class && verified_[o->meta] == &expectedNormalized)
+                return *o;
+        return CheckedClassObject(v, expected, expectedNormalized);
+    }
     const Object& ArrayObject(const Value& v);
     // Whether the record's members are `layout`'s, in its order, so fields need no lookup.
-    bool SameLayout(const Object& o, const ClassSpec& layout);
+    bool SameLayout(const Object& o, const ClassSpec& layout) {
+        return sameLayout_[o.meta] == &layout || CheckLayout(o, layout);
+    }
 
 private:
+    const Object& CheckedClassObject(const Value& v, const TypeName& expected,
+                                     const std::string& expectedNormalized);
+    bool CheckLayout(const Object& o, const ClassSpec& layout);
     struct Step {
         const char* name;
         int64_t index;
@@ -570,14 +592,17 @@ void ReadMember(Decoder& d, const Value& v, T& out) {
             out = PrimitiveFrom<T>(d, v);
         } else if constexpr (s == Shape::String) {
             if (v.IsNull()) {
-                out.clear();
+                out = T();
                 return;
             }
             if (v.kind != Value::Kind::Reference) d.Fail("expected a string, found a primitive");
             const Object& o = d.Resolve(v.id);
             if (o.kind != Object::Kind::String) d.Fail("expected a string, found another record", &o);
             d.Charge(static_cast<size_t>(o.length));
-            out.assign(d.doc().StringOf(o));
+            if constexpr (std::is_same_v<T, std::string_view>)
+                out = d.doc().StringOf(o);
+            else
+                out.assign(d.doc().StringOf(o));
         } else if constexpr (s == Shape::Enum) {
             if (v.kind == Value::Kind::Primitive) {
                 out = static_cast<T>(PrimitiveFrom<int32_t>(d, v));

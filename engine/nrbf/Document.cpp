@@ -28,29 +28,23 @@ int ClassMeta::Find(std::string_view member, int hint) const {
     return -1;
 }
 
-bool Document::Index(int32_t id, uint32_t position) {
-    uint64_t magnitude =
-        id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
+bool Document::IndexElsewhere(int32_t id, uint32_t position) {
+    const uint32_t magnitude = Magnitude(id);
     if (magnitude < denseLimit) {
         std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
-        if (table.size() <= magnitude) table.resize(std::max<size_t>(magnitude + 1, table.size() * 2), kNone);
-        if (table[magnitude] != kNone) return false;
+        const size_t grown = std::max<size_t>({magnitude + size_t{1}, table.size() * 2, 256});
+        table.resize(std::min<size_t>(grown, denseLimit), kNone);
         table[magnitude] = position;
         return true;
     }
     return sparse_.emplace(id, position).second;
 }
 
-const Object* Document::Find(int32_t id) const {
-    uint64_t magnitude =
-        id > 0 ? static_cast<uint64_t>(id) : static_cast<uint64_t>(-static_cast<int64_t>(id));
-    if (magnitude < denseLimit) {
-        const std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
-        if (magnitude >= table.size() || table[magnitude] == kNone) return nullptr;
-        return &objects[table[magnitude]];
-    }
+const Object* Document::FindElsewhere(int32_t id) const {
+    // Not in a table's length: beyond the tables' bound it may be in the map, else nowhere.
+    if (Magnitude(id) < denseLimit) return nullptr;
     auto it = sparse_.find(id);
-    return it == sparse_.end() ? nullptr : &objects[it->second];
+    return it != sparse_.end() ? &objects[it->second] : nullptr;
 }
 
 const Object& Document::Get(int32_t id, std::string_view what) const {

@@ -28,7 +28,7 @@ struct Value {
 struct ClassMeta {
     std::string name;
     std::string normalizedName;
-    std::string library;  // empty for system classes
+    std::string_view library;  // in the decoded bytes; empty for system classes
     std::vector<std::string> memberNames;
     std::vector<BinaryType> memberTypes;
     std::vector<PrimitiveType> memberPrimitives;  // per member, None unless Primitive/PrimitiveArray
@@ -71,7 +71,17 @@ public:
 
     // The object with this id; throws NrbfError naming `what` when there is none.
     const Object& Get(int32_t id, std::string_view what) const;
-    const Object* Find(int32_t id) const;
+    const Object* Find(int32_t id) const {
+        // Streams number their objects from one up and their inline values from minus one
+        // down: those ids are a table look-up.
+        const uint32_t magnitude = Magnitude(id);
+        const std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
+        if (magnitude < table.size()) {
+            const uint32_t at = table[magnitude];
+            return at != kNone ? &objects[at] : nullptr;
+        }
+        return FindElsewhere(id);
+    }
     const Object& Root() const { return Get(rootId, "root"); }
     const ClassMeta& MetaOf(const Object& o) const { return metas[o.meta]; }
     std::string_view StringOf(const Object& o) const {
@@ -80,10 +90,20 @@ public:
 
     // Adds id -> position; false if the id is taken. Ids near zero (all of them in streams
     // the platform writes) live in flat tables bounded by `denseLimit`, others in a map.
-    bool Index(int32_t id, uint32_t position);
+    bool Index(int32_t id, uint32_t position) {
+        const uint32_t magnitude = Magnitude(id);
+        std::vector<uint32_t>& table = id > 0 ? positive_ : negative_;
+        if (magnitude < table.size()) {
+            uint32_t& slot = table[magnitude];
+            if (slot != kNone) return false;
+            slot = position;
+            return true;
+        }
+        return IndexElsewhere(id, position);
+    }
     size_t denseLimit = 0;
 
-    std::unordered_map<int32_t, std::string> libraries;
+    std::unordered_map<int32_t, std::string_view> libraries;  // names in the decoded bytes
 
     // The values of every class record in one run (a record's members are known when it
     // begins), and of each array apart (its items are not).
@@ -91,7 +111,13 @@ public:
     std::vector<std::vector<Value>> itemValues;
 
 private:
+    static uint32_t Magnitude(int32_t id) {
+        return id > 0 ? static_cast<uint32_t>(id) : 0u - static_cast<uint32_t>(id);
+    }
+    const Object* FindElsewhere(int32_t id) const;
+    bool IndexElsewhere(int32_t id, uint32_t position);
     static constexpr uint32_t kNone = UINT32_MAX;
+    // Never longer than denseLimit, so an id inside a table's length is never one in the map.
     std::vector<uint32_t> positive_, negative_;
     std::unordered_map<int32_t, uint32_t> sparse_;
 };

@@ -1,6 +1,7 @@
 #include "engine/nrbf/Reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -58,6 +59,10 @@ struct Frame {
     int32_t total = 0;  // members or items
     bool isArray = false;
     size_t reserved = 0;  // arrays: item slots reserved and not yet filled
+    uint32_t store = 0;   // the object's store
+    // Classes: the member types of its metadata (their buffers stay put when metadata is added).
+    const BinaryType* types = nullptr;
+    const PrimitiveType* primitives = nullptr;
 };
 
 class Parser {
@@ -116,18 +121,31 @@ private:
         Need(1);
         return p_[pos_++];
     }
-    int32_t I32() {
-        Need(4);
-        uint32_t v = uint32_t(p_[pos_]) | uint32_t(p_[pos_ + 1]) << 8 | uint32_t(p_[pos_ + 2]) << 16 |
-                     uint32_t(p_[pos_ + 3]) << 24;
-        pos_ += 4;
-        return static_cast<int32_t>(v);
-    }
+    int32_t I32() { return static_cast<int32_t>(Raw(4)); }
+    // `size` little-endian bytes (1, 2, 4 or 8), zero-extended.
     uint64_t Raw(int size) {
         Need(static_cast<size_t>(size));
         uint64_t v = 0;
-        for (int i = 0; i < size; ++i) v |= uint64_t(p_[pos_ + i]) << (8 * i);
-        pos_ += size;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Fixed sizes, so each copy is one load.
+            switch (size) {
+                case 1:
+                    v = p_[pos_];
+                    break;
+                case 2:
+                    std::memcpy(&v, p_ + pos_, 2);
+                    break;
+                case 4:
+                    std::memcpy(&v, p_ + pos_, 4);
+                    break;
+                default:
+                    std::memcpy(&v, p_ + pos_, 8);
+                    break;
+            }
+        } else {
+            for (int i = 0; i < size; ++i) v |= uint64_t(p_[pos_ + i]) << (8 * i);
+        }
+        pos_ += static_cast<size_t>(size);
         return v;
     }
     // Length-prefixed UTF-8; returns a view into the input.
@@ -205,16 +223,18 @@ private:
         if (doc_.rootId == 0) Fail("root id is 0", static_cast<int64_t>(at));
     }
 
+    // Claims the id for the record being read, which AddObject then puts at the claimed place
+    // (nothing else is added in between). Until then the record must not be looked up.
     int32_t NewId(int64_t at) {
         int32_t id = I32();
         if (id == 0) Fail("object id 0 is not allowed", at);
-        if (doc_.Find(id)) Fail("object id " + std::to_string(id) + " is defined twice", at);
+        if (!doc_.Index(id, static_cast<uint32_t>(doc_.objects.size())))
+            Fail("object id " + std::to_string(id) + " is defined twice", at);
         return id;
     }
 
     uint32_t AddObject(const Object& o) {
         uint32_t i = static_cast<uint32_t>(doc_.objects.size());
-        doc_.Index(o.id, i);
         doc_.objects.push_back(o);
         return i;
     }
@@ -222,8 +242,7 @@ private:
     void ReadLibrary(int64_t at) {
         int32_t id = I32();
         if (id == 0) Fail("library id 0 is not allowed", at);
-        std::string name = LpStdString();
-        if (!doc_.libraries.emplace(id, std::move(name)).second)
+        if (!doc_.libraries.emplace(id, LpView()).second)
             Fail("library id " + std::to_string(id) + " is defined twice", at);
     }
 
@@ -234,7 +253,11 @@ private:
         m.name = LpStdString();
         int32_t count = I32();
         if (count < 0) Fail("negative member count", at);
-        for (int32_t i = 0; i < count; ++i) m.memberNames.push_back(LpStdString());
+        // A member takes two bytes at least (its name's length and its type code).
+        const size_t members = std::min(static_cast<size_t>(count), (n_ - pos_) / 2);
+        m.memberNames.reserve(members);
+        m.memberTypes.reserve(members);
+        for (int32_t i = 0; i < count; ++i) m.memberNames.emplace_back(LpView());
         for (int32_t i = 0; i < count; ++i) {
             size_t tat = pos_;
             uint8_t b = U8();
@@ -284,17 +307,18 @@ private:
     }
 
     void BeginClass(int32_t id, uint32_t meta, int64_t at) {
-        Object o;
+        const ClassMeta& m = doc_.metas[meta];
+        const int32_t total = static_cast<int32_t>(m.memberNames.size());
+        const uint32_t idx = static_cast<uint32_t>(doc_.objects.size());
+        Object& o = doc_.objects.emplace_back();
         o.kind = Object::Kind::Class;
         o.id = id;
         o.offset = at;
         o.meta = meta;
-        int32_t total = static_cast<int32_t>(doc_.metas[meta].memberNames.size());
         // The member names were read, so this is bounded by the input.
         o.store = static_cast<uint32_t>(doc_.memberValues.size());
         doc_.memberValues.resize(doc_.memberValues.size() + static_cast<size_t>(total));
-        uint32_t idx = AddObject(o);
-        Push(Frame{idx, 0, total, false}, at);
+        Push(Frame{idx, 0, total, false, 0, o.store, m.memberTypes.data(), m.memberPrimitives.data()}, at);
     }
 
     void Push(Frame f, int64_t at) {
@@ -323,7 +347,7 @@ private:
         doc_.itemValues.emplace_back().reserve(take);
         uint32_t idx = AddObject(o);
         if (count > 0) openReserve_ += take;
-        Push(Frame{idx, 0, static_cast<int32_t>(count), true, take}, at);
+        Push(Frame{idx, 0, static_cast<int32_t>(count), true, take, doc_.objects[idx].store}, at);
     }
 
     void PrimitiveArray(int32_t id, int64_t count, PrimitiveType t, int32_t rank, int64_t at) {
@@ -404,7 +428,7 @@ private:
                 case RecordType::ClassWithId: {
                     int32_t id = NewId(at);
                     int32_t metaId = I32();
-                    const Object* holder = doc_.Find(metaId);
+                    const Object* holder = metaId == id ? nullptr : doc_.Find(metaId);
                     if (!holder || holder->kind != Object::Kind::Class)
                         Fail("ClassWithId refers to class metadata of object " + std::to_string(metaId) +
                                  ", which has not been read",
@@ -490,15 +514,13 @@ private:
         Frame& f = stack_.back();
         uint32_t obj = f.object;
         if (!f.isArray) {
-            const Object& o = doc_.objects[obj];
-            const uint32_t metaIndex = o.meta;
             int32_t i = f.next++;
             bool done = f.next == f.total;
-            const size_t slot = o.store + static_cast<size_t>(i);
-            BinaryType bt = doc_.metas[metaIndex].memberTypes[i];
+            const size_t slot = f.store + static_cast<size_t>(i);
+            BinaryType bt = f.types[i];
             Value v;
             if (bt == BinaryType::Primitive) {
-                PrimitiveType t = doc_.metas[metaIndex].memberPrimitives[i];
+                PrimitiveType t = f.primitives[i];
                 v = Value{Value::Kind::Primitive, t, 0, Primitive(t)};
                 if (done) stack_.pop_back();
                 doc_.memberValues[slot] = v;
@@ -508,7 +530,7 @@ private:
             size_t at = pos_;
             auto rt = static_cast<RecordType>(U8());
             if (!ReadValueRecord(rt, at, v, false)) {
-                const ClassMeta& m = doc_.metas[metaIndex];
+                const ClassMeta& m = doc_.metas[doc_.objects[obj].meta];
                 Fail(std::string("unexpected ") + RecordName(rt) + " record for member " +
                          Excerpt(m.memberNames[i]) + " of " + Excerpt(m.name),
                      static_cast<int64_t>(at));
@@ -527,14 +549,14 @@ private:
                      static_cast<int64_t>(at));
             f.next += run;
             FillReserved(f);
-            const uint32_t store = doc_.objects[obj].store;
+            const uint32_t store = f.store;
             doc_.itemValues[store].push_back(Value{Value::Kind::NullRun, PrimitiveType::None, run, 0});
             if (f.next == f.total) PopArray();
             return;
         }
         ++f.next;
         FillReserved(f);
-        const uint32_t store = doc_.objects[obj].store;
+        const uint32_t store = f.store;
         // The slot first, so items stay in order; filled by index once a nested record is read.
         const size_t slot = doc_.itemValues[store].size();
         doc_.itemValues[store].emplace_back();

@@ -28,28 +28,31 @@ std::string GenericName(std::string_view base, std::initializer_list<const TypeN
 
 std::string NormalizeTypeName(std::string_view name) {
     static constexpr std::string_view kDrop[] = {", Version=", ", Culture=", ", PublicKeyToken="};
-    std::string out;
-    out.reserve(name.size());
-    size_t i = 0;
-    while (i < name.size()) {
-        size_t comma = name.find(',', i);
-        if (comma == std::string_view::npos) {
-            out.append(name.substr(i));
-            break;
+    std::string out(name.size(), '\0');
+    char* w = out.data();
+    const char* p = name.data();
+    const char* const end = p + name.size();
+    while (p < end) {
+        if (*p != ',') {
+            *w++ = *p++;
+            continue;
         }
-        out.append(name.substr(i, comma - i));
-        i = comma;
+        // Every dropped part starts ", " and one of three letters.
         bool dropped = false;
-        for (std::string_view d : kDrop) {
-            if (name.substr(i, d.size()) == d) {
-                i += d.size();
-                while (i < name.size() && name[i] != ',' && name[i] != ']') ++i;
-                dropped = true;
-                break;
+        if (end - p > 2 && p[1] == ' ' && (p[2] == 'V' || p[2] == 'C' || p[2] == 'P')) {
+            const std::string_view rest(p, static_cast<size_t>(end - p));
+            for (std::string_view d : kDrop) {
+                if (rest.starts_with(d)) {
+                    p += d.size();
+                    while (p < end && *p != ',' && *p != ']') ++p;
+                    dropped = true;
+                    break;
+                }
             }
         }
-        if (!dropped) out += name[i++];
+        if (!dropped) *w++ = *p++;
     }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 

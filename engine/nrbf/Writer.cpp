@@ -35,68 +35,52 @@ uint64_t HashOf(const void* a, const void* b) {
     return Mix(reinterpret_cast<uintptr_t>(a) ^ Mix(reinterpret_cast<uintptr_t>(b)));
 }
 
-template <class Slot, class Rehash>
-void GrowIfFull(std::vector<Slot>& slots, size_t used, Rehash rehash) {
-    if (slots.empty()) {
-        slots.resize(256);
-    } else if ((used + 1) * 2 > slots.size()) {
+// Linear probing in a power-of-two table whose empty slots have id 0: the slot that
+// `matches`, or the empty one where it would go.
+template <class Slot, class Matches>
+size_t Probe(const std::vector<Slot>& slots, uint64_t hash, Matches matches) {
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask)
+        if (slots[i].id == 0 || matches(slots[i])) return i;
+}
+
+// Puts `slot` at `at`, which Probe found; a table half full doubles first (and `at` is
+// found again in it).
+template <class Slot, class Hash>
+void Place(std::vector<Slot>& slots, size_t& used, size_t at, const Slot& slot, Hash hash) {
+    if (slots.empty() || (used + 1) * 2 > slots.size()) {
         std::vector<Slot> old = std::move(slots);
-        slots.assign(old.size() * 2, Slot{});
+        slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        const auto none = [](const Slot&) { return false; };
         for (const Slot& s : old)
-            if (s.id != 0) rehash(s);
+            if (s.id != 0) slots[Probe(slots, hash(s), none)] = s;
+        at = Probe(slots, hash(slot), none);
     }
+    slots[at] = slot;
+    ++used;
 }
 
 }  // namespace
 
 int32_t Writer::IdentityTable::Find(const void* object, const void* body, size_t& slot) const {
     if (slots.empty()) return 0;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = HashOf(object, body) & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots[i];
-        if (s.id == 0 || (s.object == object && s.body == body)) {
-            slot = i;
-            return s.id;
-        }
-    }
+    slot = Probe(slots, HashOf(object, body),
+                 [&](const Slot& s) { return s.object == object && s.body == body; });
+    return slots[slot].id;
 }
 
 void Writer::IdentityTable::Insert(size_t slot, const void* object, const void* body, int32_t id) {
-    if (slots.empty() || (used + 1) * 2 > slots.size()) {
-        GrowIfFull(slots, used, [&](const Slot& s) {
-            size_t at;
-            Find(s.object, s.body, at);
-            slots[at] = s;
-        });
-        Find(object, body, slot);
-    }
-    slots[slot] = Slot{object, body, id};
-    ++used;
+    Place(slots, used, slot, Slot{object, body, id}, [](const Slot& s) { return HashOf(s.object, s.body); });
 }
 
 int32_t Writer::StringTable::Find(std::string_view text, uint64_t hash, size_t& slot) const {
     if (slots.empty()) return 0;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots[i];
-        if (s.id == 0 || (s.hash == hash && s.text == text)) {
-            slot = i;
-            return s.id;
-        }
-    }
+    slot = Probe(slots, hash, [&](const Slot& s) { return s.hash == hash && s.text == text; });
+    return slots[slot].id;
 }
 
 void Writer::StringTable::Insert(size_t slot, std::string_view text, uint64_t hash, int32_t id) {
-    if (slots.empty() || (used + 1) * 2 > slots.size()) {
-        GrowIfFull(slots, used, [&](const Slot& s) {
-            size_t at;
-            Find(s.text, s.hash, at);
-            slots[at] = s;
-        });
-        Find(text, hash, slot);
-    }
-    slots[slot] = Slot{hash, text, id};
-    ++used;
+    Place(slots, used, slot, Slot{hash, text, id}, [](const Slot& s) { return s.hash; });
 }
 
 Writer::Writer() {

@@ -128,9 +128,10 @@ struct engine::nrbf::Traits<SaveScriptable<T>> {
         if constexpr (std::is_const_v<R>) {
             v("g", r.Guid());
         } else {
-            std::string g;
+            // A view of the file's bytes: the guid is only looked up among the interned ones.
+            std::string_view g;
             v("g", g);
-            r = SaveScriptable<T>(std::move(g));
+            r = SaveScriptable<T>(g);
         }
     }
 };

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -11,7 +12,7 @@ namespace scriptable_save_detail {
 // The one stored copy of a guid's text: equal guids share it, so a reference compares and
 // hashes by address and a lookup never reads the text. Null for the empty guid. Thread-safe;
 // copies are kept for the life of the program.
-const std::string* Intern(const std::string& guid);
+const std::string* Intern(std::string_view guid);
 
 struct Found {
     SavableScriptableObject* asset = nullptr;
@@ -30,7 +31,7 @@ template <class T>
 class SaveScriptable {
 public:
     SaveScriptable() = default;
-    explicit SaveScriptable(const std::string& guid) : g(scriptable_save_detail::Intern(guid)) {}
+    explicit SaveScriptable(std::string_view guid) : g(scriptable_save_detail::Intern(guid)) {}
 
     const std::string& Guid() const {
         static const std::string none;

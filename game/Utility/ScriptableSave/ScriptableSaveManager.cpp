@@ -1,6 +1,8 @@
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/assets/AssetKinds.h"
@@ -49,13 +51,24 @@ bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
 
 namespace scriptable_save_detail {
 
-const std::string* Intern(const std::string& guid) {
+namespace {
+// Looks texts up by view, so a guid read from a save is not copied to be found.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>()(text);
+    }
+};
+}  // namespace
+
+const std::string* Intern(std::string_view guid) {
     if (guid.empty()) return nullptr;
     // Never freed, so interned texts outlive every static record.
     static std::mutex* lock = new std::mutex;
-    static auto* texts = new std::unordered_set<std::string>;
+    static auto* texts = new std::unordered_set<std::string, TextHash, std::equal_to<>>;
     std::lock_guard<std::mutex> hold(*lock);
-    return &*texts->insert(guid).first;
+    if (auto it = texts->find(guid); it != texts->end()) return &*it;
+    return &*texts->emplace(guid).first;
 }
 
 Found Resolve(const std::string* guid) {

@@ -421,10 +421,45 @@ TEST(NrbfReader, RejectsHostileStreamsWithAClearError) {
         {"bad boolean", Bytes().header().u8(15).i32(1).i32(1).u8(1).u8(2).u8(11).b, "neither 0 nor 1"},
         {"bytes after the end", Bytes().header().library(2).leaf(1).i32(1).u8(10).u8(11).u8(0).b,
          "1 bytes follow the end record"},
+        {"class naming its own metadata", Bytes().header().library(2).u8(1).i32(1).i32(1).b,
+         "has not been read"},
+        // Ids from both ends and beyond the flat tables (a small stream keeps few flat).
+        {"duplicate negative id",
+         Bytes().header().library(2).leaf(1).i32(1).u8(6).i32(-7).str("a").u8(6).i32(-7).str("b").u8(11).b,
+         "object id -7 is defined twice"},
+        {"duplicate far id",
+         Bytes()
+             .header()
+             .library(2)
+             .leaf(1)
+             .i32(1)
+             .u8(6)
+             .i32(-1000000)
+             .str("a")
+             .u8(6)
+             .i32(-1000000)
+             .str("b")
+             .u8(11)
+             .b,
+         "object id -1000000 is defined twice"},
+        {"undefined far reference", Bytes().header().library(2).leaf(1).i32(1).u8(9).i32(1000000).u8(11).b,
+         "object 1000000"},
     };
     for (const Case& c : cases) {
         std::string e = DecodeError(c.bytes);
         EXPECT_NE(e.find(c.error), std::string::npos) << c.name << ": " << e;
+    }
+}
+
+TEST(NrbfReader, FindsObjectsWhateverTheirIds) {
+    // The leaf's text is a string defined after it, under ids near zero, far out and negative.
+    for (int32_t id : {2, -2, 40, 1000000, -1000000, INT32_MAX, INT32_MIN + 1}) {
+        SCOPED_TRACE(id);
+        std::vector<uint8_t> b =
+            Bytes().header().library(2).leaf(1).i32(5).u8(9).i32(id).u8(6).i32(id).str("text").u8(11).b;
+        Leaf l;
+        Deserialize(b, l);
+        EXPECT_EQ(l, (Leaf{5, "text"}));
     }
 }
 
