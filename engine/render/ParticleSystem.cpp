@@ -34,9 +34,11 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Clear() {
     particles_.clear();
+    motion_.clear();
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
     Vector3 origin = transform().position();
     const float scale = std::fabs(transform().lossyScale().x);
     Vector3 dir = direction.sqrMagnitude() > 0 ? direction.normalized() : Vector3{0, 1, 0};
@@ -52,20 +54,57 @@ void ParticleSystem::Emit(int count) {
         p.size = startSize * scale;
         p.startColor = startColor;
         p.scale = scale;
+        p.born = steps_;
         particles_.push_back(p);
     }
 }
 
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    CatchUp();
+    return particles_;
+}
+
+void ParticleSystem::CatchUp() const {
+    if (motion_.empty()) return;
+    for (Particle& p : particles_) {
+        // A particle moves from the step after the one that emitted it.
+        const std::uint64_t from = std::max(p.born + 1, motionFirst_);
+        for (std::uint64_t k = from - motionFirst_; k < motion_.size(); ++k) {
+            const MotionStep& m = motion_[k];
+            p.velocity += m.gravity * (p.scale * m.dt);
+            p.position += p.velocity * m.dt;
+        }
+    }
+    motionFirst_ += motion_.size();
+    motion_.clear();
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt < 0) dt = 0;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity += gravity * (p.scale * dt);
-        p.position += p.velocity * dt;
+    ++steps_;
+    if (particles_.empty()) {
+        motion_.clear();
+    } else {
+        bool anyDead = false;
+        for (Particle& p : particles_) {
+            p.age += dt;
+            anyDead = anyDead || p.age >= p.lifetime;
+        }
+        if (motion_.empty()) motionFirst_ = steps_;
+        motion_.push_back({dt, gravity});
+        if (anyDead) {
+            particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                            [](const Particle& p) { return p.age >= p.lifetime; }),
+                             particles_.end());
+            // Steps before the oldest survivor moved are no one's any more.
+            const std::uint64_t needed = particles_.empty() ? steps_ + 1 : particles_.front().born + 1;
+            if (needed > motionFirst_ + motion_.size() / 2) {
+                const std::uint64_t drop = std::min<std::uint64_t>(needed - motionFirst_, motion_.size());
+                motion_.erase(motion_.begin(), motion_.begin() + static_cast<std::ptrdiff_t>(drop));
+                motionFirst_ += drop;
+            }
+        }
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
     if (!playing_) return;
     if (burstDue_) {
         burstDue_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,7 +23,8 @@ public:
         float lifetime = 1;
         float size = 0.1f;
         Color startColor = Color::white();
-        float scale = 1;  // of the system when it was emitted; scales its gravity
+        float scale = 1;         // of the system when it was emitted; scales its gravity
+        std::uint64_t born = 0;  // the step that emitted it
     };
 
     float startLifetime = 1.0f;
@@ -54,7 +56,9 @@ public:
     bool isPlaying() const { return playing_; }
     bool isAlive() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    // Positions and velocities are brought up to date here: only drawing reads them, so a
+    // run that draws nothing never moves a particle (ages, and so counts, stay exact).
+    const std::vector<Particle>& particles() const;
 
     // A particle's colour and size now.
     Color ColorOf(const Particle& p) const;
@@ -64,7 +68,17 @@ public:
     void Simulate(float dt);
 
 private:
-    std::vector<Particle> particles_;
+    struct MotionStep {
+        float dt;
+        Vector3 gravity;
+    };
+    void CatchUp() const;
+
+    mutable std::vector<Particle> particles_;
+    // The steps since `motionFirst_` whose motion the live particles have not taken yet.
+    mutable std::vector<MotionStep> motion_;
+    mutable std::uint64_t motionFirst_ = 0;
+    std::uint64_t steps_ = 0;
     bool playing_ = false;
     bool burstDue_ = false;
     float emitDebt_ = 0;

@@ -96,6 +96,7 @@ void Sequence::ApplyAt(float loopTime, int loopIndex) {
 }
 
 void Sequence::BeginLoop(int loopIndex) {
+    settled_ = 0;
     if (loopType == LoopType::yoyo) {
         // Odd loops end at time 0 and even ones at the end: the playhead is already in place.
         if (loopIndex % 2 == 0) cursor_ = -1.0f;
@@ -113,23 +114,30 @@ void Sequence::MoveTo(float local) {
     auto keep = shared_from_this();
     if (local >= cursor_) {
         const float from = cursor_;
-        for (std::size_t i = 0; i < items_.size(); ++i) {
+        bool settledSoFar = true;
+        for (std::size_t i = settled_; i < items_.size(); ++i) {
             if (!isActive()) return;
             Item& item = items_[i];
             if (item.start > local) break;
+            bool settled = true;
             if (item.tween) {
                 Tween& t = *item.tween;
-                if (t.killed_) continue;
-                const float childTo = local - item.start;
-                if (t.isComplete() && childTo >= t.elapsed()) continue;
-                t.Goto(childTo, true);
+                if (!t.killed_) {
+                    const float childTo = local - item.start;
+                    if (!t.isComplete() || childTo < t.elapsed()) t.Goto(childTo, true);
+                    settled = t.killed_ || t.isComplete();
+                }
             } else if (item.start > from) {
                 auto fn = item.callback;
                 fn();
                 if (!isActive()) return;
             }
+            // Moving on, a finished child or a passed callback has nothing more to do.
+            settledSoFar = settledSoFar && settled;
+            if (settledSoFar) settled_ = i + 1;
         }
     } else {
+        settled_ = 0;
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
             if (!it->tween || it->tween->killed_ || !it->tween->hasStarted()) continue;
             it->tween->Goto(std::max(0.0f, local - it->start), false);

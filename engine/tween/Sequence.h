@@ -43,6 +43,7 @@ private:
     std::vector<Item> items_;  // sorted by start; equal starts keep insertion order
     float lastStart_ = 0.0f;   // where the next Join goes
     float cursor_ = -1.0f;     // local time last shown; below 0 before the loop starts
+    std::size_t settled_ = 0;  // items before this are done while the playhead moves forward
 };
 
 }  // namespace engine

@@ -38,9 +38,8 @@ float Tween::Progress(float loopTime, int loopIndex) const {
 }
 
 bool Tween::LinkAlive() const {
-    if (link_ == nullptr) return true;
-    auto object = linkRef_.lock();
-    return object && !object->isDestroyed();
+    // The same answer as locking the reference, without touching its counts every step.
+    return link_ == nullptr || (!linkRef_.expired() && !link_->isDestroyed());
 }
 
 GameObject* Tween::link() const {
@@ -65,6 +64,10 @@ void Tween::Goto(float to, bool fire) {
         KillQuietly();
         return;
     }
+    GotoLive(to, fire);
+}
+
+void Tween::GotoLive(float to, bool fire) {
     if (!started_) {
         started_ = true;
         Startup();
@@ -75,7 +78,7 @@ void Tween::Goto(float to, bool fire) {
         }
     }
     const int n = EffectiveLoops();
-    const float full = FullDuration();
+    const float full = n < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(n);
     if (to < 0.0f) to = 0.0f;
     if (to > full) to = full;
 
@@ -150,7 +153,7 @@ void Tween::Advance(float dt) {
         dt = -delayLeft_;
         delayLeft_ = 0.0f;
     }
-    Goto(position_ + dt, true);
+    GotoLive(position_ + dt, true);
     if (complete_ && autoKill) Kill();
 }
 

@@ -185,6 +185,8 @@ private:
     friend class BasicTweenHandle;
 
     void Advance(float dt);
+    // Goto once the link is known to be alive.
+    void GotoLive(float position, bool fireCallbacks);
 
     GameObject* link_ = nullptr;  // identity only; liveness through the weak reference
     std::weak_ptr<GameObject> linkRef_;

@@ -44,8 +44,9 @@ void TweenManager::Step(float dt, float udt) {
     ++s.stepping;
     const std::size_t n = s.tweens.size();
     for (std::size_t i = 0; i < n && i < s.tweens.size(); ++i) {
-        std::shared_ptr<Tween> t = s.tweens[i];
-        if (!t->isActive() || t->isNested()) continue;
+        // The list keeps the tween alive: nothing leaves it while a step runs (Compact waits).
+        Tween* t = s.tweens[i].get();
+        if (t->killed_ || t->nested_) continue;
         t->Advance((t->unscaledTime ? udt : dt) * t->timeScale);
     }
     --s.stepping;

@@ -97,3 +97,58 @@ TEST_F(DrawTest, LineWidthAndColourFollowTheLength) {
     line->transform().localPosition = {0, 2, 0};
     EXPECT_EQ(line->WorldPositions()[2], (Vector3{4, 2, 0}));
 }
+
+TEST_F(DrawTest, ParticlesReadRarelyAreWhereParticlesReadEveryStepAre) {
+    // Two identical systems on one random stream would draw different numbers: each gets
+    // the same seed before each step instead.
+    auto make = [](const char* name) {
+        auto* ps = GameObject::Create(name)->AddComponent<ParticleSystem>();
+        ps->Stop(true);
+        ps->startLifetime = 0.5f;
+        ps->startSpeed = 3;
+        ps->shapeRadius = 0.2f;
+        ps->gravity = {0, -9, 0};
+        ps->rateOverTime = 37;
+        ps->maxParticles = 1000;
+        ps->Play();
+        return ps;
+    };
+    ParticleSystem* every = make("every");
+    ParticleSystem* rarely = make("rarely");
+    const float steps[] = {1 / 60.0f, 1 / 30.0f, 0.0f, 0.07f, 1 / 60.0f};
+    for (int i = 0; i < 200; ++i) {
+        const float dt = steps[i % 5];
+        if (i == 90) every->gravity = rarely->gravity = {1, 2, 0};
+        if (i == 120) {
+            for (ParticleSystem* ps : {every, rarely}) {
+                Random::InitState(7);
+                ps->Emit(4);
+            }
+        }
+        Random::InitState(static_cast<std::uint64_t>(i));
+        every->Simulate(dt);
+        Random::InitState(static_cast<std::uint64_t>(i));
+        rarely->Simulate(dt);
+        const auto& a = every->particles();
+        ASSERT_EQ(every->particleCount(), rarely->particleCount()) << "step " << i;
+        if (i % 23 != 0 && i != 199) continue;  // the other one is read now and then
+        const auto& b = rarely->particles();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            ASSERT_EQ(a[k].position.x, b[k].position.x) << "step " << i << " particle " << k;
+            ASSERT_EQ(a[k].position.y, b[k].position.y) << "step " << i << " particle " << k;
+            ASSERT_EQ(a[k].velocity.y, b[k].velocity.y) << "step " << i << " particle " << k;
+            ASSERT_EQ(a[k].age, b[k].age);
+        }
+    }
+    EXPECT_GT(every->particleCount(), 5);
+
+    // A particle starts moving in the step after the one that emitted it.
+    every->shapeRadius = 0;
+    every->Simulate(0.1f);  // older particles still fly: the step has motion to hand out
+    ASSERT_GT(every->particleCount(), 4);
+    EXPECT_EQ(every->particles().back().position, Vector3::zero());
+    every->rateOverTime = 0;
+    every->Simulate(0.01f);
+    EXPECT_NE(every->particles().back().position, Vector3::zero());
+}
