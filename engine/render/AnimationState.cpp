@@ -188,7 +188,7 @@ void AnimationState::Update(float deltaTime) {
 void AnimationState::Apply(Skeleton& skeleton) const {
     for (const Track& t : tracks_)
         if (t.current && t.current->started_)
-            t.current->animation().Apply(skeleton, t.current->AnimationTime());
+            t.current->animation().Apply(skeleton, t.current->AnimationTime(), t.current->bones_);
 }
 
 void AnimationState::Drain() {

@@ -1,6 +1,8 @@
 #include "engine/render/Bone.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -17,9 +19,18 @@ void Bone::SetToSetupPose() {
 }
 
 void Bone::UpdateWorldTransform() {
-    const float r = rotation * Mathf::Deg2Rad;
-    const float cs = std::cos(r);
-    const float sn = std::sin(r);
+    // Most bones keep their angle from frame to frame: the turn is worked out again only
+    // when it changed.
+    // Compared bit for bit: -0 turns to a sine of -0.
+    if (std::bit_cast<std::uint32_t>(rotation) != turnedBy_ || !turnKnown_) {
+        const float r = rotation * Mathf::Deg2Rad;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+        turnedBy_ = std::bit_cast<std::uint32_t>(rotation);
+        turnKnown_ = true;
+    }
+    const float cs = cos_;
+    const float sn = sin_;
     const float la = cs * scaleX, lb = -sn * scaleY, lc = sn * scaleX, ld = cs * scaleY;
     if (parent_ == nullptr) {
         a_ = la;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/render/SkeletonData.h"
 
@@ -40,6 +42,10 @@ private:
     // World matrix [a b; c d] and translation.
     float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f, d_ = 1.0f;
     float worldX_ = 0.0f, worldY_ = 0.0f;
+    // The cosine and sine of the rotation whose bits are `turnedBy_`.
+    std::uint32_t turnedBy_ = 0;
+    float cos_ = 1.0f, sin_ = 0.0f;
+    bool turnKnown_ = false;
 };
 
 }  // namespace engine

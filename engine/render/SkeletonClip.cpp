@@ -24,31 +24,57 @@ SkeletonClip& SkeletonClip::AddEvent(EventKey key) {
     return *this;
 }
 
+namespace {
+void Pose(Bone& bone, const std::vector<SkeletonClip::BoneKey>& keys, float time) {
+    SkeletonClip::BoneKey k;
+    if (time <= keys.front().time) {
+        k = keys.front();
+    } else if (time >= keys.back().time) {
+        k = keys.back();
+    } else {
+        auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                     [](float t, const SkeletonClip::BoneKey& key) { return t < key.time; });
+        const SkeletonClip::BoneKey& a = *(next - 1);
+        const SkeletonClip::BoneKey& b = *next;
+        const float u = (time - a.time) / (b.time - a.time);
+        k.translate = a.translate + (b.translate - a.translate) * u;
+        k.rotate = a.rotate + (b.rotate - a.rotate) * u;
+        k.scale = a.scale + (b.scale - a.scale) * u;
+    }
+    const auto& setup = bone.data();
+    bone.x = setup.x + k.translate.x;
+    bone.y = setup.y + k.translate.y;
+    bone.rotation = setup.rotation + k.rotate;
+    bone.scaleX = setup.scaleX * k.scale.x;
+    bone.scaleY = setup.scaleY * k.scale.y;
+}
+}  // namespace
+
 void SkeletonClip::Apply(Skeleton& skeleton, float time) const {
     for (const auto& [boneName, keys] : timelines_) {
         Bone* bone = skeleton.FindBone(boneName);
         if (bone == nullptr || keys.empty()) continue;
-        BoneKey k;
-        if (time <= keys.front().time) {
-            k = keys.front();
-        } else if (time >= keys.back().time) {
-            k = keys.back();
-        } else {
-            auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                         [](float t, const BoneKey& key) { return t < key.time; });
-            const BoneKey& a = *(next - 1);
-            const BoneKey& b = *next;
-            const float u = (time - a.time) / (b.time - a.time);
-            k.translate = a.translate + (b.translate - a.translate) * u;
-            k.rotate = a.rotate + (b.rotate - a.rotate) * u;
-            k.scale = a.scale + (b.scale - a.scale) * u;
+        Pose(*bone, keys, time);
+    }
+}
+
+void SkeletonClip::Apply(Skeleton& skeleton, float time, BoneLookup& lookup) const {
+    auto& bones = skeleton.bones();
+    if (lookup.data != skeleton.data() || lookup.bones != bones.size() ||
+        lookup.index.size() != timelines_.size()) {
+        lookup.data = skeleton.data();
+        lookup.bones = bones.size();
+        lookup.index.clear();
+        for (const auto& [boneName, keys] : timelines_) {
+            const Bone* bone = skeleton.FindBone(boneName);
+            lookup.index.push_back(bone ? static_cast<int>(bone - bones.data()) : -1);
         }
-        const auto& setup = bone->data();
-        bone->x = setup.x + k.translate.x;
-        bone->y = setup.y + k.translate.y;
-        bone->rotation = setup.rotation + k.rotate;
-        bone->scaleX = setup.scaleX * k.scale.x;
-        bone->scaleY = setup.scaleY * k.scale.y;
+    }
+    std::size_t i = 0;
+    for (const auto& [boneName, keys] : timelines_) {
+        const int at = lookup.index[i++];
+        if (at < 0 || keys.empty()) continue;
+        Pose(bones[static_cast<std::size_t>(at)], keys, time);
     }
 }
 

@@ -39,8 +39,17 @@ public:
     const std::vector<EventKey>& events() const { return events_; }
     const std::map<std::string, std::vector<BoneKey>>& timelines() const { return timelines_; }
 
+    // Where each timeline's bone sits in a skeleton's bones, kept by whoever applies the
+    // clip every frame so that no bone is looked up by name each time.
+    struct BoneLookup {
+        const void* data = nullptr;
+        std::size_t bones = 0;
+        std::vector<int> index;  // per timeline, in timeline order; -1: no such bone
+    };
+
     // Poses the keyed bones at `time` (in 0…duration) on top of their setup pose.
     void Apply(Skeleton& skeleton, float time) const;
+    void Apply(Skeleton& skeleton, float time, BoneLookup& lookup) const;
 
 private:
     std::string name_;

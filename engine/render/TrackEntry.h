@@ -49,6 +49,7 @@ private:
     bool ended_ = false;
     bool advanced_ = false;  // has moved at least once: events at time 0 are behind it
     int completions_ = 0;
+    SkeletonClip::BoneLookup bones_;
 };
 
 }  // namespace engine

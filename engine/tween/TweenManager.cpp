@@ -43,14 +43,20 @@ void TweenManager::Step(float dt, float udt) {
     State& s = S();
     ++s.stepping;
     const std::size_t n = s.tweens.size();
+    bool gone = false;
     for (std::size_t i = 0; i < n && i < s.tweens.size(); ++i) {
         // The list keeps the tween alive: nothing leaves it while a step runs (Compact waits).
         Tween* t = s.tweens[i].get();
-        if (t->killed_ || t->nested_) continue;
+        if (t->killed_ || t->nested_) {
+            gone = true;
+            continue;
+        }
         t->Advance((t->unscaledTime ? udt : dt) * t->timeScale);
+        gone = gone || t->killed_;
     }
     --s.stepping;
-    Compact(s);
+    // Dead tweens are skipped everywhere; one killed past the walked part goes next step.
+    if (gone) Compact(s);
 }
 
 int TweenManager::KillAll(const void* target, bool complete) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -53,6 +54,30 @@ TEST_F(SkeletonTest, BonesComposeTheirParentsTransforms) {
     ExpectNear(h->WorldPosition(), {-3, 2});
     EXPECT_NEAR(h->x, 0.0f, 1e-4f);  // local to the turned, doubled body
     EXPECT_NEAR(h->y, 1.5f, 1e-4f);
+}
+
+TEST_F(SkeletonTest, ATurnedBoneIsPlacedAsAFreshSkeletonPlacesIt) {
+    // The same pose reached after other poses gives the same bits as a fresh skeleton,
+    // minus zero included (its sine is minus zero).
+    Skeleton worn(Wizard());
+    for (float turn : {30.0f, 30.0f, 0.0f, -0.0f, 90.0f, -0.0f, 12.5f}) {
+        Skeleton fresh(Wizard());
+        for (Skeleton* s : {&worn, &fresh}) {
+            s->FindBone("root")->rotation = turn;
+            s->FindBone("hand")->rotation = -turn;
+            s->UpdateWorldTransform();
+        }
+        for (const char* name : {"root", "body", "hand"}) {
+            const Bone& a = *worn.FindBone(name);
+            const Bone& b = *fresh.FindBone(name);
+            const Vector2 ax = a.LocalToWorld({1, 0}), bx = b.LocalToWorld({1, 0});
+            const Vector2 ay = a.LocalToWorld({0, 1}), by = b.LocalToWorld({0, 1});
+            EXPECT_EQ(std::signbit(ax.y), std::signbit(bx.y)) << name << " at " << turn;
+            EXPECT_EQ(ax, bx) << name << " at " << turn;
+            EXPECT_EQ(ay, by) << name << " at " << turn;
+            EXPECT_EQ(std::signbit(ay.x), std::signbit(by.x)) << name << " at " << turn;
+        }
+    }
 }
 
 TEST_F(SkeletonTest, BadBoneDefinitionsAreRefusedWithAnError) {
