@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Compat.h"
@@ -73,13 +75,33 @@ bool ExactTieAfter15(double magnitude) {
 
 Decimal15 ToDecimal15(double value) {
     const double magnitude = std::fabs(value);
-    // A normal double is within a quarter step of 15 significant digits of its shortest text
-    // (it carries more than 15.9 digits), so a shortest text of at most 15 digits is already
-    // its 15-digit rounding, and never a tie. Longer ones, and subnormals, take the exact way.
+    // A normal double carries more than 15.9 digits: it lies within 0.12 of a unit of its 15th
+    // significant digit from its shortest text. So a shortest text of at most 15 digits is
+    // already its 15-digit rounding, and a longer one rounds the way the double does unless
+    // its digits past the 15th come near a half. Those, the edges of a decade (where the unit
+    // changes) and subnormals take the exact way below.
     if (magnitude == 0.0 || std::isnormal(magnitude)) {
         char text[32];
         auto [end, ec] = engine::ToShortestScientific(text, text + sizeof text, magnitude);
-        if (ec == std::errc{} && DigitCount(text, end) <= kSignificantDigits) return Leading15(text, end);
+        if (ec == std::errc{}) {
+            const int count = DigitCount(text, end);
+            Decimal15 d = Leading15(text, end);
+            if (count <= kSignificantDigits) return d;
+            int past = 0, unit = 1;
+            for (int i = kSignificantDigits; i < count; ++i) {
+                past = past * 10 + (text[i + 1] - '0');
+                unit *= 10;
+            }
+            const std::string_view digits(d.digits, kSignificantDigits);
+            const bool decadeEdge = digits == "100000000000000" || digits == "999999999999999";
+            if (!decadeEdge && past * 100 <= unit * 38) return d;
+            if (!decadeEdge && past * 100 >= unit * 62) {
+                std::string up(digits);
+                Increment(up);  // never carries out: the digits are not all nines
+                std::copy(up.begin(), up.end(), d.digits);
+                return d;
+            }
+        }
     }
     // The conversion breaks exact ties toward the even digit; the platform's text goes away from
     // zero, so -6668449391070805 reads -6668449391070810 there, and so here.
@@ -108,7 +130,78 @@ bool AllZero(const std::string& digits) {
     return digits.find_first_not_of('0') == std::string::npos;
 }
 
+// The same text as below by integer arithmetic, for the common case: few decimals and a value
+// from 1e-3 up to 1e15. The double is M * 2^k exactly; M * 5^p * 2^(p+k) = value * 10^p is
+// worked out in 128 bits, p chosen so that its whole part has 15 digits.
+bool FormatFixedExact(double value, int decimals, std::string& text) {
+#ifndef __SIZEOF_INT128__
+    return false;
+#else
+    const double magnitude = std::fabs(value);
+    if (decimals > 3 || !(magnitude >= 1e-3 && magnitude < 1e15)) return false;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int k = binaryExponent - 53;
+    using Wide = unsigned __int128;
+    // value * 10^p, truncated and rounded (halves away from zero).
+    auto scaled = [&](int p, Wide& truncated, Wide& rounded) {
+        Wide q = mantissa;
+        for (int i = 0; i < p; ++i) q *= 5;
+        const int shift = p + k;
+        if (shift >= 0) {
+            truncated = rounded = q << shift;
+        } else {
+            truncated = q >> -shift;
+            const Wide rest = q - (truncated << -shift);
+            rounded = truncated + (rest >= (Wide{1} << (-shift - 1)) ? 1 : 0);
+        }
+    };
+    constexpr std::uint64_t kLow = 100000000000000ull, kHigh = 1000000000000000ull;  // 10^14, 10^15
+    // A guess from the logarithm, mended by the digits it gives; below 1e15 it is at most 14.
+    int decade = std::min(14, static_cast<int>(std::floor(std::log10(magnitude))));
+    Wide truncated = 0, rounded = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 3 || decade > 14 || decade < -5) return false;
+        scaled(14 - decade, truncated, rounded);
+        if (truncated < kLow) {
+            --decade;
+        } else if (truncated >= kHigh) {
+            ++decade;
+        } else {
+            break;
+        }
+    }
+    // `rounded` is the value to 15 significant digits with p = 14 - decade decimals.
+    const int p = 14 - decade;
+    std::uint64_t shown = static_cast<std::uint64_t>(rounded);
+    if (decimals < p) {
+        std::uint64_t unit = 1;
+        for (int i = decimals; i < p; ++i) unit *= 10;
+        shown = (shown + unit / 2) / unit;
+    } else {
+        for (int i = p; i < decimals; ++i) shown *= 10;
+    }
+    std::uint64_t unit = 1;
+    for (int i = 0; i < decimals; ++i) unit *= 10;
+    char digits[24];
+    text.clear();
+    if (std::signbit(value) && shown != 0) text += '-';
+    auto whole = std::to_chars(digits, digits + sizeof digits, shown / unit);
+    text.append(digits, whole.ptr);
+    if (decimals > 0) {
+        text += Separator();
+        const std::uint64_t part = shown % unit;
+        auto frac = std::to_chars(digits, digits + sizeof digits, part);
+        text.append(static_cast<std::size_t>(decimals - (frac.ptr - digits)), '0');
+        text.append(digits, frac.ptr);
+    }
+    return true;
+#endif
+}
+
 std::string FormatFixed(double value, int decimals) {
+    if (std::string text; FormatFixedExact(value, decimals, text)) return text;
     const Decimal15 d = ToDecimal15(value);
     // Digits of d at or above the last kept decimal place: the shown value times 10^decimals.
     const int kept = d.exponent + decimals + 1;

@@ -179,6 +179,17 @@ TEST_F(NumberFormatTest, FixedTextsAgreeWithTheExactExpansion) {
         const double half = (std::floor(mantissa(rng) * 1000) + 0.5) / std::pow(10.0, i % 4);
         values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)});
     }
+    // Digits past the 15th all around a half of it (…4999, …5, …38, …62 and the like), read
+    // from 17-digit texts, and the doubles on either side.
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 600; ++i) {
+        std::string text = std::to_string(1 + digit(rng) % 9) + ".";
+        for (int k = 1; k < 15; ++k) text += std::to_string(digit(rng));
+        text +=
+            std::to_string(i % 100 / 10) + std::to_string(i % 10) + "e" + std::to_string(exponent(rng) - 2);
+        const double near = std::stod(text);
+        values.insert(values.end(), {near, std::nextafter(near, 0.0), std::nextafter(near, 1e300)});
+    }
     for (double v : std::vector<double>(values)) values.push_back(-v);
     for (double v : values)
         for (int decimals = 0; decimals <= 3; ++decimals)
