@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,7 +82,15 @@ void BM_HeadlessScene(benchmark::State& state) {
     state.counters["target frames/s"] = kTargetFramesPerSecond;
 }
 
-// Each simulated minute timed on its own; the dearest against the median, in the same run.
+// Processor time of this thread: other programs on a loaded machine do not count in it.
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Each simulated minute timed on its own (processor time); the dearest against the median,
+// in the same run.
 void BM_HeadlessMinutes(benchmark::State& state) {
     const long minutes = state.range(0);
     const float dt = 1.0f / kFps;
@@ -92,9 +100,9 @@ void BM_HeadlessMinutes(benchmark::State& state) {
         BeginRun(run, dt);
         costs.clear();
         for (long m = 0; m < minutes; ++m) {
-            auto begin = std::chrono::steady_clock::now();
+            const double begin = ThreadSeconds();
             for (long end = run.frame + 60L * kFps; run.frame < end; ++run.frame) engine::Scene::Frame(dt);
-            costs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            costs.push_back(ThreadSeconds() - begin);
         }
         EndRun(run);
     }
