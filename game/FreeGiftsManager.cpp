@@ -10,12 +10,12 @@
 
 void FreeGiftsManager::Awake() {
     instance_ = this;
-    live_ = this;
+    StatBuffs::Publish(this);
 }
 
 void FreeGiftsManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
-    if (live_ == this) live_ = nullptr;
+    StatBuffs::Withdraw(this);
 }
 
 PlayerData* FreeGiftsManager::Record() {

@@ -51,7 +51,7 @@ engine::Transform* MatchManager::CreatureSpawnPoint() const {
 
 void MatchManager::Awake() {
     instance_ = this;
-    live_ = this;
+    CreatureMatch::Publish(this);
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
                        [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
     subscriptions_.Add(BankModeManager::OnBankModeStarted, [this] { OnBankModeStarted(); });
@@ -68,7 +68,7 @@ void MatchManager::Start() {
 void MatchManager::OnDestroy() {
     subscriptions_.Clear();
     challengeEndedId_ = continueId_ = bankEndedId_ = 0;
-    if (live_ == this) live_ = nullptr;
+    CreatureMatch::Withdraw(this);
     if (instance_ == this) {
         instance_ = nullptr;
         ShownRecordKeeper::selectNewObject = nullptr;

@@ -3,6 +3,8 @@
 // flow implements it, so a creature reaches no manager above it.
 #include <string>
 
+#include "game/Utility/LiveInstance.h"
+
 namespace engine {
 class Transform;
 }
@@ -10,11 +12,9 @@ class Transform;
 class Boss;
 class Creature;
 
-class CreatureMatch {
+// Live() is the running match; null when none runs (a creature then only plays its own part).
+class CreatureMatch : public LiveInstance<CreatureMatch> {
 public:
-    // The running match; null when none runs (a creature then only plays its own part).
-    static CreatureMatch* Live() { return live_; }
-
     virtual bool BossFight() const = 0;
     // The next of the boss's attack points, in turn; null when the boss has none.
     virtual engine::Transform* AttackPoint() = 0;
@@ -32,5 +32,4 @@ public:
 
 protected:
     ~CreatureMatch() = default;
-    static inline CreatureMatch* live_ = nullptr;
 };

@@ -8,14 +8,13 @@
 
 #include "engine/core/Math.h"
 #include "game/Data/RecordKeeper.h"
+#include "game/Utility/LiveInstance.h"
 
 class EnemyDataSO;
 
-class ShownRecordKeeper : public RecordKeeper {
+// Live() is null in a scene without it, where the match flow pays nothing.
+class ShownRecordKeeper : public RecordKeeper, public LiveInstance<ShownRecordKeeper> {
 public:
-    // The live one; null in a scene without it, where the match flow pays nothing.
-    static ShownRecordKeeper* Live() { return live_; }
-
     // Makes a newly unlocked object the selected one and places it; set by the match flow.
     // Unset, the unlock only enters the object in the record.
     static inline std::function<void(EnemyDataSO*)> selectNewObject;
@@ -32,7 +31,4 @@ public:
     // A challenge is paid when won and shown when its result is answered.
     using Shows = std::vector<std::function<void()>>;
     virtual Shows PayUnseen(const std::function<void()>& pay) = 0;
-
-protected:
-    static inline ShownRecordKeeper* live_ = nullptr;
 };

@@ -44,7 +44,7 @@ AudioManager* Audio() {
 
 void PlayerController::Awake() {
     instance_ = this;
-    live_ = this;
+    SummoningLoop::Publish(this);
     playerAnimations = GetComponent<PlayerAnimations>();
     summoningState = SummoningState::idle;
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
@@ -65,7 +65,7 @@ void PlayerController::Update() {
 void PlayerController::OnDestroy() {
     subscriptions_.Clear();
     challengeEndedId_ = 0;
-    if (live_ == this) live_ = nullptr;
+    SummoningLoop::Withdraw(this);
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -5,15 +5,14 @@
 #include <cstdint>
 
 #include "engine/core/Event.h"
+#include "game/Utility/LiveInstance.h"
 
 class PlayerController;
 
-class SummoningLoop {
+// Live() is the live wizard's loop; null without a wizard.
+class SummoningLoop : public LiveInstance<const SummoningLoop> {
 public:
     enum class SummoningState : std::int32_t { idle = 0, summoning = 1, exhaust = 2 };
-
-    // The live wizard's loop; null without a wizard.
-    static const SummoningLoop* Live() { return live_; }
 
     static inline engine::OwnedEvent<PlayerController> OnSummonStart;
     static inline engine::OwnedEvent<PlayerController> OnSummonDpsTimer;
@@ -26,5 +25,4 @@ public:
 
 protected:
     ~SummoningLoop() = default;
-    static inline const SummoningLoop* live_ = nullptr;
 };

@@ -16,12 +16,12 @@
 
 void ResourcesManager::Awake() {
     instance_ = this;
-    live_ = this;
+    ShownRecordKeeper::Publish(this);
 }
 
 void ResourcesManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
-    if (live_ == this) live_ = nullptr;
+    ShownRecordKeeper::Withdraw(this);
 }
 
 RecordKeeper* ResourcesManager::LiveKeeper() {
