@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
 #include "game/Utility/PlayerDataSerializer.h"
 
 namespace {

@@ -18,7 +18,7 @@ game/ (files at game/'s root are the folder "."). What it prints:
 
 Usage: layer-report.py [--check] [--no-format]
   --check      print only faults; exit 1 on an upward include that is not listed in PENDING,
-               a folder no layer holds, or a layer that uses one above it.
+               a circle, a folder no layer holds, or a layer that uses one above it.
   --no-format  skip the clang-format count (it takes a few seconds).
 """
 import collections
@@ -178,6 +178,9 @@ def main(argv):
         for f, inc in upward:
             if (f, inc) not in PENDING:
                 faults.append(f'{f} includes {inc}: layer {layer(f)} does not use layer {layer(inc)}')
+        for c in strongly_connected(units):
+            faults.append(f'{len(c)} classes include each other round a circle: ' +
+                          ' '.join(x[len("game/"):] for x in c))
         stale = sorted(set(PENDING) - set(upward))
         for f, inc in stale:
             print(f'layer-report: {f} -> {inc} is gone; drop it from PENDING', file=sys.stderr)
@@ -185,7 +188,8 @@ def main(argv):
             print('layer-report: ' + fault, file=sys.stderr)
         if faults:
             return 1
-        print(f'layer-report: {len(files)} game files keep their layers ({len(upward)} upward includes pending)')
+        print(f'layer-report: {len(files)} game files keep their layers, in no circle '
+              f'({len(upward)} upward includes pending)')
         return 0
 
     up_arrows = sorted({(folder(f), folder(inc)) for f, inc in upward})

@@ -6,6 +6,7 @@
 
 #include "engine/assets/SpriteRef.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/PlayerDataEntries.h"
 #include "game/Utility/SDictionary.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
@@ -17,13 +18,7 @@ class ResourceDataSO;
 class EnemyDataSO : public SavableScriptableObject {
 public:
     // Kept per unlocked object in the save record.
-    class EnemySaveData {
-    public:
-        std::int32_t challengeLevel = 0;  // the rung of the challenge ladder faced next
-
-        explicit EnemySaveData(std::int32_t challengeLevel = 0) : challengeLevel(challengeLevel) {}
-        bool operator==(const EnemySaveData&) const = default;
-    };
+    using EnemySaveData = ::EnemySaveData;
 
     bool isDynamic = false;        // its challenges are boss fights
     std::int32_t attackCount = 0;  // hits a creature of this object lands on the boss

@@ -6,23 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "game/Data/EnemyDataSO.h"
-#include "game/Data/Equippables/EquippableDataSO.h"
-#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
-#include "game/Data/Missions/MissionDataSO.h"
-#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Utility/BigNumber/BigNumber.h"
 #include "game/Utility/DailyLoginGiftsSave.h"
 #include "game/Utility/GameSettings.h"
+#include "game/Utility/PlayerDataEntries.h"
 #include "game/Utility/SDictionary.h"
 #include "game/Utility/ScriptableSave/SaveScriptable.h"
 
+class EnemyDataSO;
+class EquippableDataSO;
+class FreeGiftsDataSO;
+class MissionDataSO;
 class PlayerStatDataSO;
+class RandomBoxSO;
 class ResourceDataSO;
 
 class PlayerData {
 public:
-    using EquippableMap = SDictionary<SaveScriptable<EquippableDataSO>, EquippableDataSO::EquippableSaveData>;
+    using EquippableMap = SDictionary<SaveScriptable<EquippableDataSO>, EquippableSaveData>;
 
     GameSettings gameSettings;
     std::int32_t playerLevel = 0;
@@ -30,14 +31,14 @@ public:
     std::int32_t playerBankModeCounter = 0;
     SDictionary<SaveScriptable<PlayerStatDataSO>, std::int32_t> playerStatsLevel;
     SDictionary<SaveScriptable<ResourceDataSO>, BigNumber> resources;
-    SDictionary<EquippableDataSO::EquippableCategory, EquippableMap> unlockedEquippables;
-    SDictionary<EquippableDataSO::EquippableCategory, SaveScriptable<EquippableDataSO>> equippedEquippables;
-    SDictionary<SaveScriptable<EnemyDataSO>, EnemyDataSO::EnemySaveData> unlockedObjects;
+    SDictionary<EquippableCategory, EquippableMap> unlockedEquippables;
+    SDictionary<EquippableCategory, SaveScriptable<EquippableDataSO>> equippedEquippables;
+    SDictionary<SaveScriptable<EnemyDataSO>, EnemySaveData> unlockedObjects;
     SaveScriptable<EnemyDataSO> selectedObject;
-    SDictionary<SaveScriptable<RandomBoxSO>, RandomBoxSO::SaveData> randomBoxes;
+    SDictionary<SaveScriptable<RandomBoxSO>, RandomBoxSaveData> randomBoxes;
     std::vector<SaveScriptable<EquippableDataSO>> equippablesDropHistory;
-    SDictionary<SaveScriptable<MissionDataSO>, MissionDataSO::MissionSaveData> missions;
-    SDictionary<SaveScriptable<FreeGiftsDataSO>, FreeGiftsDataSO::FreeGiftSaveData> freeGifts;
+    SDictionary<SaveScriptable<MissionDataSO>, MissionSaveData> missions;
+    SDictionary<SaveScriptable<FreeGiftsDataSO>, FreeGiftSaveData> freeGifts;
     std::string userTimeZone;
     // None in a record whose file held none; the daily login gifts manager then starts a cycle.
     std::optional<DailyLoginGiftsSave> loginGiftsSave = DailyLoginGiftsSave{};

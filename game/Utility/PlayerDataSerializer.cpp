@@ -82,17 +82,14 @@ BEAMCALLER_CLASS(GameSettings, "GameSettings", Class, v("settingsState", r.setti
 BEAMCALLER_CLASS(DailyLoginGiftsSave, "DailyLoginGiftsSave", Class, v("lastClaimedDay", r.lastClaimedDay);
                  v("currentStreak", r.currentStreak); v("claimed", r.claimed); v("claimed_RV", r.claimed_RV))
 BEAMCALLER_CLASS(BigNumber, "BigNumber", Struct, v("value", r.value))
-BEAMCALLER_CLASS(EnemyDataSO::EnemySaveData, "EnemyDataSO+EnemySaveData", Class,
-                 v("challengeLevel", r.challengeLevel))
-BEAMCALLER_CLASS(EquippableDataSO::EquippableSaveData, "EquippableDataSO+EquippableSaveData", Class,
-                 v("amount", r.amount))
-BEAMCALLER_CLASS(RandomBoxSO::SaveData, "RandomBoxSO+SaveData", Class, v("experience", r.experience);
+BEAMCALLER_CLASS(EnemySaveData, "EnemyDataSO+EnemySaveData", Class, v("challengeLevel", r.challengeLevel))
+BEAMCALLER_CLASS(EquippableSaveData, "EquippableDataSO+EquippableSaveData", Class, v("amount", r.amount))
+BEAMCALLER_CLASS(RandomBoxSaveData, "RandomBoxSO+SaveData", Class, v("experience", r.experience);
                  v("level", r.level); v("freeTimer_seconds", r.freeTimer_seconds);
                  v("firstFreeBoxOpened", r.firstFreeBoxOpened))
-BEAMCALLER_CLASS(MissionDataSO::MissionSaveData, "MissionDataSO+MissionSaveData", Class,
-                 v("currentValue", r.currentValue);
+BEAMCALLER_CLASS(MissionSaveData, "MissionDataSO+MissionSaveData", Class, v("currentValue", r.currentValue);
                  v("claimedValue", r.claimedValue))
-BEAMCALLER_CLASS(FreeGiftsDataSO::FreeGiftSaveData, "FreeGiftsDataSO+FreeGiftSaveData", Class,
+BEAMCALLER_CLASS(FreeGiftSaveData, "FreeGiftsDataSO+FreeGiftSaveData", Class,
                  v("timer_seconds", r.timer_seconds))
 #undef BEAMCALLER_CLASS
 
@@ -106,7 +103,7 @@ struct engine::nrbf::Traits<GameSettings::SettingsType> {
 };
 
 template <>
-struct engine::nrbf::Traits<EquippableDataSO::EquippableCategory> {
+struct engine::nrbf::Traits<EquippableCategory> {
     static constexpr Shape shape = Shape::Enum;
     static const TypeName& Type() {
         static const TypeName& t = Named("EquippableDataSO+EquippableCategory");

@@ -3,7 +3,12 @@
 #include <type_traits>
 
 #include "game/Data/Currencies/ResourceDataSO.h"
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 std::vector<std::string> UnknownEntries::Take(PlayerData& record, const AssetLookup& lookup) {

@@ -37,7 +37,7 @@ private:
     std::optional<SaveScriptable<EnemyDataSO>> selectedObject_;
     SaveScriptable<EnemyDataSO> selectedStandIn_;
     struct Worn {
-        EquippableDataSO::EquippableCategory category;
+        EquippableCategory category;
         SaveScriptable<EquippableDataSO> original;
         std::optional<SaveScriptable<EquippableDataSO>> standIn;
     };

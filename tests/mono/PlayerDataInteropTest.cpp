@@ -13,6 +13,10 @@
 #include <sstream>
 #include <string>
 
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Utility/PlayerDataSerializer.h"
 #include "game/Utility/SaveLoadManager.h"
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "tests/savekill/KillRun.h"
 

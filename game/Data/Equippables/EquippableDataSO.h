@@ -7,6 +7,7 @@
 
 #include "engine/assets/SpriteRef.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/PlayerDataEntries.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class GradeDataSO;
@@ -15,15 +16,10 @@ class PlayerStatDataSO;
 
 class EquippableDataSO : public SavableScriptableObject {
 public:
-    enum class EquippableCategory : std::int32_t { fishingRod = 0, costume = 1, relic = 2 };
+    using EquippableCategory = ::EquippableCategory;
 
     // Kept per owned equippable in the save record.
-    class EquippableSaveData {
-    public:
-        std::int32_t amount = 0;  // copies owned
-
-        bool operator==(const EquippableSaveData&) const = default;
-    };
+    using EquippableSaveData = ::EquippableSaveData;
 
     EquippableCategory equippableCategory = EquippableCategory::fishingRod;
     std::string equippablePrefab;       // beam template shown while a fishing rod is worn

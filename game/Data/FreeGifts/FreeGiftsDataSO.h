@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/SpriteRef.h"
+#include "game/Utility/PlayerDataEntries.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
@@ -13,12 +14,7 @@ class RecordKeeper;
 class FreeGiftsDataSO : public SavableScriptableObject {
 public:
     // Kept per gift taken in the save record.
-    class FreeGiftSaveData {
-    public:
-        std::int32_t timer_seconds = 0;  // left on the gift's timer; 0 when run out
-
-        bool operator==(const FreeGiftSaveData&) const = default;
-    };
+    using FreeGiftSaveData = ::FreeGiftSaveData;
 
     engine::SpriteRef giftIcon;
     std::string title;

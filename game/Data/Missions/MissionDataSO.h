@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/Utility/PlayerDataEntries.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
 class PlayerData;
@@ -24,13 +25,7 @@ public:
     };
 
     // Kept per mission in the save record.
-    class MissionSaveData {
-    public:
-        std::int32_t currentValue = 0;
-        std::int32_t claimedValue = 0;  // rewards have been claimed up to here
-
-        bool operator==(const MissionSaveData&) const = default;
-    };
+    using MissionSaveData = ::MissionSaveData;
 
     ResourceDataSO* rewardCurrency = nullptr;
     std::int32_t rewardAmount = 0;     // paid as is, not multiplied by acquisition stats

@@ -27,15 +27,7 @@ public:
     };
 
     // Kept per box in the save record; all zero for a new box.
-    class SaveData {
-    public:
-        std::int32_t experience = 0;  // boxes opened toward the next box level
-        std::int32_t level = 0;
-        std::int32_t freeTimer_seconds = 0;  // until the free option can be used again
-        bool firstFreeBoxOpened = false;
-
-        bool operator==(const SaveData&) const = default;
-    };
+    using SaveData = RandomBoxSaveData;
 
     EquippableDataSO::EquippableCategory category = EquippableDataSO::EquippableCategory::fishingRod;
     std::string randomBoxName;  // also part of analytics event names

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Utility/PlayerDataSerializer.h"
 
 namespace {

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Data/EnemyDataSO.h"
+#include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/FreeGifts/FreeGiftsDataSO.h"
+#include "game/Data/Missions/MissionDataSO.h"
+#include "game/Data/RandomBox/RandomBoxSO.h"
 #include "game/Utility/PlayerDataSerializer.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/SaveTrailer.h"
