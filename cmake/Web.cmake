@@ -26,22 +26,7 @@ set_source_files_properties(engine/render/PixelCanvas.cpp engine/render/DrawList
 add_library(beamcaller_engine_web STATIC ${WEB_ENGINE_SOURCES})
 
 # The game's layers as in the native build, on the browser's engine.
-add_library(beamcaller_game_web INTERFACE)
-target_sources(beamcaller_game_web INTERFACE ${GAME_PROGRAM_SOURCES})
-foreach(layer ${GAME_LAYERS})
-  beamcaller_game_layer_sources(LAYER_SOURCES ${layer})
-  add_library(beamcaller_game_web_${layer} STATIC ${LAYER_SOURCES})
-  target_compile_definitions(beamcaller_game_web_${layer} PUBLIC BEAMCALLER_CONTENT_DIR="/content")
-  target_link_libraries(beamcaller_game_web_${layer} PUBLIC beamcaller_engine_web)
-  foreach(dep ${GAME_DEPS_${layer}} ${GAME_PENDING_${layer}})
-    target_link_libraries(beamcaller_game_web_${layer} PUBLIC beamcaller_game_web_${dep})
-  endforeach()
-endforeach()
-set(GAME_LAYERS_DOWN ${GAME_LAYERS})
-list(REVERSE GAME_LAYERS_DOWN)
-foreach(layer ${GAME_LAYERS_DOWN})
-  target_link_libraries(beamcaller_game_web INTERFACE beamcaller_game_web_${layer})
-endforeach()
+beamcaller_game_libraries(beamcaller_game_web "/content" beamcaller_engine_web)
 
 beamcaller_sources(WEB_APP_SOURCES app/web)
 # The script runner's lookups let the browser test press what a player would.
