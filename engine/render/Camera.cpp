@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 std::vector<Camera*>& Camera::Alive() {
-    static std::vector<Camera*> alive;
-    return alive;
+    return LiveList<Camera>::All();
 }
 
 Camera::Camera() {
-    Alive().push_back(this);
+    LiveList<Camera>::Add(this);
 }
 
 Camera::~Camera() {
-    std::erase(Alive(), this);
+    LiveList<Camera>::Remove(this);
 }
 
 Camera* Camera::main() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -272,16 +273,15 @@ Canvas* Canvas::Create(std::string name, int order) {
 }
 
 std::vector<Canvas*>& Canvas::Alive() {
-    static std::vector<Canvas*> alive;
-    return alive;
+    return LiveList<Canvas>::All();
 }
 
 Canvas::Canvas() {
-    Alive().push_back(this);
+    LiveList<Canvas>::Add(this);
 }
 
 Canvas::~Canvas() {
-    std::erase(Alive(), this);
+    LiveList<Canvas>::Remove(this);
 }
 
 void Canvas::Awake() {

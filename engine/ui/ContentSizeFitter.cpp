@@ -2,28 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/core/LiveList.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-namespace {
-std::vector<ContentSizeFitter*>& Fitters() {
-    static std::vector<ContentSizeFitter*> fitters;
-    return fitters;
-}
-}  // namespace
-
 ContentSizeFitter::ContentSizeFitter() {
-    Fitters().push_back(this);
+    LiveList<ContentSizeFitter>::Add(this);
 }
 
 ContentSizeFitter::~ContentSizeFitter() {
-    std::erase(Fitters(), this);
+    LiveList<ContentSizeFitter>::Remove(this);
 }
 
 const std::vector<ContentSizeFitter*>& ContentSizeFitter::Alive() {
-    return Fitters();
+    return LiveList<ContentSizeFitter>::All();
 }
 
 void ContentSizeFitter::SetLayout() {

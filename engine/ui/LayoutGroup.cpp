@@ -3,28 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-namespace {
-std::vector<LayoutGroup*>& Groups() {
-    static std::vector<LayoutGroup*> groups;
-    return groups;
-}
-}  // namespace
-
 LayoutGroup::LayoutGroup() {
-    Groups().push_back(this);
+    LiveList<LayoutGroup>::Add(this);
 }
 
 LayoutGroup::~LayoutGroup() {
-    std::erase(Groups(), this);
+    LiveList<LayoutGroup>::Remove(this);
 }
 
 const std::vector<LayoutGroup*>& LayoutGroup::Alive() {
-    return Groups();
+    return LiveList<LayoutGroup>::All();
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
