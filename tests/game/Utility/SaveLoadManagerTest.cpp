@@ -28,6 +28,7 @@
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/SaveTrailer.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+#include "tests/game/Utility/WriteGate.h"
 
 namespace fs = std::filesystem;
 using Category = EquippableDataSO::EquippableCategory;
@@ -57,17 +58,12 @@ public:
     }
 };
 
-// The real durable write behind a gate the test holds, counting the writes that began.
-class GatedFileWriter {
+// The real durable write behind a gate the test holds.
+class GatedFileWriter : public WriteGate {
 public:
     SaveLoadManager::FileWriter Writer() {
         return [this](const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
-            {
-                std::unique_lock lock(mutex_);
-                ++started_;
-                changed_.notify_all();
-                changed_.wait(lock, [&] { return open_; });
-            }
+            Pass();
             if (!failWith.empty()) {
                 error = failWith;
                 return false;
@@ -75,30 +71,7 @@ public:
             return DurableFile(path).Write(bytes, error);
         };
     }
-    void Close() { Set(false); }
-    void Open() { Set(true); }
-    void WaitUntilStarted(int n) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return started_ >= n; });
-    }
-    int Started() {
-        std::lock_guard lock(mutex_);
-        return started_;
-    }
     std::string failWith;  // set before the manager starts
-
-private:
-    void Set(bool open) {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = open;
-        }
-        changed_.notify_all();
-    }
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = true;
-    int started_ = 0;
 };
 
 class SaveLoadManagerTest : public ::testing::Test {
@@ -173,6 +146,16 @@ protected:
         auto* registry = engine::GameObject::Create("registry")->AddComponent<ScriptableSaveManager>();
         for (SavableScriptableObject* asset : all) registry->Add(asset);
         return engine::GameObject::Create("saves")->AddComponent<SaveLoadManager>(templateRecord);
+    }
+
+    // Start() on the gated disk, closed: the new record's write begins and is held.
+    SaveLoadManager* StartWithTheFirstWriteHeld() {
+        SaveLoadManager::fileWriter() = gatedDisk.Writer();
+        gatedDisk.Close();
+        SaveLoadManager* manager = Start();
+        engine::Scene::Frame(0.016f);
+        gatedDisk.WaitUntilStarted(1);
+        return manager;
     }
 
     DurableFile file() const { return DurableFile(SaveLoadManager::FilePath()); }
@@ -575,11 +558,7 @@ TEST_F(SaveLoadManagerTest, ResetDeletesTheSaveAndThePreferencesButKeepsTheLiveR
 
 TEST_F(SaveLoadManagerTest, FramesGoOnWhileTheDiskIsHeldAndOnlyTheNewestRecordFollows) {
     GatedFileWriter& disk = gatedDisk;
-    SaveLoadManager::fileWriter() = disk.Writer();
-    disk.Close();
-    SaveLoadManager* manager = Start();
-    engine::Scene::Frame(0.016f);  // the new record's write begins and is held
-    disk.WaitUntilStarted(1);
+    SaveLoadManager* manager = StartWithTheFirstWriteHeld();
 
     // Should a frame wait for the disk, the watchdog lets it go and the test fails.
     std::mutex m;
@@ -614,11 +593,7 @@ TEST_F(SaveLoadManagerTest, FramesGoOnWhileTheDiskIsHeldAndOnlyTheNewestRecordFo
 
 TEST_F(SaveLoadManagerTest, TheNewestRecordIsOnDiskWhenTheManagerGoes) {
     GatedFileWriter& disk = gatedDisk;
-    SaveLoadManager::fileWriter() = disk.Writer();
-    disk.Close();
-    SaveLoadManager* manager = Start();
-    engine::Scene::Frame(0.016f);
-    disk.WaitUntilStarted(1);
+    SaveLoadManager* manager = StartWithTheFirstWriteHeld();
     manager->GetPlayerData().playerLevel = 5;
     manager->SetDirty();
     engine::Scene::Frame(0.016f);  // waits behind the held write
@@ -750,11 +725,7 @@ TEST_F(SaveLoadManagerTest, GoingToTheBackgroundWritesWhatIsHeldAndNothingWhenNo
 TEST_F(SaveLoadManagerTest, NoRecordIsMadeWhileTheWriterIsBusy) {
     HeldClock clock;
     GatedFileWriter& disk = gatedDisk;
-    SaveLoadManager::fileWriter() = disk.Writer();
-    disk.Close();
-    SaveLoadManager* manager = Start();
-    engine::Scene::Frame(0.016f);
-    disk.WaitUntilStarted(1);
+    SaveLoadManager* manager = StartWithTheFirstWriteHeld();
     const std::uint64_t made = SaveLoadManager::counts().serializations;
     for (int level = 1; level <= 5; ++level) {
         manager->GetPlayerData().playerLevel = level;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/Utility/SaveWriter.h"
+#include "tests/game/Utility/WriteGate.h"
 
 namespace {
 
@@ -15,14 +15,12 @@ std::vector<std::uint8_t> Bytes(const std::string& s) {
 }
 
 // A disk whose writes can be held at a gate, recording what reached it in order.
-class GatedDisk {
+class GatedDisk : public WriteGate {
 public:
     SaveWriter::WriteFn Writer() {
         return [this](std::uint64_t, std::span<const std::uint8_t> bytes, std::string& error) {
-            std::unique_lock lock(mutex_);
-            ++started_;
-            changed_.notify_all();
-            changed_.wait(lock, [&] { return open_; });
+            Pass();
+            std::lock_guard lock(mutex_);
             std::string text(bytes.begin(), bytes.end());
             if (text == "throw") throw std::runtime_error("device gone");
             if (text.rfind("bad", 0) == 0) {
@@ -33,29 +31,13 @@ public:
             return true;
         };
     }
-    void Close() { Set(false); }
-    void Open() { Set(true); }
-    void WaitUntilStarted(int n) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return started_ >= n; });
-    }
     std::vector<std::string> Written() {
         std::lock_guard lock(mutex_);
         return written_;
     }
 
 private:
-    void Set(bool open) {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = open;
-        }
-        changed_.notify_all();
-    }
     std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = true;
-    int started_ = 0;
     std::vector<std::string> written_;
 };
 
