@@ -92,9 +92,27 @@ void ExpectSame(const PixelCanvas& a, const PixelCanvas& b, int frame) {
 }
 }  // namespace
 
+// A screen-sized canvas and the list that paints it, frame after frame.
+class DrawListTest : public ::testing::Test {
+protected:
+    void SetUp() override { canvas.Resize(kW, kH); }
+
+    // Paints a black screen with what `draw` adds to the list; returns the part painted.
+    template <class Draw>
+    PixelRect Frame(Draw draw) {
+        list.Begin(kW, kH);
+        list.Fill({0, 0, kW, kH}, 0xff000000u);
+        draw();
+        return list.Compose(canvas);
+    }
+
+    PixelCanvas canvas;
+    DrawList list;
+};
+
 // Painting only the changed tiles must leave exactly the picture a full repaint makes,
 // frame after frame, while things move, fade, turn, leave the screen and come back.
-TEST(DrawListTest, ChangedTilesAloneGiveTheFullRepaintsPicture) {
+TEST_F(DrawListTest, ChangedTilesAloneGiveTheFullRepaintsPicture) {
     Scene scene;
     DrawList tracked, full;
     PixelCanvas kept, fresh;
@@ -114,17 +132,9 @@ TEST(DrawListTest, ChangedTilesAloneGiveTheFullRepaintsPicture) {
     EXPECT_LT(painted, tiles * 39) << "some frames should leave tiles alone";
 }
 
-TEST(DrawListTest, AStillFramePaintsNothingAndAMoveOnlyItsOldAndNewPlace) {
+TEST_F(DrawListTest, AStillFramePaintsNothingAndAMoveOnlyItsOldAndNewPlace) {
     std::vector<std::uint32_t> dot(8 * 8, 0xffffffffu);
-    PixelCanvas canvas;
-    canvas.Resize(kW, kH);
-    DrawList list;
-    auto frame = [&](int x) {
-        list.Begin(kW, kH);
-        list.Fill({0, 0, kW, kH}, 0xff000000u);
-        list.Blit(9, dot.data(), 8, 8, 8, x, 100, 255, true);
-        return list.Compose(canvas);
-    };
+    auto frame = [&](int x) { return Frame([&] { list.Blit(9, dot.data(), 8, 8, 8, x, 100, 255, true); }); };
     EXPECT_EQ(frame(10), (PixelRect{0, 0, kW, kH}));  // first frame: everything
     EXPECT_TRUE(frame(10).empty());
     EXPECT_EQ(list.tilesPainted(), 0);
@@ -140,19 +150,15 @@ TEST(DrawListTest, AStillFramePaintsNothingAndAMoveOnlyItsOldAndNewPlace) {
 }
 
 // A batch with a triangle that stays and one that moves repaints only the mover's tiles.
-TEST(DrawListTest, ABatchRepaintsOnlyWhereItsTrianglesChanged) {
-    PixelCanvas canvas;
-    canvas.Resize(kW, kH);
-    DrawList list;
+TEST_F(DrawListTest, ABatchRepaintsOnlyWhereItsTrianglesChanged) {
     auto frame = [&](float x) {
-        list.Begin(kW, kH);
-        list.Fill({0, 0, kW, kH}, 0xff000000u);
-        const std::uint32_t white = 0xffffffffu;
-        const PixelCanvas::Vertex v[6] = {{10, 10, white}, {30, 10, white},      {10, 30, white},
-                                          {x, 380, white}, {x + 20, 380, white}, {x, 400, white}};
-        const int idx[6] = {0, 1, 2, 3, 4, 5};
-        list.Triangles(v, 6, idx, 6, nullptr, 0);
-        return list.Compose(canvas);
+        return Frame([&] {
+            const std::uint32_t white = 0xffffffffu;
+            const PixelCanvas::Vertex v[6] = {{10, 10, white}, {30, 10, white},      {10, 30, white},
+                                              {x, 380, white}, {x + 20, 380, white}, {x, 400, white}};
+            const int idx[6] = {0, 1, 2, 3, 4, 5};
+            list.Triangles(v, 6, idx, 6, nullptr, 0);
+        });
     };
     frame(200);
     EXPECT_EQ(frame(210), (PixelRect{192, 320, 64, kH - 320}));
@@ -163,7 +169,7 @@ TEST(DrawListTest, ABatchRepaintsOnlyWhereItsTrianglesChanged) {
 
 // A long batch of overlapping, translucent triangles, painted band by band with only the
 // triangles that reach each band, must land exactly as the whole batch drawn at once.
-TEST(DrawListTest, ABatchPaintedInBandsMatchesTheBatchDrawnWhole) {
+TEST_F(DrawListTest, ABatchPaintedInBandsMatchesTheBatchDrawnWhole) {
     std::vector<PixelCanvas::Vertex> v;
     std::vector<int> idx;
     for (int i = 0; i < 40; ++i) {
@@ -178,7 +184,6 @@ TEST(DrawListTest, ABatchPaintedInBandsMatchesTheBatchDrawnWhole) {
     PixelCanvas banded, whole;
     banded.Resize(kW, kH);
     whole.Resize(kW, kH);
-    DrawList list;
     list.Begin(kW, kH);
     list.Fill({0, 0, kW, kH}, 0xff102030u);
     list.Triangles(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), nullptr,
