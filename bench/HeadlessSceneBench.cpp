@@ -112,6 +112,11 @@ void BM_HeadlessMinutes(benchmark::State& state) {
     const double dearest = sorted.empty() ? 0 : sorted.back();
     state.counters["dearest/median minute"] = median > 0 ? dearest / median : 0;
     state.counters["target ratio"] = kTargetMinuteRatio;
+    // The first twelve minutes, where a new player summons most often, against the median.
+    const std::size_t early = std::min<std::size_t>(12, costs.size());
+    double earlySum = 0;
+    for (std::size_t m = 0; m < early; ++m) earlySum += costs[m];
+    state.counters["minutes 1-12 mean/median"] = early > 0 && median > 0 ? earlySum / early / median : 0;
     state.counters["dearest minute"] =
         static_cast<double>(std::max_element(costs.begin(), costs.end()) - costs.begin());
 }
