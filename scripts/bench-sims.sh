@@ -49,3 +49,18 @@ efficiency=$(awk -v a="$one" -v b="$all" -v n="$cores" 'BEGIN{printf "%.0f", 100
 cpuEfficiency=$(awk -v a="$oneCpu" -v b="$allCpu" 'BEGIN{printf "%.0f", 100*a/b}')
 printf 'simulate %s runs: %s s on %s threads (target < 0.5 s, ratio %s); 1 thread %s s; parallel efficiency %s %% by wall time, %s %% by CPU time (target >= 80 %%); CPU (user+sys) %s s at 1 thread, %s s at %s threads\n' \
     "$runs" "$all" "$cores" "$(ratio "$all" 0.5)" "$one" "$efficiency" "$cpuEfficiency" "$oneCpu" "$allCpu" "$cores"
+
+# The run phase alone, timed inside the program (--timings): the batch of runs without the
+# process start, the design load and the writing of the results. A second figure beside the one
+# above, not in place of it.
+runPhase() {
+    for _ in $(seq "$repeats"); do
+        "$tool" simulate --runs "$runs" --threads "$1" --timings --out "$work/simT" 2>&1 >/dev/null |
+            sed -n 's/^timings: .* runs \([0-9.]*\) ms on .*/\1/p'
+    done | sort -g | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}'
+}
+oneRuns=$(runPhase 1)
+allRuns=$(runPhase "$cores")
+runEfficiency=$(awk -v a="$oneRuns" -v b="$allRuns" -v n="$cores" 'BEGIN{printf "%.0f", 100*a/(n*b)}')
+printf 'simulate %s runs, run phase alone (timed inside the program): %s ms on %s threads, %s ms on 1; parallel efficiency %s %% (target >= 80 %%)\n' \
+    "$runs" "$allRuns" "$cores" "$oneRuns" "$runEfficiency"

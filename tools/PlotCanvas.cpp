@@ -7,6 +7,8 @@
 #include <cairo.h>
 
 #include <future>
+#include <mutex>
+#include <thread>
 #endif
 
 namespace tools {
@@ -31,8 +33,55 @@ void Path(cairo_t* cr, const std::vector<std::pair<double, double>>& points) {
     }
 }
 
+constexpr const char* kFamily = "DejaVu Sans";
+
+// The fonts made ready ahead, kept while the program runs so that cairo keeps them too.
+struct PreparedFonts {
+    std::once_flag started;
+    std::thread thread;
+    std::vector<cairo_scaled_font_t*> fonts;
+
+    void Wait() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+PreparedFonts& Prepared() {
+    static auto* fonts = new PreparedFonts();  // never destroyed: its thread may still run at exit
+    return *fonts;
+}
+
+// Finds the plots' font in both weights and the sizes the plots use and opens it, as the first
+// text drawn would otherwise. No surface is made, so the SVG's surface numbers stay the same.
+void MakeFontsReady(std::vector<cairo_scaled_font_t*>& out) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    for (cairo_font_weight_t weight : {CAIRO_FONT_WEIGHT_NORMAL, CAIRO_FONT_WEIGHT_BOLD}) {
+        cairo_font_face_t* face = cairo_toy_font_face_create(kFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+        for (double size : {11.0, 12.0, 13.0, 15.0}) {
+            cairo_matrix_t scale;
+            cairo_matrix_init_scale(&scale, size, size);
+            cairo_scaled_font_t* font = cairo_scaled_font_create(face, &scale, &identity, options);
+            cairo_text_extents_t extents;
+            cairo_scaled_font_text_extents(font, "0123456789:/. abcdefghijklmnopqrstuvwxyz", &extents);
+            out.push_back(font);
+        }
+        cairo_font_face_destroy(face);
+    }
+    cairo_font_options_destroy(options);
+}
+
 }  // namespace
 #endif
+
+void PlotCanvas::PrepareFonts() {
+#ifdef BEAMCALLER_HAVE_CAIRO
+    PreparedFonts& p = Prepared();
+    std::call_once(p.started, [&p] { p.thread = std::thread([&p] { MakeFontsReady(p.fonts); }); });
+#endif
+}
 
 PlotCanvas::PlotCanvas(int width, int height) : width_(width), height_(height) {
     FillRect(0, 0, width, height, {1, 1, 1, 1});
@@ -115,7 +164,7 @@ void PlotCanvas::Text(double x, double y, const std::string& text, double size, 
     ops_.push_back([=](void* c) {
         cairo_t* cr = Cr(c);
         SetColor(cr, color);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+        cairo_select_font_face(cr, kFamily, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, size);
         cairo_text_extents_t extents;
@@ -138,6 +187,7 @@ bool PlotCanvas::Save(const std::string& base, std::string& error) const {
         cairo_destroy(cr);
         return status;
     };
+    Prepared().Wait();
     // The PNG is drawn first and compressed (over every core) while the SVG is drawn. The SVG surface is made
     // only once the PNG is drawn, as the SVG names it by a number that counts every surface made before it.
     cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);

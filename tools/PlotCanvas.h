@@ -32,6 +32,9 @@ public:
     bool Save(const std::string& base, std::string& error) const;
 
     static bool Available();
+    // Starts making the plots' fonts ready on a thread of their own (finding and opening them
+    // takes milliseconds), so that a plot drawn later need not wait for it.
+    static void PrepareFonts();
     // Threads that compress a PNG: at most `threads`, 0 (the default) for every core.
     static void SetThreads(int threads) { threads_ = threads; }
 

@@ -1,5 +1,7 @@
 #include "tools/PlotPng.h"
 
+#include "tools/Parallel.h"
+
 // Plots are written only where cairo draws them; zlib comes with it.
 #ifdef BEAMCALLER_HAVE_CAIRO
 #include <zlib.h>
@@ -11,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <thread>
 #include <vector>
 
 namespace tools {
@@ -114,19 +114,6 @@ void FilterRow(const unsigned char* prev, const unsigned char* cur, std::size_t 
     consider(4, Filtered<4>(prev, cur, n, bpp, scratch.data()));
 }
 
-void Parallel(int jobs, int threads, const std::function<void(int)>& job) {
-    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::clamp(threads, 1, std::max(jobs, 1));
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (int j; (j = next.fetch_add(1)) < jobs;) job(j);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-}
-
 }  // namespace
 
 bool WritePlotPng(const std::string& path, const unsigned char* pixels, int width, int height, int stride,
@@ -146,7 +133,7 @@ bool WritePlotPng(const std::string& path, const unsigned char* pixels, int widt
 
     // Filtered bands first: a band's stream is primed with the end of the one before.
     std::vector<Bytes> filtered(static_cast<std::size_t>(bands));
-    Parallel(bands, threads, [&](int band) {
+    ParallelFor(bands, threads, [&](int band) {
         const int first = band * kBandRows, end = std::min(height, first + kBandRows);
         Bytes prev(rowBytes), cur(rowBytes), scratch;
         if (first > 0)
@@ -162,7 +149,7 @@ bool WritePlotPng(const std::string& path, const unsigned char* pixels, int widt
     });
     std::vector<Bytes> deflated(static_cast<std::size_t>(bands));
     std::atomic<bool> failed{false};
-    Parallel(bands, threads, [&](int band) {
+    ParallelFor(bands, threads, [&](int band) {
         const Bytes& in = filtered[static_cast<std::size_t>(band)];
         z_stream z{};
         if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return void(failed = true);

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -48,11 +49,17 @@ struct Options {
     std::string sweep;
     std::string report;
     std::string shard;
+    bool timings = false;
 };
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 struct Played {
     std::vector<RunRecord> records;
-    std::string oneRunLog;  // the model's log line of a single run
+    std::vector<RunDigest> digests;  // one per record, or none
+    std::string oneRunLog;           // the model's log line of a single run
 };
 
 Played PlayBatch(const std::string& player, const RunSetup& setup, GameDesignSO& config,
@@ -77,16 +84,27 @@ Played PlayBatch(const std::string& player, const RunSetup& setup, GameDesignSO&
     settings.spendGems = !setup.noGems;
     settings.upgradePlayerLevel = !setup.noLevels;
     settings.randomSeed = setup.seed;
-    // Each run becomes its record on the thread that played it.
+    // Each run becomes its record and digest on the thread that played it.
+    const TimelineMatcher matcher(setup);
     played.records.resize(indices.size());
+    played.digests.resize(indices.size());
     SimulationBatch::ForEach(
         settings, indices, threads,
         [&](std::size_t slot, SimulationRun&& run) {
             played.records[slot] = RecordFromModel(run, config, setup.minutes);
+            played.digests[slot] = matcher.Digest(played.records[slot]);
             if (indices.size() == 1) played.oneRunLog = std::move(run.resultLog);
         },
         progress.enabled() ? onProgress : std::function<void(int)>{});
     return played;
+}
+
+// What the last batch made stays until the process ends, which hands the memory back at once:
+// freeing ten thousand runs piece by piece would keep the main thread for milliseconds.
+template <class T>
+void KeepUntilExit(T&& value) {
+    static auto* kept = new std::vector<std::shared_ptr<void>>();  // reachable, so no leak is reported
+    kept->push_back(std::make_shared<std::decay_t<T>>(std::forward<T>(value)));
 }
 
 // A folder name for a swept value.
@@ -129,6 +147,7 @@ int Simulate(const Options& o) {
         for (const DesignOverride& v : ParseSweep(o.sweep)) variants.emplace_back(v);
     }
 
+    PlotCanvas::PrepareFonts();
     engine::ZTAnalytics::SetFileEnabled(false);
     const int threads =
         o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -149,6 +168,7 @@ int Simulate(const Options& o) {
         for (const DesignOverride& c : all)
             shownAs += (shownAs.empty() ? "" : " ") + ("--set " + c.ToString());
         if (scratch) shownAs = o.content + " with " + shownAs;
+        const auto loadStart = std::chrono::steady_clock::now();
         auto content = DesignContent::Load(contentDir, shownAs);
         if (!content) return 2;
         GameDesignSO& config = content->config();
@@ -157,6 +177,7 @@ int Simulate(const Options& o) {
         const std::vector<std::string> faults = GameSimulator::CheckDesign(config, coins);
         for (const std::string& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
         if (!faults.empty()) return 2;
+        const double loadMs = MillisecondsSince(loadStart);
 
         for (const std::string& player : players) {
             RunSetup setup;
@@ -170,14 +191,22 @@ int Simulate(const Options& o) {
             setup.noLevels = o.noLevels;
             for (const DesignOverride& c : all) setup.sets.push_back(c.ToString());
             setup.NamesFrom(config);
+            const auto runsStart = std::chrono::steady_clock::now();
             Played played = PlayBatch(player, setup, config, coins, contentDir, threads);
+            const double runsMs = MillisecondsSince(runsStart);
+            const auto resultsStart = std::chrono::steady_clock::now();
 
             ResultFolder r;
             r.name = variant ? variant->value : player;
             r.dir = variant ? out / ValueFolder(variant->value) : o.compare ? out / player : out;
             r.setup = setup;
-            const WrittenResults written = WriteResults(r.dir, setup, played.records);
+            const WrittenResults written =
+                WriteResults(r.dir, setup, played.records, &played.digests, threads);
             std::fprintf(stderr, "%s\n", written.note.c_str());
+            if (o.timings)
+                std::fprintf(stderr,
+                             "timings: design %.1f ms, %zu runs %.1f ms on %d threads, results %.1f ms\n",
+                             loadMs, played.records.size(), runsMs, threads, MillisecondsSince(resultsStart));
             if (!written.plotted && PlotCanvas::Available()) return 1;
             if (!played.oneRunLog.empty()) {
                 std::printf("%s\n", played.oneRunLog.c_str());
@@ -187,6 +216,8 @@ int Simulate(const Options& o) {
             }
             r.records = std::move(played.records);
             results.push_back(std::move(r));
+            if (&variant == &variants.back() && &player == &players.back())
+                KeepUntilExit(std::move(played.digests));
         }
     }
 
@@ -199,6 +230,7 @@ int Simulate(const Options& o) {
         std::printf("%s", sideBySide.c_str());
     }
     if (!o.report.empty()) WriteReport(o.report, out, results, o.compare, sideBySide);
+    KeepUntilExit(std::move(results));
     return 0;
 }
 
@@ -234,6 +266,8 @@ const tools::RegisterCommand registerSimulate{{
             ->capture_default_str();
         app.add_option("--shard", o->shard,
                        "K/N: play only the K-th of N slices of the run indices (join them with merge)");
+        app.add_flag("--timings", o->timings,
+                     "also print to stderr how long the design load, the runs and the results took");
         app.add_option("--out", o->out, "folder for run.json, runs.csv and the timeline plots")
             ->capture_default_str();
         app.add_option("--report", o->report,

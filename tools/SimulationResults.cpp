@@ -18,6 +18,7 @@
 #include "game/Data/GameDesignSO.h"
 #include "game/Data/Grades/GradeDataSO.h"
 #include "game/Simulator/SimulationBatch.h"
+#include "tools/Parallel.h"
 
 namespace tools {
 
@@ -213,47 +214,113 @@ int LevelCount(const std::vector<RunRecord>& runs) {
     return count;
 }
 
-std::vector<Timeline> BuildTimelines(const RunSetup& setup, const std::vector<RunRecord>& runs,
-                                     int levelCount) {
+TimelineMatcher::TimelineMatcher(const RunSetup& setup) {
     const auto named = [](const std::vector<std::string>& names) {
         std::vector<Milestone> out;
         for (const std::string& n : names) out.push_back({n, {}});
         return out;
     };
-    std::vector<Timeline> timelines(4);
-    timelines[0] = {
+    empty_.resize(4);
+    empty_[0] = {
         "Objects unlocked", EventType::creatureUnlocked, named(setup.objects), {0.13, 0.42, 0.75, 1}};
-    timelines[1] = {
-        "Beam grades won", EventType::beamUnlocked, named(setup.beamGrades), {0.90, 0.45, 0.05, 1}};
-    timelines[2] = {
+    empty_[1] = {"Beam grades won", EventType::beamUnlocked, named(setup.beamGrades), {0.90, 0.45, 0.05, 1}};
+    empty_[2] = {
         "Costume grades won", EventType::costumeUnlocked, named(setup.costumeGrades), {0.15, 0.60, 0.30, 1}};
-    timelines[3] = {"Player levels", EventType::playerLevel, {}, {0.50, 0.25, 0.70, 1}};
-    levelCount = std::max(levelCount, LevelCount(runs));
-    for (int level = 0; level < levelCount; ++level)
-        timelines[3].milestones.push_back({LevelLabel(level), {}});
+    empty_[3] = {"Player levels", EventType::playerLevel, {}, {0.50, 0.25, 0.70, 1}};
+    byName_.resize(empty_.size());
+    for (std::size_t k = 0; k < empty_.size(); ++k)
+        for (std::size_t i = 0; i < empty_[k].milestones.size(); ++i)
+            byName_[k][empty_[k].milestones[i].name].push_back(static_cast<std::uint32_t>(i));
+}
 
-    for (Timeline& timeline : timelines) {
-        // A point counts for the first milestone of its name that its run has not reached yet.
-        std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
-        for (std::size_t i = 0; i < timeline.milestones.size(); ++i)
-            byName[timeline.milestones[i].name].push_back(i);
-        std::vector<int> seenBy(timeline.milestones.size(), -1);  // the last run that reached it
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            for (const RunPoint& p : runs[r].points) {
-                if (p.type != timeline.type) continue;
-                const auto found = byName.find(p.label);
-                if (found == byName.end()) continue;
-                for (std::size_t i : found->second) {
-                    if (seenBy[i] == static_cast<int>(r)) continue;
-                    seenBy[i] = static_cast<int>(r);
-                    timeline.milestones[i].times.push_back(p.time);
-                    break;
-                }
+namespace {
+
+void AppendCsvRows(fmt::memory_buffer& csv, const RunRecord& run) {
+    const auto out = std::back_inserter(csv);
+    for (const RunPoint& p : run.points)
+        fmt::format_to(out, "{},{},{},{}\n", run.runIndex, EventName(p.type), p.time, CsvField(p.label));
+}
+
+// The place of a level's label among the level milestones (LevelLabel of 0, 1, ...), or -1.
+int LevelMilestone(const std::string& label) {
+    if (label.rfind("Lv.", 0) != 0) return -1;
+    const int shown = std::atoi(label.c_str() + 3);
+    return shown >= 1 && label == LevelLabel(shown - 1) ? shown - 1 : -1;
+}
+
+}  // namespace
+
+RunDigest TimelineMatcher::Digest(const RunRecord& run, bool withCsv) const {
+    RunDigest d;
+    if (withCsv) {
+        fmt::memory_buffer csv;
+        AppendCsvRows(csv, run);
+        d.csvRows.assign(csv.data(), csv.size());
+    }
+    for (const RunPoint& p : run.points)
+        if (p.type == EventType::playerLevel && p.label.rfind("Lv.", 0) == 0)
+            d.levelCount = std::max(d.levelCount, std::atoi(p.label.c_str() + 3));
+    for (std::size_t k = 0; k < empty_.size(); ++k) {
+        const auto timeline = static_cast<std::uint32_t>(k);
+        const std::size_t first = d.hits.size();
+        const auto reached = [&](std::uint32_t milestone) {
+            for (std::size_t h = first; h < d.hits.size(); ++h)
+                if (d.hits[h].milestone == milestone) return true;
+            return false;
+        };
+        for (const RunPoint& p : run.points) {
+            if (p.type != empty_[k].type) continue;
+            if (p.type == EventType::playerLevel) {
+                const int level = LevelMilestone(p.label);
+                if (level >= 0 && !reached(static_cast<std::uint32_t>(level)))
+                    d.hits.push_back({timeline, static_cast<std::uint32_t>(level), p.time});
+                continue;
+            }
+            const auto found = byName_[k].find(p.label);
+            if (found == byName_[k].end()) continue;
+            for (std::uint32_t i : found->second) {
+                if (reached(i)) continue;
+                d.hits.push_back({timeline, i, p.time});
+                break;
             }
         }
-        for (Milestone& m : timeline.milestones) std::sort(m.times.begin(), m.times.end());
     }
+    return d;
+}
+
+std::vector<Timeline> TimelineMatcher::Timelines(const std::vector<RunDigest>& digests, int levelCount,
+                                                 int threads) const {
+    std::vector<Timeline> timelines = empty_;
+    for (const RunDigest& d : digests) levelCount = std::max(levelCount, d.levelCount);
+    for (int level = 0; level < levelCount; ++level)
+        timelines[3].milestones.push_back({LevelLabel(level), {}});
+    std::vector<std::vector<std::size_t>> counts(timelines.size());
+    for (std::size_t k = 0; k < timelines.size(); ++k) counts[k].assign(timelines[k].milestones.size(), 0);
+    for (const RunDigest& d : digests)
+        for (const RunDigest::Hit& h : d.hits) ++counts[h.timeline][h.milestone];
+    std::vector<std::vector<float>*> lists;
+    for (std::size_t k = 0; k < timelines.size(); ++k)
+        for (std::size_t i = 0; i < timelines[k].milestones.size(); ++i) {
+            timelines[k].milestones[i].times.reserve(counts[k][i]);
+            lists.push_back(&timelines[k].milestones[i].times);
+        }
+    // In run order, as the sort then finds them.
+    for (const RunDigest& d : digests)
+        for (const RunDigest::Hit& h : d.hits)
+            timelines[h.timeline].milestones[h.milestone].times.push_back(h.time);
+    ParallelFor(static_cast<int>(lists.size()), threads, [&](int i) {
+        std::sort(lists[static_cast<std::size_t>(i)]->begin(), lists[static_cast<std::size_t>(i)]->end());
+    });
     return timelines;
+}
+
+std::vector<Timeline> BuildTimelines(const RunSetup& setup, const std::vector<RunRecord>& runs,
+                                     int levelCount) {
+    const TimelineMatcher matcher(setup);
+    std::vector<RunDigest> digests;
+    digests.reserve(runs.size());
+    for (const RunRecord& run : runs) digests.push_back(matcher.Digest(run, false));
+    return matcher.Timelines(digests, levelCount);
 }
 
 float Percentile(const std::vector<float>& sorted, double p) {
@@ -288,11 +355,8 @@ std::string TimelineTables(const std::vector<Timeline>& timelines, int runs) {
 
 void WriteRunsCsv(const fs::path& path, const std::vector<RunRecord>& runs) {
     fmt::memory_buffer csv;
-    const auto out = std::back_inserter(csv);
-    fmt::format_to(out, "run,event,time_s,label\n");
-    for (const RunRecord& run : runs)
-        for (const RunPoint& p : run.points)
-            fmt::format_to(out, "{},{},{},{}\n", run.runIndex, EventName(p.type), p.time, CsvField(p.label));
+    fmt::format_to(std::back_inserter(csv), "run,event,time_s,label\n");
+    for (const RunRecord& run : runs) AppendCsvRows(csv, run);
     WriteText(path, std::string_view(csv.data(), csv.size()));
 }
 
@@ -447,17 +511,39 @@ void WriteText(const fs::path& path, std::string_view text) {
     if (!out) throw std::runtime_error(path.string() + ": cannot be written");
 }
 
-WrittenResults WriteResults(const fs::path& dir, const RunSetup& setup, const std::vector<RunRecord>& runs) {
+WrittenResults WriteResults(const fs::path& dir, const RunSetup& setup, const std::vector<RunRecord>& runs,
+                            const std::vector<RunDigest>* digests, int threads) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) throw std::runtime_error(dir.string() + ": cannot make the folder");
     WriteText(dir / "run.json", setup.ToJson().dump(2) + "\n");
+    const TimelineMatcher matcher(setup);
+    std::vector<RunDigest> made;
+    if (!digests || digests->size() != runs.size()) {
+        made.resize(runs.size());
+        constexpr std::size_t kChunk = 256;
+        ParallelFor(static_cast<int>((runs.size() + kChunk - 1) / kChunk), threads, [&](int chunk) {
+            const std::size_t end = std::min(runs.size(), (static_cast<std::size_t>(chunk) + 1) * kChunk);
+            for (std::size_t r = static_cast<std::size_t>(chunk) * kChunk; r < end; ++r)
+                made[r] = matcher.Digest(runs[r]);
+        });
+        digests = &made;
+    }
     const fs::path csv = dir / "runs.csv";
     // The file of every point is written while the milestones are gathered and plotted.
-    std::future<void> csvWritten = std::async(std::launch::async, [&] { WriteRunsCsv(csv, runs); });
+    std::future<void> csvWritten = std::async(std::launch::async, [&] {
+        const std::string_view header = "run,event,time_s,label\n";
+        std::size_t size = header.size();
+        for (const RunDigest& d : *digests) size += d.csvRows.size();
+        std::string text;
+        text.reserve(size);
+        text += header;
+        for (const RunDigest& d : *digests) text += d.csvRows;
+        WriteText(csv, text);
+    });
 
     const int count = static_cast<int>(runs.size());
-    const std::vector<Timeline> timelines = BuildTimelines(setup, runs);
+    const std::vector<Timeline> timelines = matcher.Timelines(*digests, 0, threads);
     WrittenResults written;
     written.tables = TimelineTables(timelines, count);
     std::string heading = fmt::format("{} player, {} run{} of {} min", setup.player, count,

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/Simulator/GameSimulator.h"
@@ -78,6 +79,38 @@ struct Timeline {
     PlotColor color;
 };
 
+// What the results take of one run: its rows of runs.csv and the milestones its points reach.
+// Worked out on the thread that played the run, so little is left to do once the batch ends.
+struct RunDigest {
+    struct Hit {
+        std::uint32_t timeline;
+        std::uint32_t milestone;
+        float time;
+    };
+    std::string csvRows;
+    std::vector<Hit> hits;
+    int levelCount = 0;  // LevelCount of this run alone
+};
+
+// A batch's four timelines, and which milestone each point of a run reaches: the first of its
+// name that its run has not reached yet.
+class TimelineMatcher {
+public:
+    explicit TimelineMatcher(const RunSetup& setup);
+    TimelineMatcher(const TimelineMatcher&) = delete;
+    TimelineMatcher& operator=(const TimelineMatcher&) = delete;
+
+    RunDigest Digest(const RunRecord& run, bool withCsv = true) const;
+    // The timelines of the runs whose digests are given, in run order, with at least
+    // `levelCount` levels; the times of the milestones are sorted on up to `threads` threads.
+    std::vector<Timeline> Timelines(const std::vector<RunDigest>& digests, int levelCount,
+                                    int threads = 1) const;
+
+private:
+    std::vector<Timeline> empty_;  // the player levels' milestones are added per batch
+    std::vector<std::unordered_map<std::string_view, std::vector<std::uint32_t>>> byName_;
+};
+
 std::vector<Timeline> BuildTimelines(const RunSetup& setup, const std::vector<RunRecord>& runs,
                                      int levelCount = 0);
 // Levels reached by any run, counting level 0.
@@ -110,8 +143,11 @@ struct WrittenResults {
     bool plotted = false;
     std::string note;
 };
+// `digests`, when given, hold one digest per run (by a TimelineMatcher of `setup`); the steps
+// that split run over up to `threads` threads (0: every core).
 WrittenResults WriteResults(const std::filesystem::path& dir, const RunSetup& setup,
-                            const std::vector<RunRecord>& runs);
+                            const std::vector<RunRecord>& runs,
+                            const std::vector<RunDigest>* digests = nullptr, int threads = 0);
 
 std::string ReadText(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, std::string_view text);

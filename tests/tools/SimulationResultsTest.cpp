@@ -119,6 +119,51 @@ TEST(SimulationResults, ModelLevelsAndTimesPastTheBudgetAreDropped) {
     EXPECT_NE(tables.find("1/2"), std::string::npos);
 }
 
+// Two objects of one name are reached in turn; a run reaches each milestone once; a level's
+// label counts only as the game writes it. The digests made run by run (as the batch's threads
+// make them) give the same timelines and the same runs.csv as the records.
+TEST(SimulationResults, MilestonesOfOneNameAreReachedInTurnOncePerRun) {
+    RunSetup setup;
+    setup.objects = {"Slime", "Slime", "Crate"};
+    const std::vector<RunRecord> runs = {
+        {0,
+         {{EventType::creatureUnlocked, 3, "Slime"},
+          {EventType::creatureUnlocked, 2, "Slime"},
+          {EventType::creatureUnlocked, 1, "Slime"},
+          {EventType::creatureUnlocked, 4, "Crate"},
+          {EventType::playerLevel, 10, "Lv.2"},
+          {EventType::playerLevel, 11, "Lv.2"},
+          {EventType::playerLevel, 12, "Lv.02"},
+          {EventType::playerLevel, 13, "Lv.4x"}}},
+        {1, {{EventType::creatureUnlocked, 0.5f, "Slime"}, {EventType::beamUnlocked, 7, "Slime"}}},
+    };
+    const std::vector<Timeline> t = BuildTimelines(setup, runs);
+    ASSERT_EQ(t[0].milestones.size(), 3u);
+    EXPECT_EQ(t[0].milestones[0].times, (std::vector<float>{0.5f, 3}));
+    EXPECT_EQ(t[0].milestones[1].times, std::vector<float>{2});
+    EXPECT_EQ(t[0].milestones[2].times, std::vector<float>{4});
+    ASSERT_EQ(t[3].milestones.size(), 4u);  // "Lv.4x" still counts as level 4 reached
+    EXPECT_EQ(t[3].milestones[1].times, std::vector<float>{10});
+    EXPECT_TRUE(t[3].milestones[3].times.empty());
+    EXPECT_TRUE(t[1].milestones.empty());
+
+    const TimelineMatcher matcher(setup);
+    std::vector<RunDigest> digests;
+    for (const RunRecord& r : runs) digests.push_back(matcher.Digest(r));
+    const std::vector<Timeline> fromDigests = matcher.Timelines(digests, 6, 3);
+    ASSERT_EQ(fromDigests[3].milestones.size(), 6u);
+    for (std::size_t k = 0; k < t.size(); ++k)
+        for (std::size_t i = 0; i < t[k].milestones.size(); ++i)
+            EXPECT_EQ(fromDigests[k].milestones[i].times, t[k].milestones[i].times) << k << " " << i;
+
+    const fs::path dir = fs::path(::testing::TempDir()) / "digested";
+    fs::remove_all(dir);
+    WriteResults(dir, setup, runs, &digests, 2);
+    WriteRunsCsv(dir / "expected.csv", runs);
+    EXPECT_EQ(ReadText(dir / "runs.csv"), ReadText(dir / "expected.csv"));
+    fs::remove_all(dir);
+}
+
 TEST(DesignOverrides, ParsesFileFieldAndValue) {
     const DesignOverride o = DesignOverride::Parse("summonPower.costBase=30");
     EXPECT_EQ(o.file, "summonPower");

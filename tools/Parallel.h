@@ -1,0 +1,11 @@
+#pragma once
+// Jobs shared out over threads, for the tools' steps that split into independent pieces.
+#include <functional>
+
+namespace tools {
+
+// Runs job(0) ... job(jobs - 1) on up to `threads` threads (0: every core), the calling thread
+// among them, and returns when all are done.
+void ParallelFor(int jobs, int threads, const std::function<void(int job)>& job);
+
+}  // namespace tools
