@@ -16,6 +16,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         parent->children_.push_back(&go->transform_);
         // Born under a doomed parent: goes with it.
         go->destroyed_ = parent->gameObject()->destroyed_;
+        parent->gameObject()->TreeChanged();
     }
     return go;
 }
@@ -30,10 +31,21 @@ bool GameObject::activeInHierarchy() const {
     return active;
 }
 
+std::uint64_t GameObject::treeVersion() const {
+    const Transform* t = &transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject()->treeVersion_;
+}
+
+void GameObject::TreeChanged() {
+    transform_.root()->gameObject()->treeVersion_ = ++treeCounter_;
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     HierarchyChanged();
+    TreeChanged();
     // Under an inactive parent no component changes state. Inside another walk a callback
     // may meet components that walk has not reached yet, so those still walk.
     Transform* parent = transform_.parent();

@@ -52,6 +52,11 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool isDestroyed() const { return destroyed_; }
+    // Changes whenever the tree this object belongs to changes shape: an object added,
+    // removed, moved, reordered, activated or deactivated, a component added or removed.
+    // Field writes (positions, sizes, flags) do not change it. Unique over the run for a
+    // given root, so a walk may keep what it found with (root, version) as its key.
+    std::uint64_t treeVersion() const;
     // Expires when the object is freed (end of the frame it was destroyed in), so
     // other layers can hold on to it without owning it. Never owns the object.
     std::weak_ptr<GameObject> weak() const { return self_; }
@@ -159,7 +164,10 @@ private:
     void ForgetLookups() {
         lookups_.clear();
         manyLookups_.clear();
+        TreeChanged();
     }
+    // Gives the root of this object's tree a fresh version.
+    void TreeChanged();
     template <class T>
     static const void* LookupKey() {
         static const char key = 0;
@@ -194,6 +202,8 @@ private:
     mutable std::uint64_t activeVersion_ = 0;
     mutable bool activeInHierarchy_ = true;
     static void HierarchyChanged() { ++hierarchyVersion_; }
+    static inline std::uint64_t treeCounter_ = 0;
+    std::uint64_t treeVersion_ = ++treeCounter_;  // read on roots only
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
 };

@@ -85,9 +85,11 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::Detach() {
     if (!parent_) return;
+    gameObject_->TreeChanged();
     std::erase(parent_->children_, this);
     parent_ = nullptr;
     GameObject::HierarchyChanged();
+    gameObject_->TreeChanged();  // a root of its own now
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -102,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     GameObject::HierarchyChanged();
+    gameObject_->TreeChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
@@ -132,6 +135,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(s, this);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    gameObject_->TreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveList.h"
@@ -43,14 +44,105 @@ bool VisitGraphics(Transform& t, F& f, bool top = true) {
     return false;
 }
 
+}  // namespace
+
+// One object the pointer walk of a layer may stand on, with what the walk asks of it.
+struct CanvasHitNode {
+    Transform* t;
+    RectTransform* r;  // none: a plain transform
+    Canvas* canvas;    // below the layer's own object: a nested layer when IsLayer says so
+    bool mask;
+    std::uint32_t groups, groupsEnd;      // its canvas groups, in `CanvasHitCache::groups`
+    std::uint32_t graphics, graphicsEnd;  // its graphics, in `CanvasHitCache::graphics`
+    std::uint32_t after;                  // the step after its subtree
+};
+
+// The walk of a layer laid out flat, front first: a step opens an object (its children's
+// steps follow, last child first) or closes it (its graphics are tested). Objects that are
+// inactive, or with no graphic anywhere below, are left out: the walk finds nothing there.
+// Enabled flags, raycastTarget, blocksRaycasts and every position and size are read when
+// the walk runs; the rest holds while the root's treeVersion does.
+struct CanvasHitCache {
+    struct Step {
+        std::uint32_t node;
+        bool open;
+    };
+    const GameObject* root = nullptr;
+    std::uint64_t version = 0;
+    std::vector<CanvasHitNode> nodes;
+    std::vector<std::uint32_t> above;  // the objects above the layer, from the scene root
+    std::vector<Step> steps;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+
+    void Build(Transform& layer) {
+        nodes.clear();
+        above.clear();
+        steps.clear();
+        groups.clear();
+        graphics.clear();
+        AddAbove(layer.parent());
+        Add(layer, true);
+    }
+
+private:
+    void AddAbove(Transform* t) {
+        if (!t) return;
+        AddAbove(t->parent());
+        above.push_back(Node(*t, false));
+    }
+
+    std::uint32_t Node(Transform& t, bool layer) {
+        GameObject* go = t.gameObject();
+        CanvasHitNode n{};
+        n.t = &t;
+        n.r = go->GetComponent<RectTransform>();
+        n.canvas = layer ? nullptr : go->GetComponent<Canvas>();
+        n.mask = n.r && go->GetComponent<RectMask2D>();
+        n.groups = Size(groups);
+        go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) { groups.push_back(g); });
+        n.groupsEnd = Size(groups);
+        n.graphics = Size(graphics);
+        go->ForEachComponent<Graphic>([&](Graphic* g) { graphics.push_back(g); });
+        n.graphicsEnd = Size(graphics);
+        nodes.push_back(n);
+        return Size(nodes) - 1;
+    }
+
+    // Answers whether the subtree has a graphic (else its steps are taken back).
+    bool Add(Transform& t, bool layer) {
+        if (!t.gameObject()->activeInHierarchy()) return false;
+        const std::size_t groupsBefore = groups.size(), graphicsBefore = graphics.size();
+        const std::uint32_t node = Node(t, layer);
+        const std::size_t open = steps.size();
+        steps.push_back({node, true});
+        bool any = nodes[node].graphicsEnd > nodes[node].graphics;
+        for (int i = t.childCount() - 1; i >= 0; --i) any = Add(*t.GetChild(i), false) || any;
+        if (!any) {
+            steps.resize(open);
+            nodes.resize(node);
+            groups.resize(groupsBefore);
+            graphics.resize(graphicsBefore);
+            return false;
+        }
+        steps.push_back({node, false});
+        nodes[node].after = Size(steps);
+        return true;
+    }
+
+    template <class V>
+    static std::uint32_t Size(const V& v) {
+        return static_cast<std::uint32_t>(v.size());
+    }
+};
+
+namespace {
 // One object on the path from the scene root down to where a hit walk stands.
 struct HitFrame {
-    Transform* t = nullptr;
-    RectTransform* r = nullptr;  // none: a plain transform
-    Rect box;                    // own box, local (with r)
-    Vector2 position;            // where Apply would put the pivot (with r)
-    bool blocks = true;          // no canvas group at or above turns raycasts off
-    bool mask = false;
+    const CanvasHitNode* n = nullptr;
+    Rect box;            // own box, local (with n->r)
+    Vector2 position;    // where Apply would put the pivot (with n->r)
+    bool blocks = true;  // no canvas group at or above turns raycasts off
     // Without turns, and with positions the exact walk uses whatever graphic below asks,
     // local points reach the screen as offset + scale * point (up to rounding); `spread`
     // bounds the magnitudes that rounding works on.
@@ -69,10 +161,23 @@ public:
     }
 
     // The front-most hit of the layer, if any.
-    Graphic* Run(Canvas& layer) {
-        Transform* parent = layer.transform().parent();
-        if (parent) PushAbove(*parent);
-        Visit(layer.transform(), true);
+    Graphic* Run(const CanvasHitCache& cache) {
+        cache_ = &cache;
+        for (std::uint32_t n : cache.above) stack_.push_back(n);
+        for (std::size_t i = 0; i < cache.steps.size() && !done();) {
+            const CanvasHitCache::Step step = cache.steps[i];
+            const CanvasHitNode& n = cache.nodes[step.node];
+            if (!step.open) {
+                VisitGraphics(n);
+                Pop();
+                ++i;
+            } else if (nestedLayers_ && n.canvas && IsLayer(n.canvas)) {
+                i = n.after;  // a nested sorting layer is walked on its own
+            } else {
+                stack_.push_back(step.node);
+                ++i;
+            }
+        }
         return front_;
     }
 
@@ -82,23 +187,15 @@ private:
         static std::vector<HitFrame> path;
         return path;
     }
-    static std::vector<Transform*>& Stack() {
-        static std::vector<Transform*> stack;
+    static std::vector<std::uint32_t>& Stack() {
+        static std::vector<std::uint32_t> stack;
         return stack;
     }
 
     bool done() const { return front_ && !hits_; }
 
-    void PushAbove(Transform& t) {
-        if (Transform* up = t.parent()) PushAbove(*up);
-        Push(t);
-    }
-
-    // A frame is filled in only when a graphic below turns out to be a raycast target: most
-    // of the objects walked have none.
-    void Push(Transform& t) { stack_.push_back(&t); }
-
-    // Fills the frames down to the top of the stack, each from the one above it.
+    // Fills the frames down to the top of the stack, each from the one above it: only when
+    // a graphic below turns out to be a raycast target, as most of the objects walked have none.
     void Fill() {
         while (path_.size() < stack_.size()) {
             path_.emplace_back();
@@ -109,26 +206,25 @@ private:
     void Fill(std::size_t d) {
         const HitFrame* up = d ? &path_[d - 1] : nullptr;
         HitFrame& f = path_[d];
-        f.t = stack_[d];
-        Transform& t = *f.t;
-        GameObject* go = t.gameObject();
-        f.r = go->GetComponent<RectTransform>();
-        const Rect* parentBox = up && up->r ? &up->box : nullptr;
-        if (f.r) {
-            f.box = f.r->RectWithin(parentBox);
-            f.position = f.r->PositionWithin(parentBox);
-            f.mask = go->GetComponent<RectMask2D>() != nullptr;
+        f.n = &cache_->nodes[stack_[d]];
+        const CanvasHitNode& n = *f.n;
+        Transform& t = *n.t;
+        const Rect* parentBox = up && up->n->r ? &up->box : nullptr;
+        if (n.r) {
+            f.box = n.r->RectWithin(parentBox);
+            f.position = n.r->PositionWithin(parentBox);
         }
         f.blocks = !up || up->blocks;
-        go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+        for (std::uint32_t i = n.groups; i < n.groupsEnd; ++i) {
+            const CanvasGroup* g = cache_->groups[i];
             if (g->enabled() && !g->blocksRaycasts) f.blocks = false;
-        });
-        f.anyRect = (up && up->anyRect) || f.r;
+        }
+        f.anyRect = (up && up->anyRect) || n.r;
         // A plain transform under a box would leave the boxes above it unapplied for the
         // graphics below: those take the exact walk only.
-        f.affine = (!up || up->affine) && t.localEulerAngles.z == 0 && (f.r || !f.anyRect);
+        f.affine = (!up || up->affine) && t.localEulerAngles.z == 0 && (n.r || !f.anyRect);
         if (f.affine) {
-            Vector2 at = f.r ? f.position : Vector2(t.localPosition);
+            Vector2 at = n.r ? f.position : Vector2(t.localPosition);
             Vector2 upOffset = up ? up->offset : Vector2{};
             Vector2 upScale = up ? up->scale : Vector2::one();
             Vector2 moved = Vector2::Scale(upScale, at);
@@ -144,34 +240,21 @@ private:
         if (path_.size() > stack_.size()) path_.pop_back();
     }
 
-    // Front first: children last to first, then this object's graphics last to first.
-    void Visit(Transform& t, bool top) {
-        GameObject* go = t.gameObject();
-        if (!go->activeInHierarchy()) return;
-        // A nested sorting layer is walked on its own.
-        if (!top && nestedLayers_)
-            if (Canvas* c = go->GetComponent<Canvas>(); c && IsLayer(c)) return;
-        Push(t);
-        for (int i = t.childCount() - 1; i >= 0 && !done(); --i) Visit(*t.GetChild(i), false);
-        if (!done()) VisitGraphics(*go);
-        Pop();
-    }
-
-    void VisitGraphics(GameObject& go) {
-        bool any = false;
-        go.ForEachComponent<Graphic>([&](Graphic* g) { any = any || (g->enabled() && g->raycastTarget); });
-        if (!any) return;
-        // Outside the scan: filling looks up other kinds on the same object.
+    // This object's graphics, last to first: later ones are drawn over the earlier.
+    void VisitGraphics(const CanvasHitNode& n) {
+        const auto begin = cache_->graphics.begin() + n.graphics,
+                   end = cache_->graphics.begin() + n.graphicsEnd;
+        if (std::none_of(begin, end, [](Graphic* g) { return g->enabled() && g->raycastTarget; })) return;
         Fill();
         const HitFrame& f = path_.back();
-        if (!f.r || !f.blocks) return;
+        if (!f.n->r || !f.blocks) return;
         const std::size_t first = hits_ ? hits_->size() : 0;
         Graphic* last = nullptr;  // drawn over the earlier ones
-        go.ForEachComponent<Graphic>([&](Graphic* g) {
-            if (!g->enabled() || !g->raycastTarget || !Hits()) return;
-            last = g;
-            if (hits_) hits_->push_back(g);
-        });
+        for (auto g = begin; g != end; ++g) {
+            if (!(*g)->enabled() || !(*g)->raycastTarget || !Hits()) continue;
+            last = *g;
+            if (hits_) hits_->push_back(*g);
+        }
         if (!last) return;
         if (!front_) front_ = last;
         if (hits_) std::reverse(hits_->begin() + static_cast<std::ptrdiff_t>(first), hits_->end());
@@ -185,7 +268,7 @@ private:
         bool any = false;
         Rect clip;
         for (std::size_t k = d; k-- > 0;) {
-            if (!path_[k].mask) continue;
+            if (!path_[k].n->mask) continue;
             Rect m = ScreenBox(k);
             if (!any) {
                 clip = m;
@@ -216,10 +299,10 @@ private:
         bool applied = true;  // Apply writes the unbroken run of boxes from d up
         for (std::size_t k = d + 1; k-- > 0;) {
             const HitFrame& f = path_[k];
-            if (!f.r) applied = false;
-            Vector3 at =
-                applied ? Vector3(f.position.x, f.position.y, f.t->localPosition.z) : f.t->localPosition;
-            for (Vector3& p : c) p = f.t->ToParentFrom(at, p);
+            const Transform& t = *f.n->t;
+            if (!f.n->r) applied = false;
+            Vector3 at = applied ? Vector3(f.position.x, f.position.y, t.localPosition.z) : t.localPosition;
+            for (Vector3& p : c) p = t.ToParentFrom(at, p);
         }
         return RectTransform::BoundsOf(c);
     }
@@ -227,8 +310,9 @@ private:
     Vector2 p_;
     std::vector<Graphic*>* hits_;
     bool nestedLayers_;
-    std::vector<Transform*>& stack_;  // where the walk stands, from the scene root
-    std::vector<HitFrame>& path_;     // the filled frames of the stack's first objects
+    std::vector<std::uint32_t>& stack_;  // where the walk stands (nodes), from the scene root
+    std::vector<HitFrame>& path_;        // the filled frames of the stack's first objects
+    const CanvasHitCache* cache_ = nullptr;
     Graphic* front_ = nullptr;
 };
 
@@ -326,9 +410,22 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() {
     return out;
 }
 
+const CanvasHitCache& Canvas::HitCache() {
+    if (!hitCache_) hitCache_ = std::make_unique<CanvasHitCache>();
+    CanvasHitCache& c = *hitCache_;
+    const GameObject* root = transform().root()->gameObject();
+    const std::uint64_t version = root->treeVersion();
+    if (c.root != root || c.version != version) {
+        c.Build(transform());
+        c.root = root;
+        c.version = version;
+    }
+    return c;
+}
+
 Graphic* Canvas::RaycastTargets(Vector2 p, std::vector<Graphic*>* hits, bool nestedLayers) {
     HitWalk walk(p, hits, nestedLayers);
-    return walk.Run(*this);
+    return walk.Run(HitCache());
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {

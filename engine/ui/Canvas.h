@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 class Graphic;
 class RectTransform;
 class Transform;
+struct CanvasHitCache;
 
 // The root of an interface tree drawn over the world. It is laid out for the reference
 // resolution and scaled to fit the screen (the smaller of the two ratios), so the whole
@@ -66,6 +68,12 @@ public:
     static std::vector<Canvas*> ForceUpdateCanvases();
 
 private:
+    // What the pointer walk of this layer meets (objects that have graphics or lead to some,
+    // with their interface components), kept while the tree keeps its shape: the pointer
+    // test runs every frame a finger is held, and the shape changes far less often.
+    std::unique_ptr<CanvasHitCache> hitCache_;
+    const CanvasHitCache& HitCache();
+
     // Every canvas alive, in creation order: hit tests run each frame a finger is held, and
     // searching the whole scene for canvases each time was most of a headless frame.
     static std::vector<Canvas*>& Alive();

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -20,6 +22,16 @@ struct Recorder {
         b->onClick.Subscribe([this, name] { log.push_back(name + " click"); });
     }
 };
+
+// The targets under the point front first, asking each graphic of the canvas in turn.
+std::vector<Graphic*> EachGraphicsOwnRaycast(Canvas& canvas, Vector2 p) {
+    std::vector<Graphic*> out;
+    auto graphics = canvas.GraphicsInOrder();
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+        if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))
+            out.push_back(*g);
+    return out;
+}
 }  // namespace
 
 TEST_F(UiTest, HitTestTakesTheFrontmostTargetAcrossCanvases) {
@@ -194,14 +206,7 @@ TEST_F(UiTest, PointerTestAgreesWithEachGraphicsRaycastAndWritesNothing) {
     Panel("DeepGhost", &Box("Holder", &shielded->transform(), {0.1f, 0.9f}, {50, 50})->transform(),
           {0.5f, 0.5f}, {80, 80});
 
-    auto brute = [&](Vector2 p) {
-        std::vector<Graphic*> out;
-        auto graphics = canvas->GraphicsInOrder();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if ((*g)->raycastTarget && CanvasGroup::BlocksRaycasts((*g)->gameObject()) && (*g)->Raycast(p))
-                out.push_back(*g);
-        return out;
-    };
+    auto brute = [&](Vector2 p) { return EachGraphicsOwnRaycast(*canvas, p); };
     std::vector<Vector2> points;
     for (float x = -20; x < 1150; x += 23)
         for (float y = -20; y < 2460; y += 31) points.push_back({x, y});
@@ -224,4 +229,84 @@ TEST_F(UiTest, PointerTestAgreesWithEachGraphicsRaycastAndWritesNothing) {
         hitsSeen += !expected.empty();
     }
     EXPECT_GT(hitsSeen, 100);
+}
+
+// The pointer test keeps what it found between frames; every kind of change between two
+// tests must show in the next answer, which must stay each graphic's own Raycast.
+TEST_F(UiTest, PointerTestSeesEveryChangeBetweenTests) {
+    RectTransform* panel = Box("Panel", nullptr, {0.4f, 0.5f}, {500, 400});
+    Image* a = Panel("A", &panel->transform(), {0.5f, 0.5f}, {300, 200});
+    Image* b = Panel("B", &panel->transform(), {0.6f, 0.6f}, {300, 200});
+    RectTransform* empty = Box("Empty", nullptr, {0.5f, 0.2f}, {200, 200});
+    RectTransform* other = Box("Other", nullptr, {0.7f, 0.8f}, {250, 250});
+    Image* c = Panel("C", &other->transform(), {0.5f, 0.5f}, {100, 100});
+    auto* world = GameObject::Create("World");
+    world->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {150, 150});
+    world->AddComponent<Image>();
+    Canvas* nested = Panel("NestedBack", &panel->transform(), {0.3f, 0.3f}, {120, 120})
+                         ->gameObject()
+                         ->AddComponent<Canvas>();
+
+    auto brute = [&](Vector2 p) { return EachGraphicsOwnRaycast(*canvas, p); };
+    auto agree = [&](const std::string& change) {
+        std::vector<Vector2> points;
+        for (float x = -10; x < 1140; x += 29)
+            for (float y = -10; y < 2450; y += 41) points.push_back({x, y});
+        for (Graphic* g : canvas->GraphicsInOrder()) {
+            Rect r = g->rectTransform()->WorldRect();
+            points.push_back(r.center());
+            points.push_back({r.x + 0.5f, r.y + 0.5f});
+        }
+        for (Vector2 p : points) {
+            auto hits = EventSystem::RaycastAll(p);
+            ASSERT_EQ(hits, brute(p)) << change << ", at " << p.x << ", " << p.y;
+            ASSERT_EQ(EventSystem::IsPointerOverGameObject(p), !hits.empty()) << change;
+        }
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"moved",
+         [&] {
+             a->rectTransform()->anchoredPosition = {-80, 35};
+         }},
+        {"resized",
+         [&] {
+             panel->sizeDelta = {700, 300};
+         }},
+        {"scaled",
+         [&] {
+             other->transform().localScale = {1.5f, 0.5f, 1};
+         }},
+        {"turned",
+         [&] {
+             other->transform().localEulerAngles = {0, 0, 20};
+         }},
+        {"graphic disabled", [&] { b->SetEnabled(false); }},
+        {"graphic enabled", [&] { b->SetEnabled(true); }},
+        {"not a target", [&] { a->raycastTarget = false; }},
+        {"a target again", [&] { a->raycastTarget = true; }},
+        {"deactivated", [&] { panel->gameObject()->SetActive(false); }},
+        {"activated", [&] { panel->gameObject()->SetActive(true); }},
+        {"reordered", [&] { b->transform().SetAsFirstSibling(); }},
+        {"reparented", [&] { c->transform().SetParent(&panel->transform(), false); }},
+        {"graphic added where none was", [&] { empty->gameObject()->AddComponent<Image>(); }},
+        {"child created",
+         [&] {
+             Panel("New", &empty->transform(), {0, 0}, {90, 90});
+         }},
+        {"brought from outside", [&] { world->transform().SetParent(&other->transform(), false); }},
+        {"group added", [&] { panel->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"group opened", [&] { panel->GetComponent<CanvasGroup>()->blocksRaycasts = true; }},
+        {"mask added", [&] { other->gameObject()->AddComponent<RectMask2D>(); }},
+        {"graphic destroyed", [&] { Component::Destroy(b); }},
+        {"object destroyed", [&] { GameObject::Destroy(c->gameObject()); }},
+        {"taken out", [&] { world->transform().SetParent(nullptr); }},
+        {"nested layer made", [&] { nested->overrideSorting = true; }},
+        {"nested layer dropped", [&] { nested->overrideSorting = false; }},
+    };
+    agree("as built");
+    for (const auto& [change, apply] : changes) {
+        apply();
+        Scene::Frame(1.0f / 60);  // destruction lands at the end of the frame
+        agree(change);
+    }
 }
