@@ -146,6 +146,14 @@ void RunHooks(FramePhase phase) {
     }
 }
 
+// Where `c` sits in the creation-ordered list of components.
+std::vector<Component*>::iterator CreationPlace(Component* c) {
+    auto& list = S().byCreation;
+    return std::lower_bound(
+        list.begin(), list.end(), c->creationIndex(),
+        [](const Component* x, std::uint64_t index) { return x->creationIndex() < index; });
+}
+
 void ReportFailure(Routine::Handle h) {
     if (!h.promise().error) return;
     try {
@@ -269,7 +277,7 @@ void Scene::FlushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             Scene::StopRoutines(c);
             DropLive([c](Component* x) { return x == c; });
-            std::erase(s.byCreation, c);
+            if (auto at = CreationPlace(c); at != s.byCreation.end() && *at == c) s.byCreation.erase(at);
             std::erase(s.pendingLoad, c);
             GameObject* owner = c->gameObject();
             std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
@@ -305,14 +313,20 @@ void Scene::FlushDestroyed() {
                 c->awoken_ = false;  // no second OnDestroy
             }
         // Components added to doomed objects during the callbacks are collected too.
+        Component* eldest = nullptr;
         for (GameObject* go : doomed)
             for (auto& c : go->components()) {
                 c->removed_ = true;
                 Scene::StopRoutines(c.get());
+                if (!eldest || c->creationIndex() < eldest->creationIndex()) eldest = c.get();
             }
         auto removed = [](Component* c) { return c->removed_; };
         DropLive(removed);
-        std::erase_if(s.byCreation, removed);
+        // In creation order, and what dies is mostly young: only the tail from the eldest
+        // doomed component on is compacted.
+        if (eldest)
+            s.byCreation.erase(std::remove_if(CreationPlace(eldest), s.byCreation.end(), removed),
+                               s.byCreation.end());
         std::erase_if(s.pendingLoad, removed);
         std::erase_if(s.destroyComponents, removed);
         for (GameObject* go : doomed) {
@@ -330,7 +344,7 @@ void Scene::FlushDestroyed() {
                     GameObject::Destroy(child);
                 }
             }
-        std::erase_if(s.objects, [&](const auto& o) { return seen.count(o.get()) > 0; });
+        std::erase_if(s.objects, [&](const auto& o) { return o->isDestroyed() && seen.count(o.get()) > 0; });
     }
     if (!s.destroyObjects.empty() || !s.destroyComponents.empty())
         Log::Error("destruction keeps creating more destruction; the rest waits for the next frame");

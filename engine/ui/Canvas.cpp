@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LiveList.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -48,57 +47,78 @@ bool VisitGraphics(Transform& t, F& f, bool top = true) {
 
 // One object the pointer walk of a layer may stand on, with what the walk asks of it.
 struct CanvasHitNode {
+    static constexpr std::uint32_t none = ~0u;
     Transform* t;
     RectTransform* r;  // none: a plain transform
     Canvas* canvas;    // below the layer's own object: a nested layer when IsLayer says so
     bool mask;
+    std::uint32_t parent;                 // node index, or none above the scene root
+    std::uint32_t nested;                 // the nearest node at or above with `canvas`
     std::uint32_t groups, groupsEnd;      // its canvas groups, in `CanvasHitCache::groups`
     std::uint32_t graphics, graphicsEnd;  // its graphics, in `CanvasHitCache::graphics`
-    std::uint32_t after;                  // the step after its subtree
 };
 
-// The walk of a layer laid out flat, front first: a step opens an object (its children's
-// steps follow, last child first) or closes it (its graphics are tested). Objects that are
-// inactive, or with no graphic anywhere below, are left out: the walk finds nothing there.
-// Enabled flags, raycastTarget, blocksRaycasts and every position and size are read when
-// the walk runs; the rest holds while the root's treeVersion does.
-struct CanvasHitCache {
+// The size fitters and layout groups the layout pass runs under a root canvas: parents
+// first, siblings in order, the fitter before the group on one object, each the first of its
+// kind on an active object. Kept while the tree keeps its shape; enabled flags are read at
+// each pass.
+struct CanvasLayouts {
     struct Step {
-        std::uint32_t node;
-        bool open;
+        Component* layout;
+        bool group;
     };
+    std::vector<Step> steps;
+
+    void Build(Transform& t) {
+        GameObject* go = t.gameObject();
+        if (!go->activeInHierarchy()) return;
+        if (auto* f = go->GetComponent<ContentSizeFitter>()) steps.push_back({f, false});
+        if (auto* g = go->GetComponent<LayoutGroup>()) steps.push_back({g, true});
+        for (int i = 0; i < t.childCount(); ++i) Build(*t.GetChild(i));
+    }
+};
+
+// What the walk of a layer meets: the objects with graphics, front first (children last to
+// first before their parent), and the objects above them; and, on a root canvas, the
+// layouts the layout pass runs (kept with the same key). Objects that are inactive, or
+// with no graphic anywhere below, are left out: the walk finds nothing there. Enabled
+// flags, raycastTarget, blocksRaycasts, the nested layers' flags and every position and size
+// are read when the walk runs; the rest holds while the root's treeVersion does.
+struct CanvasHitCache {
     const GameObject* root = nullptr;
     std::uint64_t version = 0;
     std::vector<CanvasHitNode> nodes;
-    std::vector<std::uint32_t> above;  // the objects above the layer, from the scene root
-    std::vector<Step> steps;
+    std::vector<std::uint32_t> targets;  // nodes with graphics, front first
     std::vector<CanvasGroup*> groups;
     std::vector<Graphic*> graphics;
+    CanvasLayouts layouts;
 
     void Build(Transform& layer) {
         nodes.clear();
-        above.clear();
-        steps.clear();
+        targets.clear();
         groups.clear();
         graphics.clear();
-        AddAbove(layer.parent());
-        Add(layer, true);
+        Add(layer, AddAbove(layer.parent()), true);
+        layouts.steps.clear();
+        layouts.Build(layer);
     }
 
 private:
-    void AddAbove(Transform* t) {
-        if (!t) return;
-        AddAbove(t->parent());
-        above.push_back(Node(*t, false));
+    std::uint32_t AddAbove(Transform* t) {
+        if (!t) return CanvasHitNode::none;
+        const std::uint32_t parent = AddAbove(t->parent());
+        return Node(*t, parent, true);
     }
 
-    std::uint32_t Node(Transform& t, bool layer) {
+    std::uint32_t Node(Transform& t, std::uint32_t parent, bool noCanvas) {
         GameObject* go = t.gameObject();
         CanvasHitNode n{};
         n.t = &t;
         n.r = go->GetComponent<RectTransform>();
-        n.canvas = layer ? nullptr : go->GetComponent<Canvas>();
+        n.canvas = noCanvas ? nullptr : go->GetComponent<Canvas>();
         n.mask = n.r && go->GetComponent<RectMask2D>();
+        n.parent = parent;
+        n.nested = n.canvas ? Size(nodes) : parent == CanvasHitNode::none ? parent : nodes[parent].nested;
         n.groups = Size(groups);
         go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) { groups.push_back(g); });
         n.groupsEnd = Size(groups);
@@ -109,24 +129,21 @@ private:
         return Size(nodes) - 1;
     }
 
-    // Answers whether the subtree has a graphic (else its steps are taken back).
-    bool Add(Transform& t, bool layer) {
+    // Answers whether the subtree has a graphic (else its nodes are taken back).
+    bool Add(Transform& t, std::uint32_t parent, bool layer) {
         if (!t.gameObject()->activeInHierarchy()) return false;
         const std::size_t groupsBefore = groups.size(), graphicsBefore = graphics.size();
-        const std::uint32_t node = Node(t, layer);
-        const std::size_t open = steps.size();
-        steps.push_back({node, true});
-        bool any = nodes[node].graphicsEnd > nodes[node].graphics;
-        for (int i = t.childCount() - 1; i >= 0; --i) any = Add(*t.GetChild(i), false) || any;
+        const std::uint32_t node = Node(t, parent, layer);
+        const bool own = nodes[node].graphicsEnd > nodes[node].graphics;
+        bool any = own;
+        for (int i = t.childCount() - 1; i >= 0; --i) any = Add(*t.GetChild(i), node, false) || any;
         if (!any) {
-            steps.resize(open);
             nodes.resize(node);
             groups.resize(groupsBefore);
             graphics.resize(graphicsBefore);
             return false;
         }
-        steps.push_back({node, false});
-        nodes[node].after = Size(steps);
+        if (own) targets.push_back(node);
         return true;
     }
 
@@ -137,12 +154,13 @@ private:
 };
 
 namespace {
-// One object on the path from the scene root down to where a hit walk stands.
+// What a walk worked out for one node: filled only when a graphic below turns out to be a
+// raycast target, as most of the objects met have none.
 struct HitFrame {
-    const CanvasHitNode* n = nullptr;
-    Rect box;            // own box, local (with n->r)
-    Vector2 position;    // where Apply would put the pivot (with n->r)
-    bool blocks = true;  // no canvas group at or above turns raycasts off
+    std::uint64_t walk = 0;  // the walk that filled it
+    Rect box;                // own box, local (with r)
+    Vector2 position;        // where Apply would put the pivot (with r)
+    bool blocks = true;      // no canvas group at or above turns raycasts off
     // Without turns, and with positions the exact walk uses whatever graphic below asks,
     // local points reach the screen as offset + scale * point (up to rounding); `spread`
     // bounds the magnitudes that rounding works on.
@@ -154,77 +172,74 @@ struct HitFrame {
 
 class HitWalk {
 public:
-    HitWalk(Vector2 p, std::vector<Graphic*>* hits, bool nestedLayers)
-        : p_(p), hits_(hits), nestedLayers_(nestedLayers), stack_(Stack()), path_(Path()) {
-        stack_.clear();
-        path_.clear();
+    HitWalk(Vector2 p, std::vector<Graphic*>* hits, bool nestedLayers, const CanvasHitCache& cache)
+        : p_(p),
+          hits_(hits),
+          nestedLayers_(nestedLayers),
+          cache_(cache),
+          frames_(Frames()),
+          walk_(++Walks()) {
+        if (frames_.size() < cache.nodes.size()) frames_.resize(cache.nodes.size());
     }
 
     // The front-most hit of the layer, if any.
-    Graphic* Run(const CanvasHitCache& cache) {
-        cache_ = &cache;
-        for (std::uint32_t n : cache.above) stack_.push_back(n);
-        for (std::size_t i = 0; i < cache.steps.size() && !done();) {
-            const CanvasHitCache::Step step = cache.steps[i];
-            const CanvasHitNode& n = cache.nodes[step.node];
-            if (!step.open) {
-                VisitGraphics(n);
-                Pop();
-                ++i;
-            } else if (nestedLayers_ && n.canvas && IsLayer(n.canvas)) {
-                i = n.after;  // a nested sorting layer is walked on its own
-            } else {
-                stack_.push_back(step.node);
-                ++i;
-            }
+    Graphic* Run() {
+        for (std::uint32_t n : cache_.targets) {
+            if (done()) break;
+            if (!InNestedLayer(n)) VisitGraphics(n);
         }
         return front_;
     }
 
 private:
     // One buffer for every walk: nothing a walk calls can start another.
-    static std::vector<HitFrame>& Path() {
-        static std::vector<HitFrame> path;
-        return path;
+    static std::vector<HitFrame>& Frames() {
+        static std::vector<HitFrame> frames;
+        return frames;
     }
-    static std::vector<std::uint32_t>& Stack() {
-        static std::vector<std::uint32_t> stack;
-        return stack;
+    static std::uint64_t& Walks() {
+        static std::uint64_t walks = 0;
+        return walks;
     }
 
     bool done() const { return front_ && !hits_; }
 
-    // Fills the frames down to the top of the stack, each from the one above it: only when
-    // a graphic below turns out to be a raycast target, as most of the objects walked have none.
-    void Fill() {
-        while (path_.size() < stack_.size()) {
-            path_.emplace_back();
-            Fill(path_.size() - 1);
+    // A nested sorting layer is walked on its own.
+    bool InNestedLayer(std::uint32_t n) const {
+        if (!nestedLayers_) return false;
+        for (std::uint32_t k = cache_.nodes[n].nested; k != CanvasHitNode::none;) {
+            const CanvasHitNode& c = cache_.nodes[k];
+            if (IsLayer(c.canvas)) return true;
+            k = c.parent == CanvasHitNode::none ? c.parent : cache_.nodes[c.parent].nested;
         }
+        return false;
     }
 
-    void Fill(std::size_t d) {
-        const HitFrame* up = d ? &path_[d - 1] : nullptr;
-        HitFrame& f = path_[d];
-        f.n = &cache_->nodes[stack_[d]];
-        const CanvasHitNode& n = *f.n;
-        Transform& t = *n.t;
-        const Rect* parentBox = up && up->n->r ? &up->box : nullptr;
-        if (n.r) {
-            f.box = n.r->RectWithin(parentBox);
-            f.position = n.r->PositionWithin(parentBox);
+    // The frame of node n, and of the nodes above it, each from the one above.
+    const HitFrame& Fill(std::uint32_t n) {
+        HitFrame& f = frames_[n];
+        if (f.walk == walk_) return f;
+        const CanvasHitNode& node = cache_.nodes[n];
+        const HitFrame* up = node.parent == CanvasHitNode::none ? nullptr : &Fill(node.parent);
+        const bool upRect = up && cache_.nodes[node.parent].r;
+        f.walk = walk_;
+        Transform& t = *node.t;
+        const Rect* parentBox = upRect ? &up->box : nullptr;
+        if (node.r) {
+            f.box = node.r->RectWithin(parentBox);
+            f.position = node.r->PositionWithin(parentBox);
         }
         f.blocks = !up || up->blocks;
-        for (std::uint32_t i = n.groups; i < n.groupsEnd; ++i) {
-            const CanvasGroup* g = cache_->groups[i];
+        for (std::uint32_t i = node.groups; i < node.groupsEnd; ++i) {
+            const CanvasGroup* g = cache_.groups[i];
             if (g->enabled() && !g->blocksRaycasts) f.blocks = false;
         }
-        f.anyRect = (up && up->anyRect) || n.r;
+        f.anyRect = (up && up->anyRect) || node.r;
         // A plain transform under a box would leave the boxes above it unapplied for the
         // graphics below: those take the exact walk only.
-        f.affine = (!up || up->affine) && t.localEulerAngles.z == 0 && (n.r || !f.anyRect);
+        f.affine = (!up || up->affine) && t.localEulerAngles.z == 0 && (node.r || !f.anyRect);
         if (f.affine) {
-            Vector2 at = n.r ? f.position : Vector2(t.localPosition);
+            Vector2 at = node.r ? f.position : Vector2(t.localPosition);
             Vector2 upOffset = up ? up->offset : Vector2{};
             Vector2 upScale = up ? up->scale : Vector2::one();
             Vector2 moved = Vector2::Scale(upScale, at);
@@ -233,25 +248,21 @@ private:
             f.spread = (up ? up->spread : 0) + std::fabs(f.offset.x) + std::fabs(f.offset.y) +
                        std::fabs(moved.x) + std::fabs(moved.y);
         }
-    }
-
-    void Pop() {
-        stack_.pop_back();
-        if (path_.size() > stack_.size()) path_.pop_back();
+        return f;
     }
 
     // This object's graphics, last to first: later ones are drawn over the earlier.
-    void VisitGraphics(const CanvasHitNode& n) {
-        const auto begin = cache_->graphics.begin() + n.graphics,
-                   end = cache_->graphics.begin() + n.graphicsEnd;
+    void VisitGraphics(std::uint32_t n) {
+        const CanvasHitNode& node = cache_.nodes[n];
+        const auto begin = cache_.graphics.begin() + node.graphics,
+                   end = cache_.graphics.begin() + node.graphicsEnd;
         if (std::none_of(begin, end, [](Graphic* g) { return g->enabled() && g->raycastTarget; })) return;
-        Fill();
-        const HitFrame& f = path_.back();
-        if (!f.n->r || !f.blocks) return;
+        const HitFrame& f = Fill(n);
+        if (!node.r || !f.blocks) return;
         const std::size_t first = hits_ ? hits_->size() : 0;
         Graphic* last = nullptr;  // drawn over the earlier ones
         for (auto g = begin; g != end; ++g) {
-            if (!(*g)->enabled() || !(*g)->raycastTarget || !Hits()) continue;
+            if (!(*g)->enabled() || !(*g)->raycastTarget || !Hits(n)) continue;
             last = *g;
             if (hits_) hits_->push_back(*g);
         }
@@ -260,15 +271,14 @@ private:
         if (hits_) std::reverse(hits_->begin() + static_cast<std::ptrdiff_t>(first), hits_->end());
     }
 
-    // The graphic on top of the path: its box, then the masks above.
-    bool Hits() const {
-        const std::size_t d = path_.size() - 1;
-        if (!Near(path_[d])) return false;
-        if (!ScreenBox(d).Contains(p_)) return false;
+    // The graphic of node n: its box, then the masks above.
+    bool Hits(std::uint32_t n) const {
+        if (!Near(frames_[n])) return false;
+        if (!ScreenBox(n).Contains(p_)) return false;
         bool any = false;
         Rect clip;
-        for (std::size_t k = d; k-- > 0;) {
-            if (!path_[k].n->mask) continue;
+        for (std::uint32_t k = cache_.nodes[n].parent; k != CanvasHitNode::none; k = cache_.nodes[k].parent) {
+            if (!cache_.nodes[k].mask) continue;
             Rect m = ScreenBox(k);
             if (!any) {
                 clip = m;
@@ -292,15 +302,16 @@ private:
         return !(p_.x < x0 - margin || p_.x > x1 + margin || p_.y < y0 - margin || p_.y > y1 + margin);
     }
 
-    // RectTransform::WorldRect of the object at depth d, as if Apply had just run.
-    Rect ScreenBox(std::size_t d) const {
+    // RectTransform::WorldRect of node n, as if Apply had just run.
+    Rect ScreenBox(std::uint32_t n) const {
         Vector3 c[4];
-        RectTransform::CornersOf(path_[d].box, c);
-        bool applied = true;  // Apply writes the unbroken run of boxes from d up
-        for (std::size_t k = d + 1; k-- > 0;) {
-            const HitFrame& f = path_[k];
-            const Transform& t = *f.n->t;
-            if (!f.n->r) applied = false;
+        RectTransform::CornersOf(frames_[n].box, c);
+        bool applied = true;  // Apply writes the unbroken run of boxes from n up
+        for (std::uint32_t k = n; k != CanvasHitNode::none; k = cache_.nodes[k].parent) {
+            const CanvasHitNode& node = cache_.nodes[k];
+            const HitFrame& f = frames_[k];
+            const Transform& t = *node.t;
+            if (!node.r) applied = false;
             Vector3 at = applied ? Vector3(f.position.x, f.position.y, t.localPosition.z) : t.localPosition;
             for (Vector3& p : c) p = t.ToParentFrom(at, p);
         }
@@ -310,41 +321,12 @@ private:
     Vector2 p_;
     std::vector<Graphic*>* hits_;
     bool nestedLayers_;
-    std::vector<std::uint32_t>& stack_;  // where the walk stands (nodes), from the scene root
-    std::vector<HitFrame>& path_;        // the filled frames of the stack's first objects
-    const CanvasHitCache* cache_ = nullptr;
+    const CanvasHitCache& cache_;
+    std::vector<HitFrame>& frames_;  // by node
+    const std::uint64_t walk_;
     Graphic* front_ = nullptr;
 };
 
-// One layout to run: which root canvas (its place among the layers), the sibling indices
-// from that canvas down to the object (in `paths`), and the fitter before the group.
-struct LayoutStep {
-    std::size_t layer;
-    std::size_t pathBegin, pathEnd;
-    int kind;
-    Component* layout;
-};
-
-// The place of the root canvas above `go` among `layers`, if the layout pass reaches it;
-// the sibling indices from that canvas down to the object are appended to `paths`.
-bool PlaceInLayers(GameObject* go, const std::vector<Canvas*>& layers, std::vector<int>& paths,
-                   std::size_t& layer) {
-    Canvas* top = nullptr;  // the topmost canvas at or above the object
-    Transform* topTransform = nullptr;
-    for (Transform* t = &go->transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
-            top = c;
-            topTransform = t;
-        }
-    auto it = std::find(layers.begin(), layers.end(), top);
-    if (!top || it == layers.end()) return false;
-    layer = static_cast<std::size_t>(it - layers.begin());
-    const std::size_t begin = paths.size();
-    for (Transform* t = &go->transform(); t != topTransform; t = t->parent())
-        paths.push_back(t->GetSiblingIndex());
-    std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(begin), paths.end());
-    return true;
-}
 }  // namespace
 
 Canvas* Canvas::Create(std::string name, int order) {
@@ -357,15 +339,16 @@ Canvas* Canvas::Create(std::string name, int order) {
 }
 
 std::vector<Canvas*>& Canvas::Alive() {
-    return LiveList<Canvas>::All();
+    static std::vector<Canvas*> alive;
+    return alive;
 }
 
 Canvas::Canvas() {
-    LiveList<Canvas>::Add(this);
+    Alive().push_back(this);
 }
 
 Canvas::~Canvas() {
-    LiveList<Canvas>::Remove(this);
+    std::erase(Alive(), this);
 }
 
 void Canvas::Awake() {
@@ -424,8 +407,8 @@ const CanvasHitCache& Canvas::HitCache() {
 }
 
 Graphic* Canvas::RaycastTargets(Vector2 p, std::vector<Graphic*>* hits, bool nestedLayers) {
-    HitWalk walk(p, hits, nestedLayers);
-    return walk.Run(HitCache());
+    HitWalk walk(p, hits, nestedLayers, HitCache());
+    return walk.Run();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
@@ -439,43 +422,25 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
 
 std::vector<Canvas*> Canvas::ForceUpdateCanvases() {
     auto layers = RootCanvasesInOrder();
+    // Layouts under one root canvas do not reach another's tree; every list is taken before
+    // any layout runs.
+    static std::vector<const CanvasLayouts*> lists;
+    lists.clear();
     for (Canvas* c : layers)
-        if (c->isRootCanvas()) c->Refresh();
-    // The layouts a walk of every active root tree would meet, in the order it meets them:
-    // by layer, then parents before children and siblings in order, the fitter before the
-    // group on one object. Trees of different root canvases do not reach each other.
-    static std::vector<LayoutStep> steps;
-    static std::vector<int> paths;
-    steps.clear();
-    paths.clear();
-    auto consider = [&](Component* layout, bool first, int kind) {
-        GameObject* go = layout->gameObject();
-        if (!go || !first || !layout->enabled() || !go->activeInHierarchy()) return;
-        LayoutStep step{0, paths.size(), 0, kind, layout};
-        if (!PlaceInLayers(go, layers, paths, step.layer)) return;
-        step.pathEnd = paths.size();
-        steps.push_back(step);
-    };
-    for (ContentSizeFitter* f : ContentSizeFitter::Alive())
-        consider(f, f->gameObject() && f->gameObject()->GetComponent<ContentSizeFitter>() == f, 0);
-    for (LayoutGroup* g : LayoutGroup::Alive())
-        consider(g, g->gameObject() && g->gameObject()->GetComponent<LayoutGroup>() == g, 1);
-    std::sort(steps.begin(), steps.end(), [](const LayoutStep& a, const LayoutStep& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        const int* pa = paths.data() + a.pathBegin;
-        const int* pb = paths.data() + b.pathBegin;
-        const std::size_t na = a.pathEnd - a.pathBegin, nb = b.pathEnd - b.pathBegin;
-        // A parent's path is a prefix of its children's.
-        for (std::size_t i = 0; i < std::min(na, nb); ++i)
-            if (pa[i] != pb[i]) return pa[i] < pb[i];
-        if (na != nb) return na < nb;
-        return a.kind < b.kind;
-    });
-    for (const LayoutStep& step : steps) {
-        if (step.kind == 0)
-            static_cast<ContentSizeFitter*>(step.layout)->SetLayout();
-        else
+        if (c->isRootCanvas()) {
+            c->Refresh();
+            lists.push_back(&c->HitCache().layouts);
+        }
+    static std::vector<CanvasLayouts::Step> run;
+    run.clear();
+    for (const CanvasLayouts* l : lists)
+        for (const CanvasLayouts::Step& step : l->steps)
+            if (step.layout->enabled()) run.push_back(step);
+    for (const CanvasLayouts::Step& step : run) {
+        if (step.group)
             static_cast<LayoutGroup*>(step.layout)->SetLayout();
+        else
+            static_cast<ContentSizeFitter*>(step.layout)->SetLayout();
     }
     return layers;
 }

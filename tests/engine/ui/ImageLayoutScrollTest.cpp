@@ -146,6 +146,39 @@ TEST_F(LayoutTest, OnePassRunsParentsFirstAndOnlyUnderLiveRootCanvases) {
     EXPECT_NE(item->WorldRect(), before);
 }
 
+// The pass keeps its list of layouts between passes: what was added, turned off, moved into
+// another canvas or out of every canvas shows in the next pass, parents still first.
+TEST_F(LayoutTest, ThePassFollowsTheTreeBetweenPasses) {
+    Canvas::ForceUpdateCanvases();
+    RectTransform* row = Child({10, 10});
+    auto* column = container->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childControlWidth = true;
+    column->childForceExpandWidth = true;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(row->size().x, 300) << "a group added after a pass";
+    column->SetEnabled(false);
+    row->SetSize({10, 10});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(row->size().x, 10) << "a disabled group";
+    column->SetEnabled(true);
+
+    Canvas* other = Canvas::Create("Other");
+    RectTransform* list = Box("List", &other->transform(), {0.5f, 0.5f}, {100, 100});
+    auto* inner = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    inner->childControlWidth = true;
+    inner->childForceExpandWidth = true;
+    RectTransform* item = Box("Item", &list->transform(), {0.5f, 0.5f}, {20, 20});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(item->size().x, 100) << "under another root canvas";
+    list->transform().SetParent(nullptr);
+    item->SetSize({20, 20});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(item->size().x, 20) << "out of every canvas";
+    list->transform().SetParent(&container->transform());
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(item->size().x, 300) << "under the column: laid out after it in one pass";
+}
+
 TEST_F(LayoutTest, ControlledSizesShareTheSpareRoomByFlexibility) {
     auto* group = container->gameObject()->AddComponent<HorizontalLayoutGroup>();
     group->childControlWidth = group->childControlHeight = true;
