@@ -122,35 +122,51 @@ bool WritePlotPng(const std::string& path, const unsigned char* pixels, int widt
         error = path + ": nothing to write";
         return false;
     }
-    bool alpha = false;
-    for (int y = 0; y < height && !alpha; ++y)
-        for (int x = 0; x < width && !alpha; ++x)
-            alpha = pixels[static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x) +
-                           (std::endian::native == std::endian::little ? 3 : 0)] != 255;
-    const std::size_t bpp = alpha ? 4 : 3;
-    const std::size_t rowBytes = bpp * static_cast<std::size_t>(width);
     const int bands = (height + kBandRows - 1) / kBandRows;
+    const auto opaque = [&](int first, int end) {
+        const std::size_t at = std::endian::native == std::endian::little ? 3 : 0;
+        for (int y = first; y < end; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pixels[static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x) + at] !=
+                    255)
+                    return false;
+        return true;
+    };
 
-    // Filtered bands first: a band's stream is primed with the end of the one before.
+    // Filtered bands first: a band's stream is primed with the end of the one before. Plots are
+    // opaque, so the bands are filtered as RGB while each checks its rows, and filtered again as
+    // RGBA only when one of them is not.
     std::vector<Bytes> filtered(static_cast<std::size_t>(bands));
-    ParallelFor(bands, threads, [&](int band) {
-        const int first = band * kBandRows, end = std::min(height, first + kBandRows);
-        Bytes prev(rowBytes), cur(rowBytes), scratch;
-        if (first > 0)
-            RowBytes(pixels + static_cast<std::size_t>(first - 1) * stride, width, alpha, prev.data());
-        Bytes& out = filtered[static_cast<std::size_t>(band)];
-        out.resize(static_cast<std::size_t>(end - first) * (rowBytes + 1));
-        for (int y = first; y < end; ++y) {
-            RowBytes(pixels + static_cast<std::size_t>(y) * stride, width, alpha, cur.data());
-            FilterRow(y > 0 ? prev.data() : nullptr, cur.data(), rowBytes, bpp,
-                      out.data() + static_cast<std::size_t>(y - first) * (rowBytes + 1), scratch);
-            std::swap(prev, cur);
-        }
-    });
+    std::atomic<bool> seeThrough{false};
+    const auto filter = [&](bool alpha) {
+        const std::size_t bpp = alpha ? 4 : 3;
+        const std::size_t rowBytes = bpp * static_cast<std::size_t>(width);
+        ParallelFor(bands, threads, [&](int band) {
+            const int first = band * kBandRows, end = std::min(height, first + kBandRows);
+            if (!alpha && !opaque(first, end)) return void(seeThrough = true);
+            Bytes prev(rowBytes), cur(rowBytes), scratch;
+            if (first > 0)
+                RowBytes(pixels + static_cast<std::size_t>(first - 1) * stride, width, alpha, prev.data());
+            Bytes& out = filtered[static_cast<std::size_t>(band)];
+            out.resize(static_cast<std::size_t>(end - first) * (rowBytes + 1));
+            for (int y = first; y < end; ++y) {
+                RowBytes(pixels + static_cast<std::size_t>(y) * stride, width, alpha, cur.data());
+                FilterRow(y > 0 ? prev.data() : nullptr, cur.data(), rowBytes, bpp,
+                          out.data() + static_cast<std::size_t>(y - first) * (rowBytes + 1), scratch);
+                std::swap(prev, cur);
+            }
+        });
+    };
+    filter(false);
+    const bool alpha = seeThrough;
+    if (alpha) filter(true);
     std::vector<Bytes> deflated(static_cast<std::size_t>(bands));
+    std::vector<uLong> adlers(static_cast<std::size_t>(bands));
     std::atomic<bool> failed{false};
     ParallelFor(bands, threads, [&](int band) {
         const Bytes& in = filtered[static_cast<std::size_t>(band)];
+        adlers[static_cast<std::size_t>(band)] =
+            adler32(adler32(0, nullptr, 0), in.data(), static_cast<uInt>(in.size()));
         z_stream z{};
         if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return void(failed = true);
         if (band > 0) {
@@ -180,9 +196,7 @@ bool WritePlotPng(const std::string& path, const unsigned char* pixels, int widt
     uLong adler = adler32(0, nullptr, 0);
     for (std::size_t b = 0; b < filtered.size(); ++b) {
         idat.insert(idat.end(), deflated[b].begin(), deflated[b].end());
-        const uLong part =
-            adler32(adler32(0, nullptr, 0), filtered[b].data(), static_cast<uInt>(filtered[b].size()));
-        adler = adler32_combine(adler, part, static_cast<z_off_t>(filtered[b].size()));
+        adler = adler32_combine(adler, adlers[b], static_cast<z_off_t>(filtered[b].size()));
     }
     Put32(idat, static_cast<std::uint32_t>(adler));
 

@@ -294,22 +294,33 @@ std::vector<Timeline> TimelineMatcher::Timelines(const std::vector<RunDigest>& d
     for (const RunDigest& d : digests) levelCount = std::max(levelCount, d.levelCount);
     for (int level = 0; level < levelCount; ++level)
         timelines[3].milestones.push_back({LevelLabel(level), {}});
-    std::vector<std::vector<std::size_t>> counts(timelines.size());
-    for (std::size_t k = 0; k < timelines.size(); ++k) counts[k].assign(timelines[k].milestones.size(), 0);
-    for (const RunDigest& d : digests)
-        for (const RunDigest::Hit& h : d.hits) ++counts[h.timeline][h.milestone];
-    std::vector<std::vector<float>*> lists;
-    for (std::size_t k = 0; k < timelines.size(); ++k)
-        for (std::size_t i = 0; i < timelines[k].milestones.size(); ++i) {
-            timelines[k].milestones[i].times.reserve(counts[k][i]);
-            lists.push_back(&timelines[k].milestones[i].times);
-        }
-    // In run order, as the sort then finds them.
-    for (const RunDigest& d : digests)
-        for (const RunDigest::Hit& h : d.hits)
-            timelines[h.timeline].milestones[h.milestone].times.push_back(h.time);
+    std::vector<std::vector<float>*> lists;  // every milestone's times, timeline by timeline
+    std::vector<std::size_t> firstList;      // each timeline's first place in `lists`
+    for (Timeline& t : timelines) {
+        firstList.push_back(lists.size());
+        for (Milestone& m : t.milestones) lists.push_back(&m.times);
+    }
+    // The runs in slices, each slice's times gathered apart and then joined in slice order: the
+    // times of a milestone are in run order, as the sort then finds them.
+    constexpr std::size_t kSlice = 512;
+    const std::size_t slices = (digests.size() + kSlice - 1) / kSlice;
+    std::vector<std::vector<std::vector<float>>> sliced(slices,
+                                                        std::vector<std::vector<float>>(lists.size()));
+    ParallelFor(static_cast<int>(slices), threads, [&](int slice) {
+        std::vector<std::vector<float>>& mine = sliced[static_cast<std::size_t>(slice)];
+        const std::size_t end = std::min(digests.size(), (static_cast<std::size_t>(slice) + 1) * kSlice);
+        for (std::size_t r = static_cast<std::size_t>(slice) * kSlice; r < end; ++r)
+            for (const RunDigest::Hit& h : digests[r].hits)
+                mine[firstList[h.timeline] + h.milestone].push_back(h.time);
+    });
     ParallelFor(static_cast<int>(lists.size()), threads, [&](int i) {
-        std::sort(lists[static_cast<std::size_t>(i)]->begin(), lists[static_cast<std::size_t>(i)]->end());
+        const auto at = static_cast<std::size_t>(i);
+        std::vector<float>& times = *lists[at];
+        std::size_t count = 0;
+        for (const auto& slice : sliced) count += slice[at].size();
+        times.reserve(count);
+        for (const auto& slice : sliced) times.insert(times.end(), slice[at].begin(), slice[at].end());
+        std::sort(times.begin(), times.end());
     });
     return timelines;
 }

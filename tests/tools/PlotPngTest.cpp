@@ -31,13 +31,16 @@ std::string ReadFile(const fs::path& path) {
 TEST(PlotPngTest, EveryPixelReadsBackAcrossBandsOpaqueOrNot) {
     const int width = 37, height = 101, stride = 4 * width + 12;  // rows padded like a surface's
     const fs::path path = fs::path(::testing::TempDir()) / "plot-png-test.png";
-    for (const bool translucent : {false, true}) {
-        SCOPED_TRACE(translucent ? "translucent" : "opaque");
+    // Opaque, translucent everywhere, or opaque but for one pixel of the last band.
+    for (const int look : {0, 1, 2}) {
+        SCOPED_TRACE(look);
         std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height, 0xee);
         std::vector<unsigned char> expected;  // RGBA, unpremultiplied
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const unsigned a = translucent ? (x * 7 + y) % 256 : 255;
+                const unsigned a = look == 1                                ? (x * 7 + y) % 256
+                                   : look == 2 && y == height - 1 && x == 3 ? 128
+                                                                            : 255;
                 const unsigned r = y % 3 == 0 ? 200 : (x * 13 + y * 5) % 256;
                 const unsigned g = (y / 7) % 2 ? 255 : x * 6;
                 const unsigned b = (x ^ y) & 255;
@@ -62,7 +65,7 @@ TEST(PlotPngTest, EveryPixelReadsBackAcrossBandsOpaqueOrNot) {
         ASSERT_NE(read, nullptr) << stbi_failure_reason();
         EXPECT_EQ(w, width);
         EXPECT_EQ(h, height);
-        EXPECT_EQ(channels, translucent ? 4 : 3);
+        EXPECT_EQ(channels, look == 0 ? 3 : 4);
         EXPECT_EQ(std::vector<unsigned char>(read, read + expected.size()), expected);
         stbi_image_free(read);
     }
