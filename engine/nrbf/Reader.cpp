@@ -22,6 +22,10 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
                 i += 8;
                 continue;
             }
+        } else {
+            uint8_t high = 0;
+            for (size_t k = i; k < n; ++k) high |= p[k];
+            if (high < 0x80) return true;
         }
         uint8_t c = p[i];
         if (c < 0x80) {
@@ -53,10 +57,19 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
     return true;
 }
 
+// Copies a value just written field by field the same way: one wide load of it would wait
+// for the narrow stores to drain.
+void Store(Value& to, const Value& v) {
+    to.kind = v.kind;
+    to.primitive = v.primitive;
+    to.id = v.id;
+    to.bits = v.bits;
+}
+
 struct Frame {
-    uint32_t object;    // index into doc.objects
-    int32_t next = 0;   // member or item index
-    int32_t total = 0;  // members or items
+    uint32_t object = 0;  // index into doc.objects
+    int32_t next = 0;     // member or item index
+    int32_t total = 0;    // members or items
     bool isArray = false;
     size_t reserved = 0;  // arrays: item slots reserved and not yet filled
     uint32_t store = 0;   // the object's store
@@ -152,6 +165,20 @@ private:
     std::pair<const uint8_t*, int32_t> LpString() {
         size_t at = pos_;
         uint32_t len = 0;
+        // Names and guids are shorter than 128 bytes: their length is one byte.
+        if (pos_ < n_ && p_[pos_] < 0x80) {
+            len = p_[pos_++];
+        } else {
+            len = LongLength(at);
+        }
+        Need(len);
+        const uint8_t* s = p_ + pos_;
+        if (!ValidUtf8(s, len)) Fail("string is not valid UTF-8", static_cast<int64_t>(pos_));
+        pos_ += len;
+        return {s, static_cast<int32_t>(len)};
+    }
+    uint32_t LongLength(size_t at) {
+        uint32_t len = 0;
         for (int i = 0;; ++i) {
             uint8_t b = U8();
             if (i == 4 && (b & 0xF8)) Fail("string length does not fit 31 bits", static_cast<int64_t>(at));
@@ -159,11 +186,7 @@ private:
             if (!(b & 0x80)) break;
             if (i == 4) Fail("string length prefix is longer than 5 bytes", static_cast<int64_t>(at));
         }
-        Need(len);
-        const uint8_t* s = p_ + pos_;
-        if (!ValidUtf8(s, len)) Fail("string is not valid UTF-8", static_cast<int64_t>(pos_));
-        pos_ += len;
-        return {s, static_cast<int32_t>(len)};
+        return len;
     }
     std::string_view LpView() {
         auto [s, len] = LpString();
@@ -233,11 +256,9 @@ private:
         return id;
     }
 
-    uint32_t AddObject(const Object& o) {
-        uint32_t i = static_cast<uint32_t>(doc_.objects.size());
-        doc_.objects.push_back(o);
-        return i;
-    }
+    // The next object, made in its place (an object built aside and copied in costs a stalled
+    // wide load per record).
+    Object& AddObject() { return doc_.objects.emplace_back(); }
 
     void ReadLibrary(int64_t at) {
         int32_t id = I32();
@@ -318,19 +339,29 @@ private:
         // The member names were read, so this is bounded by the input.
         o.store = static_cast<uint32_t>(doc_.memberValues.size());
         doc_.memberValues.resize(doc_.memberValues.size() + static_cast<size_t>(total));
-        Push(Frame{idx, 0, total, false, 0, o.store, m.memberTypes.data(), m.memberPrimitives.data()}, at);
+        if (Frame* f = Push(total, at)) {
+            f->object = idx;
+            f->store = o.store;
+            f->types = m.memberTypes.data();
+            f->primitives = m.memberPrimitives.data();
+        }
     }
 
-    void Push(Frame f, int64_t at) {
+    // The frame of a record with `total` slots to fill, or null when it has none. Filled in
+    // place: a frame built aside and copied in costs a stalled wide load per record.
+    Frame* Push(int32_t total, int64_t at) {
         if (static_cast<int>(stack_.size()) >= limits_.maxDepth)
             Fail("records are nested deeper than " + std::to_string(limits_.maxDepth), at);
-        if (f.total == 0) return;  // nothing to fill
-        stack_.push_back(f);
+        if (total == 0) return nullptr;  // nothing to fill
+        Frame& f = stack_.emplace_back();
+        f.total = total;
+        return &f;
     }
 
     void BeginValueArray(int32_t id, int64_t count, BinaryType elem, std::string_view elemClass, int32_t rank,
                          int64_t at) {
-        Object o;
+        const uint32_t idx = static_cast<uint32_t>(doc_.objects.size());
+        Object& o = AddObject();
         o.kind = Object::Kind::ValueArray;
         o.id = id;
         o.offset = at;
@@ -345,9 +376,13 @@ private:
         size_t take = count > 0 ? std::min(static_cast<size_t>(count), room) : 0;
         o.store = static_cast<uint32_t>(doc_.itemValues.size());
         doc_.itemValues.emplace_back().reserve(take);
-        uint32_t idx = AddObject(o);
         if (count > 0) openReserve_ += take;
-        Push(Frame{idx, 0, static_cast<int32_t>(count), true, take, doc_.objects[idx].store}, at);
+        if (Frame* f = Push(static_cast<int32_t>(count), at)) {
+            f->object = idx;
+            f->isArray = true;
+            f->reserved = take;
+            f->store = o.store;
+        }
     }
 
     void PrimitiveArray(int32_t id, int64_t count, PrimitiveType t, int32_t rank, int64_t at) {
@@ -362,7 +397,7 @@ private:
             for (uint64_t i = 0; i < bytes; ++i)
                 if (p_[pos_ + i] > 1)
                     Fail("Boolean array item is neither 0 nor 1", static_cast<int64_t>(pos_ + i));
-        Object o;
+        Object& o = AddObject();
         o.kind = Object::Kind::PrimitiveArray;
         o.id = id;
         o.offset = at;
@@ -372,7 +407,6 @@ private:
         o.raw = p_ + pos_;
         o.elementType = BinaryType::Primitive;
         pos_ += bytes;
-        AddObject(o);
     }
 
     // Reads a record that stands for one value (a member, an item, or a top-level object).
@@ -407,13 +441,12 @@ private:
                 case RecordType::BinaryObjectString: {
                     int32_t id = NewId(at);
                     auto [s, len] = LpString();
-                    Object o;
+                    Object& o = AddObject();
                     o.kind = Object::Kind::String;
                     o.id = id;
                     o.offset = at;
                     o.raw = s;
                     o.length = len;
-                    AddObject(o);
                     out = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
                     return true;
                 }
@@ -523,7 +556,7 @@ private:
                 PrimitiveType t = f.primitives[i];
                 v = Value{Value::Kind::Primitive, t, 0, Primitive(t)};
                 if (done) stack_.pop_back();
-                doc_.memberValues[slot] = v;
+                Store(doc_.memberValues[slot], v);
                 return;
             }
             if (done) stack_.pop_back();  // before a nested record pushes its own frame
@@ -535,7 +568,7 @@ private:
                          Excerpt(m.memberNames[i]) + " of " + Excerpt(m.name),
                      static_cast<int64_t>(at));
             }
-            doc_.memberValues[slot] = v;  // by index: a nested record may have grown the store
+            Store(doc_.memberValues[slot], v);  // by index: a nested record may have grown the store
             return;
         }
         size_t at = pos_;
@@ -566,7 +599,7 @@ private:
             Fail(std::string("unexpected ") + RecordName(rt) + " record in array " +
                      std::to_string(doc_.objects[obj].id),
                  static_cast<int64_t>(at));
-        doc_.itemValues[store][slot] = v;
+        Store(doc_.itemValues[store][slot], v);
     }
 
     void FillReserved(Frame& f) {

@@ -1,5 +1,9 @@
 #include "engine/nrbf/TypeName.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace engine::nrbf {
 
 std::string TypeName::AssemblyQualified() const {
@@ -33,6 +37,27 @@ std::string NormalizeTypeName(std::string_view name) {
     const char* p = name.data();
     const char* const end = p + name.size();
     while (p < end) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Up to the next comma eight bytes at a time (the output is never ahead of the input,
+            // so a whole word fits).
+            while (end - p >= 8) {
+                uint64_t word;
+                std::memcpy(&word, p, 8);
+                std::memcpy(w, &word, 8);
+                const uint64_t x = word ^ 0x2C2C2C2C2C2C2C2Cull;
+                const uint64_t commas = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+                if (commas == 0) {
+                    p += 8;
+                    w += 8;
+                    continue;
+                }
+                const int before = std::countr_zero(commas) / 8;
+                p += before;
+                w += before;
+                break;
+            }
+            if (p == end) break;
+        }
         if (*p != ',') {
             *w++ = *p++;
             continue;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/nrbf/TextHash.h"
+
 namespace engine::nrbf {
 
 namespace {
@@ -9,30 +11,12 @@ namespace {
 // The size of the last stream written on this thread: the next one is mostly the same record.
 thread_local size_t lastStreamSize = 4096;
 
-// Every input bit reaches the low bits the tables index by.
-uint64_t Mix(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
-
 uint64_t HashOf(std::string_view s) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        h = Mix(h ^ w);
-    }
-    uint64_t tail = 0;
-    if (i < s.size()) std::memcpy(&tail, s.data() + i, s.size() - i);
-    return Mix(h ^ tail);
+    return HashText(s);
 }
 
 uint64_t HashOf(const void* a, const void* b) {
-    return Mix(reinterpret_cast<uintptr_t>(a) ^ Mix(reinterpret_cast<uintptr_t>(b)));
+    return MixBits(reinterpret_cast<uintptr_t>(a) ^ MixBits(reinterpret_cast<uintptr_t>(b)));
 }
 
 // Linear probing in a power-of-two table whose empty slots have id 0: the slot that

@@ -1,12 +1,14 @@
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
-#include <functional>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/Log.h"
+#include "engine/nrbf/TextHash.h"
 #include "game/Data/DesignKinds.h"
 
 void ScriptableSaveManager::Awake() {
@@ -52,23 +54,54 @@ bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
 namespace scriptable_save_detail {
 
 namespace {
-// Looks texts up by view, so a guid read from a save is not copied to be found.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>()(text);
+// Every guid's one copy, found by view (a guid read from a save is not copied to be looked
+// up): an open-addressed table of text hashes over texts that never move.
+class InternedTexts {
+public:
+    const std::string* Intern(std::string_view text) {
+        const uint64_t hash = engine::nrbf::HashText(text);
+        std::lock_guard<std::mutex> hold(lock_);
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (!s.text) {
+                s = Slot{hash, &texts_.emplace_back(text)};
+                ++used_;
+                return s.text;
+            }
+            if (s.hash == hash && *s.text == text) return s.text;
+        }
     }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        const std::string* text = nullptr;
+    };
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        const size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.text) continue;
+            size_t i = s.hash & mask;
+            while (slots_[i].text) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+    std::mutex lock_;
+    std::deque<std::string> texts_;
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
 };
 }  // namespace
 
 const std::string* Intern(std::string_view guid) {
     if (guid.empty()) return nullptr;
     // Never freed, so interned texts outlive every static record.
-    static std::mutex* lock = new std::mutex;
-    static auto* texts = new std::unordered_set<std::string, TextHash, std::equal_to<>>;
-    std::lock_guard<std::mutex> hold(*lock);
-    if (auto it = texts->find(guid); it != texts->end()) return &*it;
-    return &*texts->emplace(guid).first;
+    static auto* texts = new InternedTexts;
+    return texts->Intern(guid);
 }
 
 Found Resolve(const std::string* guid) {
