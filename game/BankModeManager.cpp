@@ -16,7 +16,7 @@ std::int32_t Counter() {
 }  // namespace
 
 void BankModeManager::Awake() {
-    instance_ = this;
+    LiveInstance<BankModeManager>::Publish(this);
     subscriptions_.Add(PlayerController::OnSummonStart, [this] { IncrementCounter(); });
     subscriptions_.Add(PlayerController::OnSummonDpsTimer, [this] { IncrementCounter(); });
 }
@@ -27,7 +27,7 @@ void BankModeManager::Start() {
 
 void BankModeManager::OnDestroy() {
     subscriptions_.Clear();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<BankModeManager>::Withdraw(this);
 }
 
 void BankModeManager::IncrementCounter() {

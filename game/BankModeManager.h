@@ -6,11 +6,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Utility/LiveInstance.h"
 
-class BankModeManager : public engine::Component {
+class BankModeManager : public engine::Component, private LiveInstance<BankModeManager> {
 public:
-    static BankModeManager* Instance() { return instance_; }
-    static bool Active() { return instance_ && instance_->bankModeActive; }
+    static BankModeManager* Instance() { return LiveInstance<BankModeManager>::Live(); }
+    static bool Active() { return Instance() && Instance()->bankModeActive; }
 
     // The bank bar's fill: charge while charging, time left while active.
     static inline engine::OwnedEvent<BankModeManager, float> OnBankModeCounterUpdated;
@@ -36,6 +37,5 @@ public:
     bool BankModeReady() const;
 
 private:
-    static inline BankModeManager* instance_ = nullptr;
     engine::Subscriptions subscriptions_;
 };

@@ -12,7 +12,7 @@
 
 void CameraController::Awake() {
     engine::Application::targetFrameRate = 60;
-    instance_ = this;
+    LiveInstance<CameraController>::Publish(this);
     // A controller built without its holder and camera gets the usual pair.
     if (transform().childCount() == 0) {
         engine::GameObject* holder = engine::GameObject::Create("CameraShake", &transform());
@@ -31,7 +31,7 @@ void CameraController::SyncFraming() {
 
 void CameraController::OnDestroy() {
     zoom_.Kill();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<CameraController>::Withdraw(this);
 }
 
 CameraController::ShakeConfig CameraController::ShakeFor(float power) const {

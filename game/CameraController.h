@@ -9,10 +9,11 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/Tween.h"
+#include "game/Utility/LiveInstance.h"
 
 class CameraView;
 
-class CameraController : public engine::Component {
+class CameraController : public engine::Component, private LiveInstance<CameraController> {
 public:
     struct ShakeConfig {
         float duration = 0;
@@ -26,7 +27,7 @@ public:
         float zoomTime = 0;
     };
 
-    static CameraController* Instance() { return instance_; }
+    static CameraController* Instance() { return LiveInstance<CameraController>::Live(); }
 
     ShakeConfig minShakeConfig{0.15f, 0.1f, 10};
     ShakeConfig maxShakeConfig{0.3f, 0.3f, 20};
@@ -60,8 +61,6 @@ public:
     bool ZoomingOnPlayer() const { return zoomOnPlayer_.running(); }
 
 private:
-    static inline CameraController* instance_ = nullptr;
-
     void SyncFraming();
 
     engine::RoutineHandle zoomOnPlayer_;

@@ -27,12 +27,12 @@ const char* ModeName(MatchMode mode) {
 }  // namespace
 
 void ChallengeManager::Awake() {
-    instance_ = this;
+    LiveInstance<ChallengeManager>::Publish(this);
 }
 
 void ChallengeManager::OnDestroy() {
     Unsubscribe();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<ChallengeManager>::Withdraw(this);
 }
 
 void ChallengeManager::Unsubscribe() {

@@ -8,16 +8,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/Data/MatchMode.h"
+#include "game/Utility/LiveInstance.h"
 
 class ChallengeDataSO;
 class Creature;
 class EnemyDataSO;
 
-class ChallengeManager : public engine::Component {
+class ChallengeManager : public engine::Component, private LiveInstance<ChallengeManager> {
 public:
     static constexpr float cooldownDuration = 60;
 
-    static ChallengeManager* Instance() { return instance_; }
+    static ChallengeManager* Instance() { return LiveInstance<ChallengeManager>::Live(); }
 
     static inline engine::OwnedEvent<ChallengeManager, EnemyDataSO*, ChallengeDataSO*> OnPreChallengeStarted;
     static inline engine::OwnedEvent<ChallengeManager, ChallengeDataSO*, MatchMode> OnChallengeStarted;
@@ -57,8 +58,6 @@ public:
     void OnBossDeath();
 
 private:
-    static inline ChallengeManager* instance_ = nullptr;
-
     void Unsubscribe();
     void PayWin();
 

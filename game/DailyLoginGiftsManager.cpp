@@ -31,7 +31,7 @@ const DailyLoginGiftsSO* DailyLoginGiftsManager::Prizes() const {
 }
 
 void DailyLoginGiftsManager::Awake() {
-    instance_ = this;
+    LiveInstance<DailyLoginGiftsManager>::Publish(this);
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves && !saves->GetPlayerData().loginGiftsSave) ResetWeek();
 }
@@ -57,7 +57,7 @@ void DailyLoginGiftsManager::InitializeWhenTimeLoaded() {
 void DailyLoginGiftsManager::OnDestroy() {
     if (timeLoadedId_) TimeKeeper::OnTimeLoaded.Unsubscribe(timeLoadedId_);
     timeLoadedId_ = 0;
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<DailyLoginGiftsManager>::Withdraw(this);
 }
 
 void DailyLoginGiftsManager::CheckForNewPrizeToClaim() {

@@ -3,13 +3,14 @@
 // clock, TimeKeeper) makes the next prize claimable once the current one has been claimed.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Utility/LiveInstance.h"
 
 class DailyLoginGiftsSO;
 class DailyLoginGiftsSave;
 
-class DailyLoginGiftsManager : public engine::Component {
+class DailyLoginGiftsManager : public engine::Component, private LiveInstance<DailyLoginGiftsManager> {
 public:
-    static DailyLoginGiftsManager* Instance() { return instance_; }
+    static DailyLoginGiftsManager* Instance() { return LiveInstance<DailyLoginGiftsManager>::Live(); }
 
     static inline engine::OwnedEvent<DailyLoginGiftsManager> OnInitialized;
     static inline engine::OwnedEvent<DailyLoginGiftsManager> OnChanged;
@@ -29,8 +30,6 @@ public:
     const DailyLoginGiftsSO* Prizes() const;
 
 private:
-    static inline DailyLoginGiftsManager* instance_ = nullptr;
-
     void InitializeWhenTimeLoaded();
     static DailyLoginGiftsSave* Save();
     static int Today();

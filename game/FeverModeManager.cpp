@@ -6,7 +6,7 @@
 #include "game/Utility/SaveLoadManager.h"
 
 void FeverModeManager::Awake() {
-    instance_ = this;
+    LiveInstance<FeverModeManager>::Publish(this);
     subscriptions_.Add(SummoningLoop::OnSummonStart, [this] { IncrementCounter(); });
     subscriptions_.Add(SummoningLoop::OnSummonDpsTimer, [this] { IncrementCounter(); });
 }
@@ -17,7 +17,7 @@ void FeverModeManager::Start() {
 
 void FeverModeManager::OnDestroy() {
     subscriptions_.Clear();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<FeverModeManager>::Withdraw(this);
 }
 
 void FeverModeManager::IncrementCounter() {

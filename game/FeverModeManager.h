@@ -6,12 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Utility/LiveInstance.h"
 
-class FeverModeManager : public engine::Component {
+class FeverModeManager : public engine::Component, private LiveInstance<FeverModeManager> {
 public:
-    static FeverModeManager* Instance() { return instance_; }
+    static FeverModeManager* Instance() { return LiveInstance<FeverModeManager>::Live(); }
     // True only while a manager exists and its mode runs.
-    static bool Active() { return instance_ && instance_->feverModeActive; }
+    static bool Active() { return Instance() && Instance()->feverModeActive; }
 
     // The fever bar's fill: charge while charging, time left while active.
     static inline engine::OwnedEvent<FeverModeManager, float> OnFeverModeCounterUpdated;
@@ -33,6 +34,5 @@ public:
     void RefreshFeverModeFill();
 
 private:
-    static inline FeverModeManager* instance_ = nullptr;
     engine::Subscriptions subscriptions_;
 };

@@ -9,12 +9,12 @@
 #include "game/Utility/SaveLoadManager.h"
 
 void FreeGiftsManager::Awake() {
-    instance_ = this;
+    LiveInstance<FreeGiftsManager>::Publish(this);
     StatBuffs::Publish(this);
 }
 
 void FreeGiftsManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<FreeGiftsManager>::Withdraw(this);
     StatBuffs::Withdraw(this);
 }
 

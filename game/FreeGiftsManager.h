@@ -3,13 +3,14 @@
 // the buff queries of the stats and the wizard. An absent manager means no buff.
 #include "engine/core/Component.h"
 #include "game/Data/PlayerStats/StatBuffs.h"
+#include "game/Utility/LiveInstance.h"
 
 class AttackBuffGiftDataSO;
 class PlayerData;
 
-class FreeGiftsManager : public engine::Component, public StatBuffs {
+class FreeGiftsManager : public engine::Component, public StatBuffs, private LiveInstance<FreeGiftsManager> {
 public:
-    static FreeGiftsManager* Instance() { return instance_; }
+    static FreeGiftsManager* Instance() { return LiveInstance<FreeGiftsManager>::Live(); }
 
     // Seconds gathered toward the next one-second tick.
     float timer = 0;
@@ -27,7 +28,5 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline FreeGiftsManager* instance_ = nullptr;
-
     static PlayerData* Record();
 };

@@ -50,7 +50,7 @@ engine::Transform* MatchManager::CreatureSpawnPoint() const {
 }
 
 void MatchManager::Awake() {
-    instance_ = this;
+    LiveInstance<MatchManager>::Publish(this);
     CreatureMatch::Publish(this);
     subscriptions_.Add(ChallengeManager::OnChallengeStarted,
                        [this](ChallengeDataSO* c, MatchMode m) { OnChallengeStarted(c, m); });
@@ -69,8 +69,8 @@ void MatchManager::OnDestroy() {
     subscriptions_.Clear();
     challengeEndedId_ = continueId_ = bankEndedId_ = 0;
     CreatureMatch::Withdraw(this);
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (Instance() == this) {
+        LiveInstance<MatchManager>::Withdraw(this);
         ShownRecordKeeper::selectNewObject = nullptr;
     }
 }

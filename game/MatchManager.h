@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "game/Creature/CreatureMatch.h"
 #include "game/Data/MatchMode.h"
+#include "game/Utility/LiveInstance.h"
 #include "game/Utility/SDictionary.h"
 
 class Boss;
@@ -15,12 +16,12 @@ class ChallengeDataSO;
 class Creature;
 class EnemyDataSO;
 
-class MatchManager : public engine::Component, public CreatureMatch {
+class MatchManager : public engine::Component, public CreatureMatch, private LiveInstance<MatchManager> {
 public:
     using MatchMode = ::MatchMode;
 
     MatchMode currentMatchMode = MatchMode::normal;
-    static MatchManager* Instance() { return instance_; }
+    static MatchManager* Instance() { return LiveInstance<MatchManager>::Live(); }
     SDictionary<MatchMode, engine::Transform*> creatureSpawnPoint;
     engine::Transform* bossSpawnPoint = nullptr;
     engine::Transform* pedestal = nullptr;
@@ -69,8 +70,6 @@ public:
                                                    const char* plainName);
 
 private:
-    static inline MatchManager* instance_ = nullptr;
-
     EnemyDataSO* SelectedObject() const;
     float PlayerX() const;
 

@@ -12,17 +12,17 @@
 #include "game/Utility/SaveLoadManager.h"
 
 void MissionsManager::Awake() {
-    instance_ = this;
+    LiveInstance<MissionsManager>::Publish(this);
     subscriptions_.Add(AdsManager::OnRvRewardReceived, [this] { OnRvRewardReceived(); });
     // Only the live manager refreshes, as a level gained reaches it through Instance().
     subscriptions_.Add(GameDesignSO::OnPlayerLevelRaised, [this] {
-        if (instance_ == this) RefreshMissionSavaData(MissionDataSO::MissionType::playerLevel);
+        if (Instance() == this) RefreshMissionSavaData(MissionDataSO::MissionType::playerLevel);
     });
 }
 
 void MissionsManager::OnDestroy() {
     subscriptions_.Clear();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<MissionsManager>::Withdraw(this);
 }
 
 void MissionsManager::Update() {

@@ -4,10 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/Data/Missions/MissionDataSO.h"
+#include "game/Utility/LiveInstance.h"
 
-class MissionsManager : public engine::Component {
+class MissionsManager : public engine::Component, private LiveInstance<MissionsManager> {
 public:
-    static MissionsManager* Instance() { return instance_; }
+    static MissionsManager* Instance() { return LiveInstance<MissionsManager>::Live(); }
 
     // Raised after every progress refresh.
     static inline engine::OwnedEvent<MissionsManager> OnMissionValueRefreshed;
@@ -27,6 +28,5 @@ public:
     void OnRvRewardReceived();
 
 private:
-    static inline MissionsManager* instance_ = nullptr;
     engine::Subscriptions subscriptions_;
 };

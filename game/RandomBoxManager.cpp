@@ -5,11 +5,11 @@
 #include "game/Utility/SaveLoadManager.h"
 
 void RandomBoxManager::Awake() {
-    instance_ = this;
+    LiveInstance<RandomBoxManager>::Publish(this);
 }
 
 void RandomBoxManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<RandomBoxManager>::Withdraw(this);
 }
 
 void RandomBoxManager::Update() {

@@ -1,10 +1,11 @@
 #pragma once
 // Counts the random boxes' free-option timers down, one second at a time while the game runs.
 #include "engine/core/Component.h"
+#include "game/Utility/LiveInstance.h"
 
-class RandomBoxManager : public engine::Component {
+class RandomBoxManager : public engine::Component, private LiveInstance<RandomBoxManager> {
 public:
-    static RandomBoxManager* Instance() { return instance_; }
+    static RandomBoxManager* Instance() { return LiveInstance<RandomBoxManager>::Live(); }
 
     // Seconds gathered toward the next one-second tick.
     float timer = 0;
@@ -12,7 +13,4 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-
-private:
-    static inline RandomBoxManager* instance_ = nullptr;
 };

@@ -8,12 +8,12 @@
 #include "game/Utility/GameSettings.h"
 
 void AudioManager::Awake() {
-    instance_ = this;
+    LiveInstance<AudioManager>::Publish(this);
     if (mixer) mixer->GetFloat("MainVolume", maxVolumeAttenuation);
     // Music and sound effects share the master volume; the live manager applies them.
     using Type = GameSettings::SettingsType;
     subscriptions_.Add(GameSettings::OnStateSet, [this](Type type, bool on, bool) {
-        if (instance_ == this && (type == Type::music || type == Type::sfx))
+        if (Instance() == this && (type == Type::music || type == Type::sfx))
             SetVolumeMaster(on ? 1.0f : 0.0f);
     });
 }
@@ -23,7 +23,7 @@ void AudioManager::OnDestroy() {
     // full level and could never be heard again.
     subscriptions_.Clear();
     if (mixer) mixer->SetFloat("MainVolume", maxVolumeAttenuation);
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<AudioManager>::Withdraw(this);
 }
 
 void AudioManager::SetVolumeMaster(float volume) {

@@ -9,8 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Utility/LiveInstance.h"
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, private LiveInstance<AudioManager> {
 public:
     struct AudioClipData {
         std::shared_ptr<engine::AudioClip> audioClip;  // may be empty
@@ -18,7 +19,7 @@ public:
         float delay = 0.0f;  // seconds before it sounds
     };
 
-    static AudioManager* Instance() { return instance_; }
+    static AudioManager* Instance() { return LiveInstance<AudioManager>::Live(); }
 
     engine::AudioSource* audioSource = nullptr;
     engine::AudioSource* audioSourceLoop = nullptr;
@@ -53,7 +54,6 @@ public:
     void PlayAudioClip(AudioClipData audioClipData);
 
 private:
-    static inline AudioManager* instance_ = nullptr;
     engine::Subscriptions subscriptions_;
 
     engine::Routine PlayAudioClip_CO(AudioClipData data);

@@ -26,7 +26,7 @@ std::string CategoryName(EquippableDataSO::EquippableCategory category) {
 }  // namespace
 
 void SessionCounters::Awake() {
-    instance_ = this;
+    LiveInstance<SessionCounters>::Publish(this);
     subscriptions_.Add(Creature::OnCreatureSummoned, [this](Creature*) { ++summons; });
     subscriptions_.Add(ChallengeManager::OnChallengeEnded, [this](ChallengeDataSO*, EnemyDataSO*, bool won) {
         ++(won ? challengesWon : challengesLost);
@@ -46,11 +46,11 @@ void SessionCounters::Update() {
 
 void SessionCounters::OnDestroy() {
     subscriptions_.Clear();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<SessionCounters>::Withdraw(this);
 }
 
 void SessionCounters::Describe(nlohmann::json& state) {
-    if (SessionCounters* c = instance_) {
+    if (SessionCounters* c = Instance()) {
         state["summons"] = c->summons;
         state["challengesWon"] = c->challengesWon;
         state["challengesLost"] = c->challengesLost;

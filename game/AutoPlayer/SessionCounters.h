@@ -5,10 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Utility/LiveInstance.h"
 
-class SessionCounters : public engine::Component {
+class SessionCounters : public engine::Component, private LiveInstance<SessionCounters> {
 public:
-    static SessionCounters* Instance() { return instance_; }
+    static SessionCounters* Instance() { return LiveInstance<SessionCounters>::Live(); }
 
     long summons = 0;
     long challengesWon = 0;
@@ -28,7 +29,6 @@ public:
     static void Describe(nlohmann::json& state);
 
 private:
-    static inline SessionCounters* instance_ = nullptr;
     engine::Subscriptions subscriptions_;
     bool feverWasActive_ = false;
 };

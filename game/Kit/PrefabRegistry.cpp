@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 
 void PrefabRegistry::Awake() {
-    instance_ = this;
+    LiveInstance<PrefabRegistry>::Publish(this);
     Hidden();
 }
 
@@ -17,7 +17,7 @@ engine::GameObject* PrefabRegistry::Hidden() {
 }
 
 void PrefabRegistry::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<PrefabRegistry>::Withdraw(this);
 }
 
 Prefab* PrefabRegistry::Register(const std::string& name, Prefab::Builder builder) {

@@ -6,10 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "game/Kit/Prefab.h"
+#include "game/Utility/LiveInstance.h"
 
-class PrefabRegistry : public engine::Component {
+class PrefabRegistry : public engine::Component, private LiveInstance<PrefabRegistry> {
 public:
-    static PrefabRegistry* Instance() { return instance_; }
+    static PrefabRegistry* Instance() { return LiveInstance<PrefabRegistry>::Live(); }
     // The plain creature and boss the scene always registers; what a missing template falls
     // back to.
     static constexpr const char* plainCreature = "Creature";
@@ -25,7 +26,6 @@ public:
     engine::GameObject* Instantiate(const std::string& name, engine::Transform* parent) const;
 
 private:
-    static inline PrefabRegistry* instance_ = nullptr;
     engine::GameObject* Hidden();
 
     engine::GameObject* hidden_ = nullptr;

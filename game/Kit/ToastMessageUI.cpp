@@ -13,13 +13,13 @@ constexpr std::size_t kMaxHistory = 64;
 }
 
 void ToastMessageUI::Awake() {
-    instance_ = this;
+    LiveInstance<ToastMessageUI>::Publish(this);
     if (toastMessage) toastMessage->gameObject()->SetActive(false);
 }
 
 void ToastMessageUI::OnDestroy() {
     animSequence.Kill();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<ToastMessageUI>::Withdraw(this);
 }
 
 void ToastMessageUI::ScheduleToastMessage(const std::string& messageText, Type messageType) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/SequenceHandle.h"
+#include "game/Utility/LiveInstance.h"
 #include "game/Utility/SDictionary.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class ToastMessageUI : public engine::Component {
+class ToastMessageUI : public engine::Component, private LiveInstance<ToastMessageUI> {
 public:
     enum class Type : std::int32_t { success = 0, error = 1, warning = 2 };
 
@@ -25,7 +26,7 @@ public:
         bool operator==(const ToasMessageData&) const = default;
     };
 
-    static ToastMessageUI* Instance() { return instance_; }
+    static ToastMessageUI* Instance() { return LiveInstance<ToastMessageUI>::Live(); }
 
     static constexpr float dropDistance = 400;
     static constexpr float dropDuration = 0.5f;
@@ -47,6 +48,4 @@ public:
 
 private:
     void ShowMessage();
-
-    static inline ToastMessageUI* instance_ = nullptr;
 };

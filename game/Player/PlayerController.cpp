@@ -43,7 +43,7 @@ AudioManager* Audio() {
 }  // namespace
 
 void PlayerController::Awake() {
-    instance_ = this;
+    LiveInstance<PlayerController>::Publish(this);
     SummoningLoop::Publish(this);
     playerAnimations = GetComponent<PlayerAnimations>();
     summoningState = SummoningState::idle;
@@ -66,7 +66,7 @@ void PlayerController::OnDestroy() {
     subscriptions_.Clear();
     challengeEndedId_ = 0;
     SummoningLoop::Withdraw(this);
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<PlayerController>::Withdraw(this);
 }
 
 BigNumber PlayerController::StatValue(PlayerStatType type) {

@@ -9,6 +9,7 @@
 #include "game/Data/PlayerStats/PlayerStatType.h"
 #include "game/Player/SummoningLoop.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/LiveInstance.h"
 
 class ChallengeDataSO;
 class EnemyDataSO;
@@ -18,9 +19,11 @@ namespace engine {
 class ParticleSystem;
 }
 
-class PlayerController : public engine::Component, public SummoningLoop {
+class PlayerController : public engine::Component,
+                         public SummoningLoop,
+                         private LiveInstance<PlayerController> {
 public:
-    static PlayerController* Instance() { return instance_; }
+    static PlayerController* Instance() { return LiveInstance<PlayerController>::Live(); }
 
     // stamina, maximum, normalized, exhausted
     static inline engine::OwnedEvent<PlayerController, BigNumber, BigNumber, float, bool>
@@ -76,8 +79,6 @@ public:
     void SetPlayerPosition(float cameraOrthSize, bool isChallenge);
 
 private:
-    static inline PlayerController* instance_ = nullptr;
-
     static BigNumber StatValue(PlayerStatType type);
     void StopEndCheck();
     // StaminaUpdated with the maximum already worked out.

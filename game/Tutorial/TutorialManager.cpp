@@ -20,7 +20,7 @@ const std::vector<TutorialPhaseSO*>& TutorialManager::Phases() {
 }
 
 void TutorialManager::Awake() {
-    instance_ = this;
+    LiveInstance<TutorialManager>::Publish(this);
     if (SaveLoadManager* saves = SaveLoadManager::Instance())
         currentTutorialPhase = saves->GetPlayerData().currentTutorialPhase;
 }
@@ -44,7 +44,7 @@ void TutorialManager::Start() {
 
 void TutorialManager::OnDestroy() {
     if (TutorialPhaseSO* phase = CurrentPhase()) phase->Dispose();
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<TutorialManager>::Withdraw(this);
 }
 
 TutorialPhaseSO* TutorialManager::CurrentPhase() const {

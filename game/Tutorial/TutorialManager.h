@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/Utility/LiveInstance.h"
 
 namespace engine {
 class GameObject;
@@ -11,9 +12,9 @@ class GameObject;
 
 class TutorialPhaseSO;
 
-class TutorialManager : public engine::Component {
+class TutorialManager : public engine::Component, private LiveInstance<TutorialManager> {
 public:
-    static TutorialManager* Instance() { return instance_; }
+    static TutorialManager* Instance() { return LiveInstance<TutorialManager>::Live(); }
 
     // Index into the configured phases of the one running now; their count when finished.
     int currentTutorialPhase = 0;
@@ -34,8 +35,6 @@ public:
     engine::GameObject* CurrentTutorialUI() const;
 
 private:
-    static inline TutorialManager* instance_ = nullptr;
-
     static const std::vector<TutorialPhaseSO*>& Phases();
     void StartTutorialPhase();
     void NextTutorialPhase();

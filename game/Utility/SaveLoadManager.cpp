@@ -80,17 +80,17 @@ SaveLoadManager::~SaveLoadManager() = default;
 
 void SaveLoadManager::Awake() {
     transform().SetParent(nullptr);
-    if (instance_ && instance_ != this) {
+    if (Instance() && Instance() != this) {
         // A scene loaded later brings its own manager; the live one keeps the record.
         engine::GameObject::Destroy(gameObject());
         return;
     }
     engine::GameObject::DontDestroyOnLoad(gameObject());
-    instance_ = this;
+    LiveInstance<SaveLoadManager>::Publish(this);
     // A setting the player flips is kept.
     settingsSubscriptions_.Add(GameSettings::OnStateSet,
                                [this](GameSettings::SettingsType, bool, bool flipped) {
-                                   if (flipped && instance_ == this) SetDirty();
+                                   if (flipped && Instance() == this) SetDirty();
                                });
     gameObject()->AddComponent<EndOfFrameSave>();
     lastSaveFailure_.clear();
@@ -126,14 +126,14 @@ void SaveLoadManager::Awake() {
 }
 
 void SaveLoadManager::OnDestroy() {
-    if (instance_ != this) return;
+    if (Instance() != this) return;
     engine::Application::RemoveBackgroundHandler(background_);
     nextTry_ = 0;  // the last chance, even while saving fails
     Flush();       // on disk before the scene, or the process, goes
     writer_.reset();
     lock_.reset();
     settingsSubscriptions_.Clear();
-    instance_ = nullptr;
+    LiveInstance<SaveLoadManager>::Withdraw(this);
 }
 
 const std::string& SaveLoadManager::FolderError() const {

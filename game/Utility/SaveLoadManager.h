@@ -31,6 +31,7 @@
 #include "engine/core/Event.h"
 #include "game/Utility/DataFolderLock.h"
 #include "game/Utility/DurableFile.h"
+#include "game/Utility/LiveInstance.h"
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveWriter.h"
 #include "game/Utility/UnknownEntries.h"
@@ -38,17 +39,17 @@
 class SavableScriptableObject;
 class GameDesignSO;
 
-class SaveLoadManager : public engine::Component {
+class SaveLoadManager : public engine::Component, private LiveInstance<SaveLoadManager> {
 public:
     // Created after the registry and the configuration root, before every reader of the
     // record. The write happens in EndOfFrameSave, whose order is the latest of all.
     static constexpr int executionOrder = -900;
     static inline const std::string fileName = "/playerDataV2.dat";
 
-    static SaveLoadManager* Instance() { return instance_; }
+    static SaveLoadManager* Instance() { return LiveInstance<SaveLoadManager>::Live(); }
     // The live record, or null before there is one: what play and the interface hand to the
     // design assets, which never look for it themselves.
-    static PlayerData* LiveRecord() { return instance_ ? &instance_->playerData : nullptr; }
+    static PlayerData* LiveRecord() { return Instance() ? &Instance()->playerData : nullptr; }
 
     // How records become bytes and back; the file binding by default. A deserializer returns
     // an empty text when it filled the record, else the reason it refused the bytes.
@@ -177,8 +178,6 @@ private:
     void Failed(const std::string& error);
     void Succeeded();
     void Tell(std::string text, NoticeKind kind);
-
-    static inline SaveLoadManager* instance_ = nullptr;
 
     PlayerData playerData;
     bool dirty = false;                 // marked since the last end-of-frame step

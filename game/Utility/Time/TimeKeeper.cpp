@@ -19,17 +19,17 @@ std::string TimeKeeper::SystemTimeZone() {
 }
 
 void TimeKeeper::Awake() {
-    if (instance_ && instance_ != this) {
+    if (Instance() && Instance() != this) {
         engine::GameObject::Destroy(gameObject());
         return;
     }
     transform().SetParent(nullptr);
-    instance_ = this;
+    LiveInstance<TimeKeeper>::Publish(this);
     engine::GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void TimeKeeper::Start() {
-    if (instance_ != this) return;
+    if (Instance() != this) return;
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!saves) {
         engine::Log::Error("TimeKeeper: there is no save record; the clock stays unloaded");
@@ -56,7 +56,7 @@ void TimeKeeper::Start() {
 }
 
 void TimeKeeper::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<TimeKeeper>::Withdraw(this);
 }
 
 TimeKeeper::LocalTime TimeKeeper::GetCurrentDateTime() const {

@@ -8,13 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/services/UtcClock.h"
+#include "game/Utility/LiveInstance.h"
 #include "game/Utility/Time/TimeZone.h"
 
-class TimeKeeper : public engine::Component {
+class TimeKeeper : public engine::Component, private LiveInstance<TimeKeeper> {
 public:
     using LocalTime = date::local_time<std::chrono::system_clock::duration>;
 
-    static TimeKeeper* Instance() { return instance_; }
+    static TimeKeeper* Instance() { return LiveInstance<TimeKeeper>::Live(); }
     static inline engine::OwnedEvent<TimeKeeper> OnTimeLoaded;
 
     // The device's time zone identifier; replaceable for tests and headless runs.
@@ -38,7 +39,4 @@ public:
     LocalTime GetCurrentDateTime() const;
     // Day of the month (1 to 31) of a reading.
     static int DayOfMonth(LocalTime t);
-
-private:
-    static inline TimeKeeper* instance_ = nullptr;
 };

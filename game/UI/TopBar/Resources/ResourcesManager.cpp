@@ -15,17 +15,17 @@
 #include "game/Utility/SaveLoadManager.h"
 
 void ResourcesManager::Awake() {
-    instance_ = this;
+    LiveInstance<ResourcesManager>::Publish(this);
     ShownRecordKeeper::Publish(this);
 }
 
 void ResourcesManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    LiveInstance<ResourcesManager>::Withdraw(this);
     ShownRecordKeeper::Withdraw(this);
 }
 
 RecordKeeper* ResourcesManager::LiveKeeper() {
-    if (instance_) return instance_;
+    if (Instance()) return Instance();
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!saves) return nullptr;
     // No top bar in this scene: what is paid still reaches the record and is saved.
@@ -74,7 +74,7 @@ void ResourcesManager::AddResource(ResourceDataSO* resourceData, BigNumber amoun
     // The frame is looked up again when shown: a held arrival may outlive it, or this manager.
     Show([resourceData, before, amount, startLevel, spawnPos, screenSpacePos,
           OnComplete = std::move(OnComplete)]() mutable {
-        ResourceFrame* shown = instance_ ? instance_->FrameOf(resourceData) : nullptr;
+        ResourceFrame* shown = Instance() ? Instance()->FrameOf(resourceData) : nullptr;
         if (auto* expShown = dynamic_cast<ExpFrame*>(shown))
             expShown->AnimateExpResourcesToCounter(before, amount, startLevel, spawnPos, screenSpacePos,
                                                    std::move(OnComplete));

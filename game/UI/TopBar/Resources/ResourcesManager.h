@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "game/Data/ShownRecordKeeper.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/LiveInstance.h"
 #include "game/Utility/SDictionary.h"
 
 class EnemyDataSO;
@@ -18,9 +19,11 @@ class EquippableDataSO;
 class ResourceDataSO;
 class ResourceFrame;
 
-class ResourcesManager : public engine::Component, public ShownRecordKeeper {
+class ResourcesManager : public engine::Component,
+                         public ShownRecordKeeper,
+                         private LiveInstance<ResourcesManager> {
 public:
-    static ResourcesManager* Instance() { return instance_; }
+    static ResourcesManager* Instance() { return LiveInstance<ResourcesManager>::Live(); }
     // The keeper of the live record: this manager, or in a scene without a top bar one that
     // changes the live record directly; null while there is no record.
     static RecordKeeper* LiveKeeper();
@@ -55,8 +58,6 @@ public:
     Shows PayUnseen(const std::function<void()>& pay) override;
 
 private:
-    static inline ResourcesManager* instance_ = nullptr;
-
     ResourceFrame* FrameOf(ResourceDataSO* resourceData) const;
     void Show(std::function<void()> show);
 
