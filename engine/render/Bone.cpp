@@ -1,8 +1,9 @@
 #include "engine/render/Bone.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/core/Compat.h"
 
 namespace engine {
 
@@ -22,11 +23,11 @@ void Bone::UpdateWorldTransform() {
     // Most bones keep their angle from frame to frame: the turn is worked out again only
     // when it changed.
     // Compared bit for bit: -0 turns to a sine of -0.
-    if (std::bit_cast<std::uint32_t>(rotation) != turnedBy_ || !turnKnown_) {
+    if (BitCast<std::uint32_t>(rotation) != turnedBy_ || !turnKnown_) {
         const float r = rotation * Mathf::Deg2Rad;
         cos_ = std::cos(r);
         sin_ = std::sin(r);
-        turnedBy_ = std::bit_cast<std::uint32_t>(rotation);
+        turnedBy_ = BitCast<std::uint32_t>(rotation);
         turnKnown_ = true;
     }
     const float cs = cos_;
