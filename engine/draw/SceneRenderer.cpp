@@ -142,9 +142,14 @@ void SceneRenderer::DrawSprite(SpriteRenderer& s) {
         c = s.material->Tint(c, Time::time());
         fill = s.material->fillPhase();
     }
-    auto corner = [&](float x, float y) { return ToScreen(s.transform().TransformPoint(Vector3{x, y, 0})); };
-    Vector2 bl = corner(lo.x, lo.y), br = corner(lo.x + size.x, lo.y);
-    Vector2 tl = corner(lo.x, lo.y + size.y), tr = corner(lo.x + size.x, lo.y + size.y);
+    // The four corners in one walk up the parents.
+    Vector3 corners[4] = {{lo.x, lo.y + size.y, 0},
+                          {lo.x + size.x, lo.y + size.y, 0},
+                          {lo.x + size.x, lo.y, 0},
+                          {lo.x, lo.y, 0}};
+    s.transform().TransformPoints(corners, 4);
+    const Vector2 tl = ToScreen(corners[0]), tr = ToScreen(corners[1]), br = ToScreen(corners[2]),
+                  bl = ToScreen(corners[3]);
     DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, c, false, &s);
     if (fill > 0) DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true, &s);
 }

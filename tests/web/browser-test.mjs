@@ -86,6 +86,23 @@ console.log(`first frame ${Date.now() - loadStart} ms after the page load began`
 const sizes = fs.readdirSync(site).reduce((n, f) => n + fs.statSync(path.join(site, f)).size, 0);
 console.log(`page with its data: ${(sizes / 1048576).toFixed(2)} MB`);
 
+// The field as the desktop draws it: the grass strip's top edge is level across the screen (a
+// wrongly placed corner turns the ground, the grass and the circle into slanted shapes).
+const grassTops = await page.evaluate(([w, h]) => {
+  const p = Module._beamcaller_web_frame() >> 0;
+  const top = (x) => {
+    for (let y = (h * 0.3) | 0; y < h; ++y) {
+      const i = p + (y * w + x) * 4;
+      if (HEAPU8[i + 1] > HEAPU8[i] + 30 && HEAPU8[i + 1] > HEAPU8[i + 2] + 30) return y;
+    }
+    return -1;
+  };
+  // Left of the wizard and between the wizard and the circle.
+  return [20, 480].map(top);
+}, [W, H]);
+check(grassTops[0] > H / 2 && Math.abs(grassTops[0] - grassTops[1]) <= 2,
+      `the grass strip is level on the first frame (its top at rows ${grassTops.join(', ')})`);
+
 // The tutorial's first summon: a touch held on the field.
 const before = await state();
 const field = [W / 2, H * 0.62];
