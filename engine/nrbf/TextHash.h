@@ -3,16 +3,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/Hash.h"
+
 namespace engine::nrbf {
 
-// Every input bit reaches the low bits that open-addressed tables index by.
-inline uint64_t MixBits(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
+using engine::MixBits;
 
 // A hash of short texts (guids, names) that reads them eight bytes at a time.
 inline uint64_t HashText(std::string_view s) {

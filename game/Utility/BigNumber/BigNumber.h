@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "engine/core/Compat.h"
+#include "engine/core/Hash.h"
 
 // Thrown by BigNumber::FromString (and NameToMultiplier) for text that is not a number.
 class BigNumberFormatError : public std::runtime_error {
@@ -82,13 +83,8 @@ struct BigNumber {
 
     // Hash of the value alone; 0 and -0 hash alike because they compare equal.
     constexpr std::size_t GetHashCode() const {
-        std::uint64_t bits = engine::BitCast<std::uint64_t>(value == 0.0 ? 0.0 : value);
-        bits ^= bits >> 33;
-        bits *= 0xff51afd7ed558ccdULL;
-        bits ^= bits >> 33;
-        bits *= 0xc4ceb9fe1a85ec53ULL;
-        bits ^= bits >> 33;
-        return static_cast<std::size_t>(bits);
+        return static_cast<std::size_t>(
+            engine::MixBits(engine::BitCast<std::uint64_t>(value == 0.0 ? 0.0 : value)));
     }
 
     // a on a tie; b whenever either operand is NaN.
