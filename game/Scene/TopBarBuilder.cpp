@@ -26,16 +26,19 @@ bool IsExperience(const ResourceDataSO& r) {
     return r.resourceName == "Experience" || r.icon.name == "experience";
 }
 
-// The floating "+" text rises from the lower half of the frame's right end, past its number, and
-// fades on its own once shown, clear of the object bar and the challenge counter under the bar.
+// The floating "+" text rises from the frame's top edge at its right end and fades once shown.
+// Right-aligned inside the frame, it never runs under the next frame or off the screen, and
+// above the number's row it never covers a long balance; the object bar and the challenge
+// counter under the bar stay clear.
 GameObject* AddedText(engine::Transform* parent) {
-    engine::Text* label = UIFactory::Label("ResourcesAddedText", parent, {0.5f, 0}, {300, 60}, {120, 35},
-                                           "+0", 44, Color::FromBytes(255, 240, 120));
+    engine::Text* label =
+        UIFactory::Label("ResourcesAddedText", parent, {1, 0}, {220, 44}, {-120, 108}, "+0", 36,
+                         Color::FromBytes(255, 240, 120), engine::TextAnchor::middleRight);
     GameObject* go = label->gameObject();
     go->SetActive(false);
     auto* rect = go->GetComponent<engine::RectTransform>();
     engine::Tween::To([rect] { return rect->anchoredPosition; },
-                      [rect](Vector2 v) { rect->anchoredPosition = v; }, Vector2{120, 85}, 1.6f)
+                      [rect](Vector2 v) { rect->anchoredPosition = v; }, Vector2{-120, 140}, 1.6f)
         .SetEase(engine::Ease::outCubic)
         .SetLink(go);
     engine::Tween::Fade([label] { return label->color; }, [label](Color c) { label->color = c; }, 0, 1.6f)
@@ -56,7 +59,7 @@ Frame* MakeFrame(engine::Transform* bar, engine::Transform* flyLayer, ResourceDa
     engine::Image* icon =
         UIFactory::Picture("Icon", &go->transform(), {0, 0.5f}, {96, 96}, {60, 0}, Color::white());
     icon->transform().localScale = {0.8f, 0.8f, 1};
-    engine::Text* text = UIFactory::Label("Amount", &go->transform(), {0, 0.5f}, {width - 130, 90},
+    engine::Text* text = UIFactory::Label("Amount", &go->transform(), {0, 0.5f}, {width - 130, 60},
                                           {120 + (width - 130) * 0.5f, 0}, "0", 48, Color::white(),
                                           engine::TextAnchor::middleLeft);
     auto* frame = go->AddComponent<Frame>();

@@ -29,6 +29,7 @@
 #include "game/UI/RandomBoxPopup/OpenRandomBoxCell.h"
 #include "game/UI/RandomBoxPopup/RandomBoxPopup.h"
 #include "game/UI/Settings/SettingsPopup.h"
+#include "game/UI/TopBar/Resources/ResourceFrame.h"
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "tests/game/Scene/ShippedSceneFixture.h"
@@ -176,7 +177,7 @@ TEST_F(PlayedFaultsTest, AFreeGiftsDescriptionLinesUpWithItsTitle) {
     EXPECT_GT(cards, 0);
 }
 
-// The "+6" that a payment floats from its top bar frame rises into the frame: it never crosses
+// The "+6" that a payment floats from its top bar frame rises from the frame: it never crosses
 // the challenge counter or the timer bar under the top bar while a challenge runs.
 TEST_F(PlayedFaultsTest, PaidAmountsFloatClearOfTheRunningChallenge) {
     Build();
@@ -201,6 +202,44 @@ TEST_F(PlayedFaultsTest, PaidAmountsFloatClearOfTheRunningChallenge) {
                 ASSERT_EQ(at.Intersect(Box(hud)).width * at.Intersect(Box(hud)).height, 0)
                     << text->text << " over " << hud->name << " after " << frame << " frames " << at.y << "+"
                     << at.height << " vs " << Box(hud).y << "+" << Box(hud).height;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the payments float their amounts";
+}
+
+// A late game's long balances and payments: each floating amount stays inside its frame's
+// width (so the next frame does not cover it and the last one does not run off the screen),
+// clear of the frame's number, and on the screen while it rises.
+TEST_F(PlayedFaultsTest, PaidAmountsFloatInsideTheirFrameClearOfItsNumber) {
+    Build();
+    Seconds(1);
+    ResourcesManager* manager = ResourcesManager::Instance();
+    for (const auto& [resource, start] : GameDesign::Config()->resources) {
+        Record().resources[resource->GetSave()] = BigNumber(888800.0);
+        manager->AddResource(resource, BigNumber(101000.0));
+    }
+    int seen = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        Frames(1);
+        engine::Canvas::ForceUpdateCanvases();
+        for (auto& [resource, owner] : manager->resourcesFrames) {
+            const engine::Rect box = Box(owner->gameObject());
+            const engine::Rect number = Box(owner->resourceText->gameObject());
+            for (auto* text : owner->gameObject()->GetComponentsInChildren<engine::Text>()) {
+                if (text->gameObject()->name != "ResourcesAddedText") continue;
+                ++seen;
+                const engine::Rect at = Box(text->gameObject());
+                const engine::Rect over = at.Intersect(number);
+                EXPECT_EQ(text->alignment, engine::TextAnchor::middleRight)
+                    << "its glyphs end at its box's right";
+                ASSERT_TRUE(at.x >= box.x - 0.5f && at.x + at.width <= box.x + box.width + 0.5f)
+                    << text->text << " leaves " << owner->gameObject()->name << " after " << frame
+                    << " frames";
+                ASSERT_EQ(over.width * over.height, 0)
+                    << text->text << " over " << owner->resourceText->text << " after " << frame << " frames";
+                ASSERT_TRUE(at.y >= 0 && at.y + at.height <= engine::Canvas::screenSize.y)
+                    << text->text << " leaves the screen after " << frame << " frames";
+            }
         }
     }
     EXPECT_GT(seen, 0) << "the payments float their amounts";
