@@ -93,7 +93,10 @@ public:
         window_.Render();
         renderSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++renders_;
+        if (engine::SceneRenderer* r = window_.renderer()) tiles_ += r->tilesPainted();
     }
+    // Mean tiles repainted a frame: the area, whatever the load.
+    double Tiles() const { return renders_ ? static_cast<double>(tiles_) / renders_ : 0; }
     // Mean render over the median fill of a buffer of the screen's size.
     double Memsets() const {
         constexpr int kFills = 31;
@@ -124,7 +127,7 @@ private:
     long frame_ = 0;
     bool holding_ = false, held_ = false;
     double renderSeconds_ = 0;
-    long renders_ = 0;
+    long renders_ = 0, tiles_ = 0;
     std::string dataDir_;
     std::string error_;
 };
@@ -140,6 +143,7 @@ void BM_Frame(benchmark::State& state) {
         scene.TimedRender();
     }
     state.counters["memsets"] = scene.Memsets();
+    state.counters["tiles"] = scene.Tiles();
 }
 BENCHMARK(BM_Frame)
     ->ArgName("changedTilesOnly")
@@ -158,6 +162,7 @@ void BM_FrameBeam(benchmark::State& state) {
         scene.TimedRender();
     }
     state.counters["memsets"] = scene.Memsets();
+    state.counters["tiles"] = scene.Tiles();
 }
 BENCHMARK(BM_FrameBeam)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

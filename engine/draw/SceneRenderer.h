@@ -45,6 +45,8 @@ public:
     void SetDamageTracking(bool on) { damageTracking_ = on; }
     // What the last frame painted; empty when nothing changed.
     PixelRect lastDamage() const { return lastDamage_; }
+    // How many of the list's tiles the last frame repainted.
+    int tilesPainted() const { return list_.tilesPainted(); }
 
 private:
     struct CachedText {

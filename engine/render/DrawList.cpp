@@ -30,6 +30,60 @@ std::uint64_t Mix(std::uint64_t tile, std::uint64_t op) {
     tile ^= op + 0x9e3779b97f4a7c15ull + (tile << 6) + (tile >> 2);
     return tile;
 }
+
+// Whether triangle abc may change a pixel of `box` (a tile grown by a pixel, cut to the
+// triangle's bounds): false only when the box lies wholly outside one of its edges, or when
+// every texel the box can sample is in a clear block (a clear texel lands as nothing). A
+// turned picture's bounds reach far past its corners, and big pictures are mostly clear.
+bool Reaches(const PixelCanvas::Vertex& a, const PixelCanvas::Vertex& b, const PixelCanvas::Vertex& c,
+             const PixelCanvas::TextureView* texture, const PixelRect& box) {
+    const double bx0 = box.x, by0 = box.y, bx1 = box.x + box.w, by1 = box.y + box.h;
+    const double area = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                        (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y);
+    if (!(std::abs(area) > 1e-6)) return true;
+    const PixelCanvas::Vertex* v[3] = {&a, &b, &c};
+    for (int e = 0; e < 3; ++e) {
+        const PixelCanvas::Vertex& p = *v[e];
+        const PixelCanvas::Vertex& q = *v[(e + 1) % 3];
+        const double ex = static_cast<double>(q.x) - p.x, ey = static_cast<double>(q.y) - p.y;
+        // Inside has the sign of the area; the box is out when its corner nearest inside is not.
+        const double sx = area > 0 ? -ey : ey, sy = area > 0 ? ex : -ex;
+        const double x = sx > 0 ? bx1 : bx0, y = sy > 0 ? by1 : by0;
+        if (sx * (x - p.x) + sy * (y - p.y) < 0) return false;
+    }
+    if (!texture || !texture->clear) return true;
+    // The texels under the box: the planes of u and v at its corners, a couple of texels wider
+    // for the fixed-point steps, clamped as the sampler clamps.
+    const double tw = texture->width, th = texture->height;
+    auto plane = [&](double fa, double fb, double fc, double& dx, double& dy) {
+        dx = ((fb - fa) * (static_cast<double>(c.y) - a.y) - (fc - fa) * (static_cast<double>(b.y) - a.y)) /
+             area;
+        dy = ((fc - fa) * (static_cast<double>(b.x) - a.x) - (fb - fa) * (static_cast<double>(c.x) - a.x)) /
+             area;
+    };
+    double udx, udy, vdx, vdy;
+    plane(a.u * tw, b.u * tw, c.u * tw, udx, udy);
+    plane(a.v * th, b.v * th, c.v * th, vdx, vdy);
+    auto span = [&](double at0, double dx, double dy, int size, int& lo, int& hi) {
+        const double f0 = at0 + dx * (bx0 - a.x), f1 = at0 + dx * (bx1 - a.x);
+        const double g0 = dy * (by0 - a.y), g1 = dy * (by1 - a.y);
+        const double low = std::min(f0, f1) + std::min(g0, g1) - 2,
+                     high = std::max(f0, f1) + std::max(g0, g1) + 2;
+        if (!std::isfinite(low) || !std::isfinite(high)) return false;
+        lo = static_cast<int>(std::clamp(std::floor(low), 0.0, size - 1.0));
+        hi = static_cast<int>(std::clamp(std::floor(high), 0.0, size - 1.0));
+        return true;
+    };
+    int u0, u1, v0, v1;
+    if (!span(static_cast<double>(a.u) * tw, udx, udy, texture->width, u0, u1) ||
+        !span(static_cast<double>(a.v) * th, vdx, vdy, texture->height, v0, v1))
+        return true;
+    const int blocks = (texture->width + PixelCanvas::kClearBlock - 1) >> PixelCanvas::kClearShift;
+    for (int by = v0 >> PixelCanvas::kClearShift; by <= v1 >> PixelCanvas::kClearShift; ++by)
+        for (int bx = u0 >> PixelCanvas::kClearShift; bx <= u1 >> PixelCanvas::kClearShift; ++bx)
+            if (!texture->clear[static_cast<std::size_t>(by) * blocks + bx]) return true;
+    return false;
+}
 }  // namespace
 
 void DrawList::Begin(int width, int height) {
@@ -179,8 +233,22 @@ PixelRect DrawList::Compose(PixelCanvas& canvas, bool everything) {
             mark(op.bounds, op.hash);
             continue;
         }
-        for (int i = op.firstPiece; i < op.firstPiece + op.pieceCount; ++i)
-            mark(pieces_[static_cast<std::size_t>(i)].bounds, pieces_[static_cast<std::size_t>(i)].hash);
+        const PixelCanvas::Vertex* vertices = vertices_.data() + op.firstVertex;
+        const int* indices = indices_.data() + op.firstIndex;
+        const PixelCanvas::TextureView* texture = op.textured ? &op.texture : nullptr;
+        for (int i = op.firstPiece; i < op.firstPiece + op.pieceCount; ++i) {
+            const Piece& piece = pieces_[static_cast<std::size_t>(i)];
+            const int* k = indices + piece.firstIndex;
+            const PixelRect& b = piece.bounds;
+            for (int r = b.y / kTile; r <= (b.y + b.h - 1) / kTile; ++r)
+                for (int c = b.x / kTile; c <= (b.x + b.w - 1) / kTile; ++c) {
+                    const PixelRect box =
+                        PixelRect{c * kTile - 1, r * kTile - 1, kTile + 2, kTile + 2}.Intersect(b);
+                    if (!Reaches(vertices[k[0]], vertices[k[1]], vertices[k[2]], texture, box)) continue;
+                    std::uint64_t& tile = tiles_[static_cast<std::size_t>(r) * cols + c];
+                    tile = Mix(tile, piece.hash);
+                }
+        }
     }
     if (&canvas != lastCanvas_ || canvas.width() != width_ || canvas.height() != height_ ||
         lastWidth_ != width_ || lastHeight_ != height_ || lastTiles_.size() != tiles_.size())

@@ -193,3 +193,61 @@ TEST_F(DrawListTest, ABatchPaintedInBandsMatchesTheBatchDrawnWhole) {
     whole.Triangles(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), nullptr);
     ExpectSame(banded, whole, 0);
 }
+
+// A big picture turned, clear but for its middle: as it moves and turns, only the tiles its
+// visible texels reach are repainted (not every tile of its bounds), and what is left alone
+// still matches a full repaint while the visible part and the picture's edges cross tiles.
+TEST_F(DrawListTest, ATurnedPictureRepaintsOnlyWhereItsVisibleTexelsGo) {
+    constexpr int kSide = 64;
+    // Visible texels fill whole clear blocks (24..39 each way), so their edge is a block's edge.
+    std::vector<std::uint32_t> middle(kSide * kSide, 0x00ffffffu), solid(kSide * kSide, 0xff8040c0u),
+        faint(kSide * kSide, 0x00ffffffu);
+    for (int y = 24; y < 40; ++y)
+        for (int x = 24; x < 40; ++x) middle[y * kSide + x] = 0xff20c0f0u - static_cast<std::uint32_t>(x);
+    faint[5 * kSide + 60] = 0x01000000u;  // alone in a far corner, faint but not nothing
+    struct Case {
+        const std::vector<std::uint32_t>* picture;
+        bool small;  // the damage stays near the middle
+    };
+    DrawList full;
+    PixelCanvas fresh;
+    fresh.Resize(kW, kH);
+    const int tiles = ((kW + 63) / 64) * ((kH + 63) / 64);
+    for (const Case& test : {Case{&middle, true}, Case{&solid, false}, Case{&faint, false}}) {
+        const std::vector<std::uint8_t> clear = PixelCanvas::ClearBlocks(test.picture->data(), kSide, kSide);
+        PixelCanvas::TextureView view{test.picture->data(), kSide, kSide};
+        view.clear = clear.data();
+        // The solid one smaller, so its edges cross tiles inside the screen.
+        const float half = test.small ? 140 : 60;
+        auto record = [&](DrawList& to, float cx, float cy, float turn) {
+            const float c = std::cos(turn) * half, s = std::sin(turn) * half;
+            const PixelCanvas::Vertex v[4] = {{cx - c + s, cy - s - c, 0xffffffffu, 0, 0},
+                                              {cx + c + s, cy + s - c, 0xffffffffu, 1, 0},
+                                              {cx + c - s, cy + s + c, 0xffffffffu, 1, 1},
+                                              {cx - c - s, cy - s + c, 0xffffffffu, 0, 1}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            to.Begin(kW, kH);
+            to.Fill({0, 0, kW, kH}, 0xff000000u);
+            to.Triangles(v, 4, idx, 6, &view, 5);
+        };
+        for (float turn : {0.0f, 0.4f, 0.785f, 2.1f}) {
+            for (int frame = 0; frame < 40; ++frame) {
+                // Steps of a fraction of a pixel and a slow turn, over a tile's width.
+                const float cx = 100 + frame * 1.7f, cy = 170 + frame * 1.3f, t = turn + frame * 0.01f;
+                record(list, cx, cy, t);
+                const PixelRect painted = list.Compose(canvas);
+                record(full, cx, cy, t);
+                full.Compose(fresh, true);
+                ExpectSame(canvas, fresh, frame);
+                if (frame == 0) continue;
+                EXPECT_GT(list.tilesPainted(), 0) << "turn " << turn << " frame " << frame;
+                if (!test.small) continue;
+                EXPECT_LT(list.tilesPainted(), tiles / 3) << "turn " << turn << " frame " << frame;
+                // The picture's bounds span five tiles or more each way; its visible part ~100
+                // pixels.
+                EXPECT_LE(painted.w, 4 * 64) << "turn " << turn;
+                EXPECT_LE(painted.h, 4 * 64) << "turn " << turn;
+            }
+        }
+    }
+}
