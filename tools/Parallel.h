@@ -5,7 +5,9 @@
 namespace tools {
 
 // Runs job(0) ... job(jobs - 1) on up to `threads` threads (0: every core), the calling thread
-// among them, and returns when all are done.
+// among them, and returns when all are done; the first exception a job threw is thrown again
+// here. The threads are started once and kept for the process; calls from several threads at
+// once share them.
 void ParallelFor(int jobs, int threads, const std::function<void(int job)>& job);
 
 }  // namespace tools

@@ -4,7 +4,17 @@
 
 #include "tools/Command.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Each worker's heap then grows in steps of megabytes instead of pages. Every step is a
+    // call that locks the process's address space, holding up the page faults of all the
+    // other threads: ten thousand simulated runs made about 3,000 of them on 15 threads.
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
     CLI::App app{"beamcaller-design: the designers' tools for Beamcaller"};
     app.require_subcommand(1);
     std::function<int()> run;
