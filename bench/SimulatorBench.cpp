@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/Data/DesignKinds.h"
@@ -65,5 +67,30 @@ void BM_TenThousandRunsOnEveryCore(benchmark::State& state) {
     state.counters["threads"] = threads;
 }
 BENCHMARK(BM_TenThousandRunsOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The ceiling for the batch's efficiency on this machine: the same arithmetic loop on each of
+// N threads at once, against one thread alone. Shared caches, the cores' clock under load
+// and whatever else runs show here as well; scripts/bench-sims.sh prints the ratio.
+void BM_ComputeCeiling(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<std::thread> pool;
+        std::vector<std::uint64_t> sums(static_cast<std::size_t>(threads) * 8);
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back([&sums, t] {
+                std::uint64_t x = 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(t);
+                for (int i = 0; i < 40'000'000; ++i) x = x * 6364136223846793005ull + (x >> 29);
+                sums[static_cast<std::size_t>(t) * 8] = x;  // a cache line each
+            });
+        for (std::thread& t : pool) t.join();
+        benchmark::DoNotOptimize(sums.data());
+    }
+}
+BENCHMARK(BM_ComputeCeiling)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace

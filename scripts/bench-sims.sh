@@ -64,3 +64,15 @@ allRuns=$(runPhase "$cores")
 runEfficiency=$(awk -v a="$oneRuns" -v b="$allRuns" -v n="$cores" 'BEGIN{printf "%.0f", 100*a/(n*b)}')
 printf 'simulate %s runs, run phase alone (timed inside the program): %s ms on %s threads, %s ms on 1; parallel efficiency %s %% (target >= 80 %%)\n' \
     "$runs" "$allRuns" "$cores" "$oneRuns" "$runEfficiency"
+
+# The ceiling on this machine, now: the same arithmetic loop on one thread and on every core at
+# once (bench/SimulatorBench.cpp). Neither figure above can beat it.
+bench="$build/beamcaller_bench"
+if [ -x "$bench" ]; then
+    read -r ceilOne ceilAll < <("$bench" --benchmark_filter='^BM_ComputeCeiling/' --benchmark_format=csv 2>/dev/null |
+        awk -F, -v n="$cores" '$1 ~ /ComputeCeiling\/1\// {a=$3} $1 ~ ("ComputeCeiling/" n "/") {b=$3} END{print a, b}')
+    if [ -n "$ceilOne" ] && [ -n "$ceilAll" ]; then
+        printf 'ceiling: the same arithmetic loop on each of %s threads at once takes %s ms, on 1 thread %s ms; efficiency %s %%\n' \
+            "$cores" "$ceilAll" "$ceilOne" "$(awk -v a="$ceilOne" -v b="$ceilAll" 'BEGIN{printf "%.0f", 100*a/b}')"
+    fi
+fi
