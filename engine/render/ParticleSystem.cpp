@@ -34,6 +34,7 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Clear() {
     particles_.clear();
+    head_ = 0;
     motion_.clear();
 }
 
@@ -60,13 +61,21 @@ void ParticleSystem::Emit(int count) {
 }
 
 const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    DropHead();
     CatchUp();
     return particles_;
 }
 
+void ParticleSystem::DropHead() const {
+    if (head_ == 0) return;
+    particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+}
+
 void ParticleSystem::CatchUp() const {
     if (motion_.empty()) return;
-    for (Particle& p : particles_) {
+    for (std::size_t i = head_; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         // A particle moves from the step after the one that emitted it.
         const std::uint64_t from = std::max(p.born + 1, motionFirst_);
         for (std::uint64_t k = from - motionFirst_; k < motion_.size(); ++k) {
@@ -82,22 +91,32 @@ void ParticleSystem::CatchUp() const {
 void ParticleSystem::Simulate(float dt) {
     if (dt < 0) dt = 0;
     ++steps_;
-    if (particles_.empty()) {
+    if (head_ == particles_.size()) {
         motion_.clear();
     } else {
-        bool anyDead = false;
-        for (Particle& p : particles_) {
+        std::size_t dying = 0;
+        for (std::size_t i = head_; i < particles_.size(); ++i) {
+            Particle& p = particles_[i];
             p.age += dt;
-            anyDead = anyDead || p.age >= p.lifetime;
+            dying += p.age >= p.lifetime ? 1 : 0;
         }
         if (motion_.empty()) motionFirst_ = steps_;
         motion_.push_back({dt, gravity});
-        if (anyDead) {
-            particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                            [](const Particle& p) { return p.age >= p.lifetime; }),
-                             particles_.end());
+        if (dying > 0) {
+            const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
+            for (; dying > 0 && dead(particles_[head_]); --dying) ++head_;
+            if (dying > 0) {
+                const auto live = particles_.begin() + static_cast<std::ptrdiff_t>(head_);
+                particles_.erase(std::remove_if(live, particles_.end(), dead), particles_.end());
+            }
+            if (head_ == particles_.size()) {
+                particles_.clear();
+                head_ = 0;
+            } else if (head_ >= 32 && head_ * 2 >= particles_.size()) {
+                DropHead();
+            }
             // Steps before the oldest survivor moved are no one's any more.
-            const std::uint64_t needed = particles_.empty() ? steps_ + 1 : particles_.front().born + 1;
+            const std::uint64_t needed = particles_.empty() ? steps_ + 1 : particles_[head_].born + 1;
             if (needed > motionFirst_ + motion_.size() / 2) {
                 const std::uint64_t drop = std::min<std::uint64_t>(needed - motionFirst_, motion_.size());
                 motion_.erase(motion_.begin(), motion_.begin() + static_cast<std::ptrdiff_t>(drop));

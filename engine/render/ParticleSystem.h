@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,8 +55,8 @@ public:
     void Clear();
     void Emit(int count);
     bool isPlaying() const { return playing_; }
-    bool isAlive() const { return playing_ || !particles_.empty(); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    bool isAlive() const { return playing_ || particleCount() > 0; }
+    int particleCount() const { return static_cast<int>(particles_.size() - head_); }
     // Positions and velocities are brought up to date here: only drawing reads them, so a
     // run that draws nothing never moves a particle (ages, and so counts, stay exact).
     const std::vector<Particle>& particles() const;
@@ -73,8 +74,12 @@ private:
         Vector3 gravity;
     };
     void CatchUp() const;
+    void DropHead() const;
 
+    // The live particles are those from `head_` on, oldest first: the ones before it died
+    // and are dropped in bulk, so the usual death (the oldest) moves nothing.
     mutable std::vector<Particle> particles_;
+    mutable std::size_t head_ = 0;
     // The steps since `motionFirst_` whose motion the live particles have not taken yet.
     mutable std::vector<MotionStep> motion_;
     mutable std::uint64_t motionFirst_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,9 +22,18 @@ public:
     const std::vector<Vector3>& points() const { return points_; }
 
 private:
+    // The parts of a segment's polynomial that do not depend on u, each worked out exactly as
+    // the whole expression would work it out.
+    struct Segment {
+        Vector3 constant, linear, square, cube;
+    };
+
     std::vector<Vector3> points_;
     int resolution_;
+    std::vector<Segment> segments_;
     std::vector<float> cumulative_;  // length from the start at each sample
+    // Where the last reading found its sample: a tween reads forward, a step or two on.
+    mutable std::size_t hint_ = 0;
 };
 
 }  // namespace engine

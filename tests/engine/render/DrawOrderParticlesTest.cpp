@@ -152,3 +152,42 @@ TEST_F(DrawTest, ParticlesReadRarelyAreWhereParticlesReadEveryStepAre) {
     every->Simulate(0.01f);
     EXPECT_NE(every->particles().back().position, Vector3::zero());
 }
+
+TEST_F(DrawTest, ParticlesDieAtTheEndOfTheirOwnLifeInAnyOrder) {
+    // Lives of different lengths, emitted in batches: the oldest need not die first, and a
+    // big batch dies at once. What is left must be the survivors, in the order they came.
+    struct Kept {
+        float lifetime;
+        float age;
+    };
+    std::vector<Kept> model;
+    auto* ps = GameObject::Create("mixed")->AddComponent<ParticleSystem>();
+    ps->Stop(true);  // only what the loop emits
+    ps->maxParticles = 10000;
+    const float lives[] = {0.3f, 0.05f, 1.0f, 0.2f, 0.3f};
+    const int batches[] = {1, 40, 3, 70, 2};
+    const float steps[] = {1 / 60.0f, 1 / 30.0f, 0.0f, 0.07f};
+    for (int i = 0; i < 400; ++i) {
+        if (i % 7 == 0 && i < 300) {
+            const int k = (i / 7) % 5;
+            ps->startLifetime = lives[k];
+            ps->Emit(batches[k]);
+            for (int n = 0; n < batches[k]; ++n) model.push_back({lives[k], 0.0f});
+        }
+        const float dt = steps[i % 4];
+        ps->Simulate(dt);
+        for (Kept& m : model) m.age += dt;
+        std::erase_if(model, [](const Kept& m) { return m.age >= m.lifetime; });
+        ASSERT_EQ(ps->particleCount(), static_cast<int>(model.size())) << "step " << i;
+        ASSERT_EQ(ps->isAlive(), !model.empty()) << "step " << i;
+        if (i % 5 != 0) continue;  // read now and then, so dead ones may wait between reads
+        const auto& live = ps->particles();
+        ASSERT_EQ(live.size(), model.size()) << "step " << i;
+        for (std::size_t k = 0; k < live.size(); ++k) {
+            ASSERT_EQ(live[k].lifetime, model[k].lifetime) << "step " << i << " particle " << k;
+            ASSERT_EQ(live[k].age, model[k].age) << "step " << i << " particle " << k;
+        }
+    }
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isAlive());
+}

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "TweenFixture.h"
 #include "engine/tween/CatmullRomPath.h"
@@ -145,6 +146,29 @@ TEST_F(Shapes, PathPassesThroughEveryWaypointAtAnEvenSpeed) {
     Run(1.0f);
     EXPECT_LT(closest, 0.1f);
     EXPECT_EQ(t.position(), (Vector3{4, 0, 0}));
+}
+
+TEST_F(Shapes, APathReadInAnyOrderGivesWhatAFreshPathGives) {
+    // A tween reads its path forward; a reading that jumps back, repeats or skips ahead
+    // must still give the bits a path read for the first time gives.
+    const std::vector<std::vector<Vector3>> shapes = {
+        {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {4, 0, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {3, 2, 0}},  // a repeated point: a run of equal lengths
+        {{2, 2, 0}, {2, 2, 0}},                        // no length at all
+    };
+    const float readings[] = {0.01f, 0.02f, 0.02f, 0.3f,  0.31f, 0.9f, 0.1f, 0.5f, 0.0f,
+                              0.45f, 1.0f,  0.99f, 0.05f, 0.6f,  0.6f, 0.7f, 0.2f, 0.999f};
+    for (const auto& points : shapes) {
+        const CatmullRomPath path(points, 10);
+        for (const float t : readings) {
+            SCOPED_TRACE(t);
+            const Vector3 got = path.Evaluate(t);
+            const Vector3 fresh = CatmullRomPath(points, 10).Evaluate(t);
+            EXPECT_EQ(got.x, fresh.x);
+            EXPECT_EQ(got.y, fresh.y);
+            EXPECT_EQ(got.z, fresh.z);
+        }
+    }
 }
 
 TEST_F(Shapes, BlendedScaleAddsToOtherChanges) {
