@@ -79,6 +79,10 @@ bool SceneRenderer::LoadFonts(const std::string& regularPath, const std::string&
     return true;
 }
 
+std::uint64_t SceneRenderer::Owner(const Component& component, std::size_t part) {
+    return (component.creationIndex() << 20) + part;
+}
+
 Vector2 SceneRenderer::ToScreen(Vector3 world) const {
     return {(world.x - camPos_.x) * camPpu_ + width_ * 0.5f,
             height_ * 0.5f - (world.y - camPos_.y) * camPpu_};
@@ -150,13 +154,14 @@ void SceneRenderer::DrawSprite(SpriteRenderer& s) {
     s.transform().TransformPoints(corners, 4);
     const Vector2 tl = ToScreen(corners[0]), tr = ToScreen(corners[1]), br = ToScreen(corners[2]),
                   bl = ToScreen(corners[3]);
-    DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, c, false, &s);
-    if (fill > 0) DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true, &s);
+    DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, c, false, Owner(s));
+    if (fill > 0)
+        DrawQuad(sp.texture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, c.a * fill}, true, Owner(s));
 }
 
 void SceneRenderer::DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br,
                              Vector2 bl, float u0, float v0, float u1, float v1, Color color, bool white,
-                             const void* owner) {
+                             std::uint64_t owner) {
     constexpr float eps = 0.01f;
     if (std::abs(tl.y - tr.y) < eps && std::abs(bl.y - br.y) < eps && std::abs(tl.x - bl.x) < eps &&
         std::abs(tr.x - br.x) < eps) {
@@ -187,7 +192,7 @@ void SceneRenderer::TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr,
 
 void SceneRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1,
                               float u0, float v0, float u1, float v1, Color color, bool white,
-                              const void* owner) {
+                              std::uint64_t owner) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
     // Mirrored corners flip the picture instead.
     if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
@@ -213,7 +218,7 @@ void SceneRenderer::DrawBaked(const std::shared_ptr<Texture>& texture, float x0,
     if (found == baked_.end()) {
         // A picture baked anew frame after frame (it grows, shrinks or changes colour) would be
         // drawn twice over for each bake: it is drawn straight until it settles.
-        Unbaked& last = unbaked_[reinterpret_cast<std::uintptr_t>(owner) * 2 + (white ? 1 : 0)];
+        Unbaked& last = unbaked_[owner * 2 + (white ? 1 : 0)];
         const std::size_t keyHash = KeyHash{}(key);
         const bool animating = last.frame >= frame_ - 1 && last.key != keyHash;
         last = {frame_, keyHash};
@@ -274,7 +279,8 @@ void SceneRenderer::DrawSkeleton(SkeletonRenderer& k) {
         fill = material->fillPhase();
     }
     const Skeleton& skeleton = animation->skeleton;
-    for (const SkeletonRenderer::SlotLayout& slot : k.slots) {
+    for (std::size_t index = 0; index < k.slots.size(); ++index) {
+        const SkeletonRenderer::SlotLayout& slot = k.slots[index];
         const std::string& attachment = skeleton.GetAttachment(slot.slot);
         const Bone* bone = skeleton.FindBone(slot.bone);
         if (attachment.empty() || !bone) continue;
@@ -299,8 +305,9 @@ void SceneRenderer::DrawSkeleton(SkeletonRenderer& k) {
             return ToScreen(k.transform().TransformPoint(Vector3{p.x, p.y, 0}));
         };
         Vector2 tl = corner(-1, 1), tr = corner(1, 1), br = corner(1, -1), bl = corner(-1, -1);
-        DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, c, false, &slot);
-        if (fill > 0) DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, fill}, true, &slot);
+        DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, c, false, Owner(k, index));
+        if (fill > 0)
+            DrawQuad(picture, tl, tr, br, bl, u0, v0, u1, v1, Color{1, 1, 1, fill}, true, Owner(k, index));
     }
 }
 
@@ -385,7 +392,7 @@ void SceneRenderer::DrawImage(Image& image) {
         auto U = [&](float f) { return (sp.rect.x + f * sp.rect.width) / tw; };
         auto V = [&](float f) { return (sp.rect.y + f * sp.rect.height) / th; };
         // Each piece of a sliced image is a picture of its own to the bake cache.
-        const auto* owner = reinterpret_cast<const char*>(&image);
+        std::uint64_t owner = Owner(image);
         for (const Image::Visible& piece : image.Pieces()) {
             const float y0 = height_ - piece.screen.y - piece.screen.height;
             DrawBaked(picture, piece.screen.x, y0, piece.screen.x + piece.screen.width,

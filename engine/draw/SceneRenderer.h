@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Component;
 class FontRasterizer;
 class Image;
 class LineRenderer;
@@ -82,12 +83,17 @@ private:
     // Corners in canvas pixels, uv in 0..1; axis-aligned quads are blitted, others are drawn as
     // two triangles.
     void DrawQuad(const std::shared_ptr<Texture>& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl,
-                  float u0, float v0, float u1, float v1, Color color, bool white, const void* owner);
+                  float u0, float v0, float u1, float v1, Color color, bool white, std::uint64_t owner);
     // Two triangles over the texture, tinted by `color`.
     void TexturedQuad(const Texture& texture, Vector2 tl, Vector2 tr, Vector2 br, Vector2 bl, float u0,
                       float v0, float u1, float v1, Color color, bool white);
     void DrawBaked(const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1, float u0,
-                   float v0, float u1, float v1, Color color, bool white, const void* owner);
+                   float v0, float u1, float v1, Color color, bool white, std::uint64_t owner);
+    // What draws a picture, to the bake cache: the component by its creation number and which
+    // of its parts (a skeleton slot, a piece of a sliced image). Never its address: a sprite
+    // made where a destroyed one lay would take on that one's history, and where allocations
+    // land depends on the timing of other threads, so the same frames could be drawn apart.
+    static std::uint64_t Owner(const Component& component, std::size_t part = 0);
     Vector2 ToScreen(Vector3 world) const;  // canvas pixels, y down
     void EvictStale();
 
@@ -124,9 +130,8 @@ private:
         int frame = -10;
         std::size_t key = 0;
     };
-    // By what draws it (a sprite, a skeleton slot, an image) and whether it is the flash: the
-    // last bake it missed.
-    std::unordered_map<std::uintptr_t, Unbaked> unbaked_;
+    // By what draws it (`Owner`) and whether it is the flash: the last bake it missed.
+    std::unordered_map<std::uint64_t, Unbaked> unbaked_;
     // The clear blocks of pictures drawn turned, by their pixels (`Source`).
     struct ClearBlocks {
         std::vector<std::uint8_t> blocks;

@@ -62,8 +62,14 @@ TEST_F(SaveNoticesTest, AFailingSaveIsToldAgainAtEveryTryAndWordComesWhenItWorks
     options.autoplay = true;
     options.headless = true;
     engine::Scene::Load([&] { BuildGameScene(options); });
+    // A disk that answers within the frame. These frames come far faster than a player's, so
+    // a writer thread the machine keeps waiting would otherwise answer seconds of play late,
+    // and the tries counted would follow the machine's load.
     auto frames = [](double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) engine::Scene::Frame(1.0f / 60);
+        for (int i = 0; i < seconds * 60; ++i) {
+            engine::Scene::Frame(1.0f / 60);
+            SaveLoadManager::Instance()->WaitForWriter();
+        }
         SaveLoadManager::Instance()->Flush();
     };
     frames(12);  // the autoplayer changes the record every frame
