@@ -1,12 +1,16 @@
 #include "tools/PlotCanvas.h"
 
+#include "tools/Parallel.h"
 #include "tools/PlotPng.h"
 
 #ifdef BEAMCALLER_HAVE_CAIRO
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #endif
@@ -190,7 +194,24 @@ bool PlotCanvas::Save(const std::string& base, std::string& error) const {
     Prepared().Wait();
     // The PNG is drawn first and compressed (over every core) while the SVG is drawn. The SVG surface is made
     // only once the PNG is drawn, as the SVG names it by a number that counts every surface made before it.
-    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    // A new picture's memory is faulted in page by page by its first fill: 4 ms of the main
+    // thread for the timelines of ten thousand runs. Cleared over the worker threads first, as
+    // cairo would clear it, it is ready when the drawing starts.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width_);
+    std::unique_ptr<unsigned char[]> pixels;
+    cairo_surface_t* png = nullptr;
+    if (stride > 0 && height_ > 0) {
+        pixels.reset(new unsigned char[static_cast<std::size_t>(stride) * static_cast<std::size_t>(height_)]);
+        constexpr int kRows = 64;
+        ParallelFor((height_ + kRows - 1) / kRows, threads_, [&](int band) {
+            const int first = band * kRows, end = std::min(height_, first + kRows);
+            std::memset(pixels.get() + static_cast<std::size_t>(first) * static_cast<std::size_t>(stride), 0,
+                        static_cast<std::size_t>(end - first) * static_cast<std::size_t>(stride));
+        });
+        png = cairo_image_surface_create_for_data(pixels.get(), CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    } else {
+        png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    }
     cairo_status_t status = draw(png);
     std::future<std::string> pngWritten;
     if (status == CAIRO_STATUS_SUCCESS) {
