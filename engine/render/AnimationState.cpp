@@ -115,13 +115,14 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, float dt) {
     const float dur = e->animation().duration();
     const auto& events = e->animation().events();
 
-    auto fireEvent = [this, e](const SkeletonClip::EventKey& key) {
+    // The posted calls keep the entry; the helpers themselves only run inside this call.
+    auto fireEvent = [this, &e](const SkeletonClip::EventKey& key) {
         Post([this, e, key] {
             e->onEvent.Invoke(*e, key);
             onEvent.Invoke(*e, key);
         });
     };
-    auto fireComplete = [this, e] {
+    auto fireComplete = [this, &e] {
         ++e->completions_;
         Post([this, e] {
             e->onComplete.Invoke(*e);

@@ -67,13 +67,29 @@ void Tween::Goto(float to, bool fire) {
     GotoLive(to, fire);
 }
 
+namespace {
+
+// Callbacks run from a copy (one may replace or clear itself). Kept out of the stepping code:
+// few tweens have them, and the copy would make every step pay for its room.
+[[gnu::noinline]] void Fire(const std::function<void()>& callback) {
+    auto fn = callback;
+    fn();
+}
+
+// The whole loops in `to` seconds: `to` is never below zero here, so cutting the fraction off
+// is rounding down.
+int WholeLoops(float to, float duration) {
+    return duration > 0.0f ? static_cast<int>(to / duration) : 0;
+}
+
+}  // namespace
+
 void Tween::GotoLive(float to, bool fire) {
     if (!started_) {
         started_ = true;
         Startup();
         if (fire && onStart) {
-            auto fn = onStart;
-            fn();
+            Fire(onStart);
             if (killed_) return;
         }
     }
@@ -85,7 +101,7 @@ void Tween::GotoLive(float to, bool fire) {
     if (to < position_) {
         position_ = to;
         complete_ = false;
-        int loop = duration > 0.0f ? static_cast<int>(std::floor(to / duration)) : 0;
+        int loop = WholeLoops(to, duration);
         if (n > 0 && loop > n - 1) loop = n - 1;
         completedLoops_ = loop;
         ApplyAt(to - static_cast<float>(loop) * duration, loop);
@@ -98,7 +114,7 @@ void Tween::GotoLive(float to, bool fire) {
     if (n > 0 && to >= full) {
         reached = n;
     } else {
-        reached = duration > 0.0f ? static_cast<int>(std::floor(to / duration)) : 0;
+        reached = WholeLoops(to, duration);
         if (n > 0 && reached > n) reached = n;
     }
     bool finished = false;
@@ -111,8 +127,7 @@ void Tween::GotoLive(float to, bool fire) {
             break;
         }
         if (fire && onStepComplete) {
-            auto fn = onStepComplete;
-            fn();
+            Fire(onStepComplete);
             if (killed_) return;
         }
         BeginLoop(completedLoops_);
@@ -122,21 +137,16 @@ void Tween::GotoLive(float to, bool fire) {
         if (killed_) return;
     }
     if (fire && onUpdate) {
-        auto fn = onUpdate;
-        fn();
+        Fire(onUpdate);
         if (killed_) return;
     }
     if (finished) {
         complete_ = true;
         if (fire && onStepComplete) {
-            auto fn = onStepComplete;
-            fn();
+            Fire(onStepComplete);
             if (killed_) return;
         }
-        if (fire && onComplete) {
-            auto fn = onComplete;
-            fn();
-        }
+        if (fire && onComplete) Fire(onComplete);
     }
 }
 
