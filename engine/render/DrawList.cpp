@@ -205,12 +205,25 @@ void DrawList::Draw(PixelCanvas& canvas, const Op& op, const PixelRect& area) co
         case Kind::triangles:
             // Only the triangles that reach the area: a long batch (the beam, the particles)
             // mostly lies elsewhere.
-            for (int k = op.firstPiece; k < op.firstPiece + op.pieceCount; ++k) {
-                const Piece& piece = pieces_[static_cast<std::size_t>(k)];
-                if (piece.bounds.Intersect(area).empty()) continue;
-                canvas.Triangles(vertices_.data() + op.firstVertex, op.vertexCount,
-                                 indices_.data() + op.firstIndex + piece.firstIndex, 3,
-                                 op.textured ? &op.texture : nullptr);
+            // Neighbours go in one call, so the canvas can draw a quad's two halves together.
+            for (int k = op.firstPiece, end = op.firstPiece + op.pieceCount; k < end;) {
+                auto reaches = [&](int i) {
+                    return !pieces_[static_cast<std::size_t>(i)].bounds.Intersect(area).empty();
+                };
+                if (!reaches(k)) {
+                    ++k;
+                    continue;
+                }
+                int last = k;
+                while (last + 1 < end && reaches(last + 1) &&
+                       pieces_[static_cast<std::size_t>(last) + 1].firstIndex ==
+                           pieces_[static_cast<std::size_t>(last)].firstIndex + 3)
+                    ++last;
+                canvas.Triangles(
+                    vertices_.data() + op.firstVertex, op.vertexCount,
+                    indices_.data() + op.firstIndex + pieces_[static_cast<std::size_t>(k)].firstIndex,
+                    3 * (last - k + 1), op.textured ? &op.texture : nullptr);
+                k = last + 1;
             }
             break;
     }

@@ -378,43 +378,41 @@ std::vector<std::uint8_t> PixelCanvas::ClearBlocks(const std::uint32_t* texels, 
 void PixelCanvas::Triangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             const TextureView* texture) {
     if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-        Triangle(vertices[a], vertices[b], vertices[c], texture);
+    auto valid = [&](const int* k) {
+        return k[0] >= 0 && k[1] >= 0 && k[2] >= 0 && k[0] < vertexCount && k[1] < vertexCount &&
+               k[2] < vertexCount;
+    };
+    for (int i = 0; i + 2 < indexCount;) {
+        const int* k = indices + i;
+        if (!valid(k)) {
+            i += 3;
+            continue;
+        }
+        // Two triangles on one edge (a quad's halves, a strip's steps) go row by row together.
+        if (i + 5 < indexCount && valid(k + 3)) {
+            int shared = 0;
+            for (int p = 0; p < 3; ++p)
+                for (int q = 3; q < 6; ++q) shared += k[p] == k[q];
+            if (shared >= 2) {
+                TrianglePair(vertices[k[0]], vertices[k[1]], vertices[k[2]], vertices[k[3]], vertices[k[4]],
+                             vertices[k[5]], texture);
+                i += 6;
+                continue;
+            }
+        }
+        Triangle(vertices[k[0]], vertices[k[1]], vertices[k[2]], texture);
+        i += 3;
     }
 }
 
-void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture) {
-    // Most triangles of a big batch miss a small clip: leave before any setup.
-    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w)) ||
-        !(maxY + 1 >= static_cast<float>(clip_.y) && minY - 1 <= static_cast<float>(clip_.y + clip_.h)))
-        return;
-    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (!(std::abs(area) > 1e-6f)) return;
-    auto plane = [&](float fa, float fb, float fc) {
-        return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
-                     ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
-    };
-    const int y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(maxY - 0.5f)));
-    if (y0 >= y1) return;
-
-    const bool flat = a.color == b.color && b.color == c.color;
-    const Plane u = plane(a.u, b.u, c.u), v = plane(a.v, b.v, c.v);
-    Plane ch[4];
-    if (!flat)
-        for (int k = 0; k < 4; ++k)
-            ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
-    const float tw = texture ? static_cast<float>(texture->width) : 0,
-                th = texture ? static_cast<float>(texture->height) : 0;
-    // Positions inside such a texture, and texel numbers, fit 32-bit lanes.
-    [[maybe_unused]] const bool gather32 =
-        texture && texture->width < (1 << 15) && texture->height < (1 << 15) &&
-        static_cast<std::int64_t>(texture->width) * texture->height < (1 << 30);
-
+// A triangle set up to be drawn a row at a time.
+struct PixelCanvas::Raster {
+    const Vertex* a = nullptr;
+    const TextureView* texture = nullptr;
+    bool flat = false;
+    Plane u, v, ch[4];
+    float tw = 0, th = 0;
+    bool gather32 = false;
     // Edges with their ends in a fixed order, so a shared edge cuts every row at the same x
     // for both triangles.
     struct Edge {
@@ -422,146 +420,246 @@ void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, co
     };
     Edge edges[3];
     int edgeCount = 0;
+    std::int64_t du = 0, dv = 0, colourStep[4] = {};
+    int y0 = 0, y1 = 0;
+
+    // One colour and no picture: the row is a plain fill or tint of the canvas.
+    bool plain() const { return !texture && flat; }
+    // Values step in 16.16 fixed point from each row's x = 0, not from where the clip starts
+    // the run: a pixel looks the same whatever clip cuts the row.
+    static std::int64_t Fixed(double v) {
+        v *= 65536.0;
+        return v >= 0 ? static_cast<std::int64_t>(v + 0.5) : -static_cast<std::int64_t>(-v + 0.5);
+    }
+    std::int64_t RowStart(const Plane& p, float scale, float yc) const {
+        return Fixed((static_cast<double>(p.at0) + static_cast<double>(p.dx) * (0.5 - a->x) +
+                      static_cast<double>(p.dy) * (static_cast<double>(yc) - a->y)) *
+                     scale);
+    }
+};
+
+bool PixelCanvas::Prepare(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture,
+                          Raster& r) const {
+    // Most triangles of a big batch miss a small clip: leave before any setup.
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    if (!(maxX + 1 >= static_cast<float>(clip_.x) && minX - 1 <= static_cast<float>(clip_.x + clip_.w)) ||
+        !(maxY + 1 >= static_cast<float>(clip_.y) && minY - 1 <= static_cast<float>(clip_.y + clip_.h)))
+        return false;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (!(std::abs(area) > 1e-6f)) return false;
+    auto plane = [&](float fa, float fb, float fc) {
+        return Plane{fa, ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area,
+                     ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area};
+    };
+    r.y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    r.y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (r.y0 >= r.y1) return false;
+
+    r.a = &a;
+    r.texture = texture;
+    r.flat = a.color == b.color && b.color == c.color;
+    r.u = plane(a.u, b.u, c.u);
+    r.v = plane(a.v, b.v, c.v);
+    if (!r.flat)
+        for (int k = 0; k < 4; ++k)
+            r.ch[k] = plane(Channel(a.color, 8 * k), Channel(b.color, 8 * k), Channel(c.color, 8 * k));
+    r.tw = texture ? static_cast<float>(texture->width) : 0;
+    r.th = texture ? static_cast<float>(texture->height) : 0;
+    // Positions inside such a texture, and texel numbers, fit 32-bit lanes.
+    r.gather32 = texture && texture->width < (1 << 15) && texture->height < (1 << 15) &&
+                 static_cast<std::int64_t>(texture->width) * texture->height < (1 << 30);
+    r.edgeCount = 0;
     for (auto [p, q] : {std::pair{&a, &b}, {&b, &c}, {&c, &a}}) {
         const Vertex* top = p;
         const Vertex* bottom = q;
         if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(top, bottom);
         if (top->y == bottom->y) continue;
-        edges[edgeCount++] = {top->x, top->y, bottom->y, (bottom->x - top->x) / (bottom->y - top->y)};
+        r.edges[r.edgeCount++] = {top->x, top->y, bottom->y, (bottom->x - top->x) / (bottom->y - top->y)};
     }
+    r.du = Raster::Fixed(static_cast<double>(r.u.dx) * r.tw);
+    r.dv = Raster::Fixed(static_cast<double>(r.v.dx) * r.th);
+    if (!r.flat)
+        for (int k = 0; k < 4; ++k) r.colourStep[k] = Raster::Fixed(r.ch[k].dx);
+    return true;
+}
 
-    // Values step in 16.16 fixed point from each row's x = 0, not from where the clip starts
-    // the run: a pixel looks the same whatever clip cuts the row.
-    auto fixed = [](double v) {
-        v *= 65536.0;
-        return v >= 0 ? static_cast<std::int64_t>(v + 0.5) : -static_cast<std::int64_t>(-v + 0.5);
-    };
-    auto rowStart = [&](const Plane& p, float scale, float yc) {
-        return fixed((static_cast<double>(p.at0) + static_cast<double>(p.dx) * (0.5 - a.x) +
-                      static_cast<double>(p.dy) * (static_cast<double>(yc) - a.y)) *
-                     scale);
-    };
-    const std::int64_t du = fixed(static_cast<double>(u.dx) * tw), dv = fixed(static_cast<double>(v.dx) * th);
-    std::int64_t colourStep[4] = {};
-    if (!flat)
-        for (int k = 0; k < 4; ++k) colourStep[k] = fixed(ch[k].dx);
+bool PixelCanvas::Span(const Raster& r, int y, int& x0, int& x1) const {
+    if (y < r.y0 || y >= r.y1) return false;
+    const float yc = static_cast<float>(y) + 0.5f;
+    float xl = 0, xr = 0;
+    int hits = 0;
+    for (int e = 0; e < r.edgeCount; ++e) {
+        const Raster::Edge& g = r.edges[e];
+        if (yc < g.y0 || yc >= g.y1) continue;
+        const float x = g.x0 + (yc - g.y0) * g.slope;
+        if (hits++ == 0)
+            xl = xr = x;
+        else
+            xl = std::min(xl, x), xr = std::max(xr, x);
+    }
+    if (hits < 2) return false;
+    x0 = std::max(clip_.x, CeilToInt(xl - 0.5f));
+    x1 = std::min(clip_.x + clip_.w, CeilToInt(xr - 0.5f));
+    return x0 < x1;
+}
 
-    for (int y = y0; y < y1; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        float xl = 0, xr = 0;
-        int hits = 0;
-        for (int e = 0; e < edgeCount; ++e) {
-            const Edge& g = edges[e];
-            if (yc < g.y0 || yc >= g.y1) continue;
-            const float x = g.x0 + (yc - g.y0) * g.slope;
-            if (hits++ == 0)
-                xl = xr = x;
-            else
-                xl = std::min(xl, x), xr = std::max(xr, x);
+void PixelCanvas::Shade(const Raster& r, int y, int x0, int n, bool tint, std::uint32_t* out) const {
+    const float yc = static_cast<float>(y) + 0.5f;
+    if (const TextureView* texture = r.texture) {
+        const std::int64_t du = r.du, dv = r.dv;
+        [[maybe_unused]] const bool gather32 = r.gather32;
+        const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
+        std::int64_t fu = r.RowStart(r.u, r.tw, yc) + du * x0, fv = r.RowStart(r.v, r.th, yc) + dv * x0;
+        const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
+        // Values step linearly, so when both ends of the run are inside the texture every
+        // texel between is too: no clamping per pixel.
+        auto inside = [](std::int64_t at, std::int64_t step, int count, std::int64_t max) {
+            const std::int64_t last = at + step * (count - 1);
+            return at >= 0 && last >= 0 && (at >> 16) <= max && (last >> 16) <= max;
+        };
+        const bool insideU = inside(fu, du, n, maxX);
+        if (dv == 0) {
+            // Upright: the whole run reads one texture row.
+            const std::uint32_t* texels =
+                texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
+            if (insideU && du > -kRunStep && du < kRunStep)
+                StretchedRow(texels, fu, du, n, white, out);
+            else if (insideU) {
+                int i = 0;
+#if defined(BEAMCALLER_AVX2)
+                if (kAvx2 && gather32 && n >= 8) {
+                    i = SampleRun8(texels, 0, static_cast<std::int32_t>(fu), static_cast<std::int32_t>(du), 0,
+                                   0, n, white, out);
+                    fu += du * i;
+                }
+#endif
+                for (; i < n; ++i, fu += du) out[i] = texels[fu >> 16] | white;
+            } else
+                for (int i = 0; i < n; ++i, fu += du)
+                    out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
+        } else if (insideU && inside(fv, dv, n, maxY)) {
+            const std::uint32_t* texels = texture->pixels;
+            const std::int64_t pitch = texture->width;
+            int i = 0;
+            if (const std::uint8_t* clear = texture->clear) {
+                // A clear texel lands as nothing whatever its colour: where its whole block
+                // is clear the texture is not read at all.
+                const std::int64_t blocks = (pitch + kClearBlock - 1) >> kClearShift;
+                constexpr int shift = 16 + kClearShift;
+#if defined(BEAMCALLER_AVX2)
+                const std::int64_t size = blocks * ((texture->height + kClearBlock - 1) >> kClearShift);
+                if (kAvx2 && gather32 && n >= 8 && size >= 4) {
+                    i = SampleClearRun8(texels, texture->width, clear, static_cast<int>(blocks),
+                                        static_cast<int>(size), static_cast<std::int32_t>(fu),
+                                        static_cast<std::int32_t>(du), static_cast<std::int32_t>(fv),
+                                        static_cast<std::int32_t>(dv), n, white, out);
+                    fu += du * i, fv += dv * i;
+                }
+#endif
+                for (; i < n; ++i, fu += du, fv += dv)
+                    out[i] = clear[(fv >> shift) * blocks + (fu >> shift)]
+                                 ? 0
+                                 : texels[(fv >> 16) * pitch + (fu >> 16)] | white;
+            } else {
+#if defined(BEAMCALLER_AVX2)
+                if (kAvx2 && gather32 && n >= 8) {
+                    i = SampleRun8(texels, texture->width, static_cast<std::int32_t>(fu),
+                                   static_cast<std::int32_t>(du), static_cast<std::int32_t>(fv),
+                                   static_cast<std::int32_t>(dv), n, white, out);
+                    fu += du * i, fv += dv * i;
+                }
+#endif
+                for (; i < n; ++i, fu += du, fv += dv)
+                    out[i] = texels[(fv >> 16) * pitch + (fu >> 16)] | white;
+            }
+        } else {
+            for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+                const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
+                const std::int64_t sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
+                out[i] = texture->pixels[sy * texture->width + sx] | white;
+            }
         }
-        if (hits < 2) continue;
-        const int x0 = std::max(clip_.x, CeilToInt(xl - 0.5f));
-        const int x1 = std::min(clip_.x + clip_.w, CeilToInt(xr - 0.5f));
-        if (x0 >= x1) continue;
-        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-        const int n = x1 - x0;
-        if (!texture && flat) {
-            // One colour: a plain run.
-            if ((a.color >> 24) == 255)
-                std::fill_n(row + x0, n, a.color);
-            else if (a.color >> 24)
-                TintRow(row + x0, n, a.color, a.color >> 24);
+    }
+    if (r.flat) {
+        if (tint && r.a->color != 0xffffffffu) ModulateRow(out, n, r.a->color);
+    } else {
+        // Inside the triangle the channels stay near 0..255, so 32-bit lanes hold them.
+        std::int32_t col[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            step[k] = static_cast<std::int32_t>(r.colourStep[k]);
+            col[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                r.RowStart(r.ch[k], 1, yc) + r.colourStep[k] * x0 + 32768, -(1 << 28), 1 << 28));
+        }
+        GradientRow(out, n, col, step, r.texture != nullptr);
+    }
+}
+
+std::uint32_t* PixelCanvas::SpanBuffer(int n) {
+    if (static_cast<int>(span_.size()) < n) span_.resize(static_cast<std::size_t>(n));
+    return span_.data();
+}
+
+void PixelCanvas::Row(const Raster& r, int y, int x0, int x1) {
+    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + x0;
+    const int n = x1 - x0;
+    if (r.plain()) {
+        // One colour: a plain run.
+        const std::uint32_t color = r.a->color;
+        if ((color >> 24) == 255)
+            std::fill_n(row, n, color);
+        else if (color >> 24)
+            TintRow(row, n, color, color >> 24);
+        return;
+    }
+    // The row's source pixels first, then one blend of the whole run.
+    std::uint32_t* out = SpanBuffer(n);
+    Shade(r, y, x0, n, true, out);
+    BlendRow(row, out, n, 255);
+}
+
+void PixelCanvas::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture) {
+    Raster r;
+    if (!Prepare(a, b, c, texture, r)) return;
+    for (int y = r.y0, x0, x1; y < r.y1; ++y)
+        if (Span(r, y, x0, x1)) Row(r, y, x0, x1);
+}
+
+void PixelCanvas::TrianglePair(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d,
+                               const Vertex& e, const Vertex& f, const TextureView* texture) {
+    Raster r[2];
+    const bool ready[2] = {Prepare(a, b, c, texture, r[0]), Prepare(d, e, f, texture, r[1])};
+    if (!ready[0] || !ready[1]) {
+        if (ready[0]) Triangle(a, b, c, texture);
+        if (ready[1]) Triangle(d, e, f, texture);
+        return;
+    }
+    // Each pixel still takes the first triangle's paint before the second's, as if drawn one
+    // after the other; where the two halves of a row meet they are shaded into one run and
+    // tinted and blended once.
+    const bool plain = r[0].plain() && r[1].plain();
+    const bool together = plain ? r[0].a->color == r[1].a->color : !r[0].plain() && !r[1].plain();
+    const bool oneTint = !plain && r[0].flat && r[1].flat && r[0].a->color == r[1].a->color;
+    for (int y = std::min(r[0].y0, r[1].y0), end = std::max(r[0].y1, r[1].y1); y < end; ++y) {
+        int x0[2], x1[2];
+        const bool on[2] = {Span(r[0], y, x0[0], x1[0]), Span(r[1], y, x0[1], x1[1])};
+        if (together && on[0] && on[1] && (x1[0] == x0[1] || x1[1] == x0[0])) {
+            const int left = x1[0] == x0[1] ? 0 : 1, right = 1 - left;
+            if (plain) {
+                Row(r[0], y, x0[left], x1[right]);
+                continue;
+            }
+            const int n = x1[right] - x0[left], split = x1[left] - x0[left];
+            std::uint32_t* out = SpanBuffer(n);
+            Shade(r[left], y, x0[left], split, !oneTint, out);
+            Shade(r[right], y, x0[right], n - split, !oneTint, out + split);
+            const std::uint32_t color = r[0].a->color;
+            if (oneTint && color != 0xffffffffu) ModulateRow(out, n, color);
+            BlendRow(pixels_.data() + static_cast<std::size_t>(y) * width_ + x0[left], out, n, 255);
             continue;
         }
-        // The row's source pixels first, then one blend of the whole run.
-        if (static_cast<int>(span_.size()) < n) span_.resize(static_cast<std::size_t>(n));
-        std::uint32_t* out = span_.data();
-        if (texture) {
-            const std::uint32_t white = texture->white ? 0x00ffffffu : 0;
-            std::int64_t fu = rowStart(u, tw, yc) + du * x0, fv = rowStart(v, th, yc) + dv * x0;
-            const std::int64_t maxX = texture->width - 1, maxY = texture->height - 1;
-            // Values step linearly, so when both ends of the run are inside the texture every
-            // texel between is too: no clamping per pixel.
-            auto inside = [](std::int64_t at, std::int64_t step, int count, std::int64_t max) {
-                const std::int64_t last = at + step * (count - 1);
-                return at >= 0 && last >= 0 && (at >> 16) <= max && (last >> 16) <= max;
-            };
-            const bool insideU = inside(fu, du, n, maxX);
-            if (dv == 0) {
-                // Upright: the whole run reads one texture row.
-                const std::uint32_t* texels =
-                    texture->pixels + std::clamp<std::int64_t>(fv >> 16, 0, maxY) * texture->width;
-                if (insideU && du > -kRunStep && du < kRunStep)
-                    StretchedRow(texels, fu, du, n, white, out);
-                else if (insideU) {
-                    int i = 0;
-#if defined(BEAMCALLER_AVX2)
-                    if (kAvx2 && gather32 && n >= 8) {
-                        i = SampleRun8(texels, 0, static_cast<std::int32_t>(fu),
-                                       static_cast<std::int32_t>(du), 0, 0, n, white, out);
-                        fu += du * i;
-                    }
-#endif
-                    for (; i < n; ++i, fu += du) out[i] = texels[fu >> 16] | white;
-                } else
-                    for (int i = 0; i < n; ++i, fu += du)
-                        out[i] = texels[std::clamp<std::int64_t>(fu >> 16, 0, maxX)] | white;
-            } else if (insideU && inside(fv, dv, n, maxY)) {
-                const std::uint32_t* texels = texture->pixels;
-                const std::int64_t pitch = texture->width;
-                int i = 0;
-                if (const std::uint8_t* clear = texture->clear) {
-                    // A clear texel lands as nothing whatever its colour: where its whole block
-                    // is clear the texture is not read at all.
-                    const std::int64_t blocks = (pitch + kClearBlock - 1) >> kClearShift;
-                    constexpr int shift = 16 + kClearShift;
-#if defined(BEAMCALLER_AVX2)
-                    const std::int64_t size = blocks * ((texture->height + kClearBlock - 1) >> kClearShift);
-                    if (kAvx2 && gather32 && n >= 8 && size >= 4) {
-                        i = SampleClearRun8(texels, texture->width, clear, static_cast<int>(blocks),
-                                            static_cast<int>(size), static_cast<std::int32_t>(fu),
-                                            static_cast<std::int32_t>(du), static_cast<std::int32_t>(fv),
-                                            static_cast<std::int32_t>(dv), n, white, out);
-                        fu += du * i, fv += dv * i;
-                    }
-#endif
-                    for (; i < n; ++i, fu += du, fv += dv)
-                        out[i] = clear[(fv >> shift) * blocks + (fu >> shift)]
-                                     ? 0
-                                     : texels[(fv >> 16) * pitch + (fu >> 16)] | white;
-                } else {
-#if defined(BEAMCALLER_AVX2)
-                    if (kAvx2 && gather32 && n >= 8) {
-                        i = SampleRun8(texels, texture->width, static_cast<std::int32_t>(fu),
-                                       static_cast<std::int32_t>(du), static_cast<std::int32_t>(fv),
-                                       static_cast<std::int32_t>(dv), n, white, out);
-                        fu += du * i, fv += dv * i;
-                    }
-#endif
-                    for (; i < n; ++i, fu += du, fv += dv)
-                        out[i] = texels[(fv >> 16) * pitch + (fu >> 16)] | white;
-                }
-            } else {
-                for (int i = 0; i < n; ++i, fu += du, fv += dv) {
-                    const std::int64_t sx = std::clamp<std::int64_t>(fu >> 16, 0, maxX);
-                    const std::int64_t sy = std::clamp<std::int64_t>(fv >> 16, 0, maxY);
-                    out[i] = texture->pixels[sy * texture->width + sx] | white;
-                }
-            }
-        }
-        if (flat) {
-            if (a.color != 0xffffffffu) ModulateRow(out, n, a.color);
-        } else {
-            // Inside the triangle the channels stay near 0..255, so 32-bit lanes hold them.
-            std::int32_t col[4], step[4];
-            for (int k = 0; k < 4; ++k) {
-                step[k] = static_cast<std::int32_t>(colourStep[k]);
-                col[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                    rowStart(ch[k], 1, yc) + colourStep[k] * x0 + 32768, -(1 << 28), 1 << 28));
-            }
-            GradientRow(out, n, col, step, texture != nullptr);
-        }
-        BlendRow(row + x0, out, n, 255);
+        if (on[0]) Row(r[0], y, x0[0], x1[0]);
+        if (on[1]) Row(r[1], y, x0[1], x1[1]);
     }
 }
 

@@ -65,7 +65,18 @@ public:
                    const TextureView* texture);
 
 private:
+    struct Raster;
+    bool Prepare(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture,
+                 Raster& r) const;
+    // Row y's run [x0, x1) inside the clip; false when the triangle leaves the row empty.
+    bool Span(const Raster& r, int y, int& x0, int& x1) const;
+    // The run's source pixels: sampled, then coloured (a flat colour only when `tint`).
+    void Shade(const Raster& r, int y, int x0, int n, bool tint, std::uint32_t* out) const;
+    void Row(const Raster& r, int y, int x0, int x1);
+    std::uint32_t* SpanBuffer(int n);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const TextureView* texture);
+    void TrianglePair(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, const Vertex& e,
+                      const Vertex& f, const TextureView* texture);
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;

@@ -249,6 +249,73 @@ TEST(PixelCanvasTest, PixelsSampledInGroupsMatchPixelsSampledAlone) {
     }
 }
 
+// Two triangles on one edge are drawn a row at a time, their halves of a row shaded into one
+// run: the picture must be the one the triangles make drawn one after the other, for quads
+// upright and turned, strips, a pair that folds back over itself (the second blends over the
+// first), tints shared or not, gradients, the flash and plain colours.
+TEST(PixelCanvasTest, TrianglesDrawnInPairsMatchTrianglesDrawnOneByOne) {
+    constexpr int kTw = 21, kTh = 17;
+    std::vector<std::uint32_t> tex(kTw * kTh);
+    for (int i = 0; i < kTw * kTh; ++i) tex[i] = Rgba(i * 7 % 256, i * 13 % 256, i * 29 % 256, i * 47 % 256);
+    const PixelCanvas::TextureView picture{tex.data(), kTw, kTh, false}, flash{tex.data(), kTw, kTh, true};
+    const std::uint32_t tint = Rgba(200, 120, 255, 180), other = Rgba(90, 255, 40, 220),
+                        solid = Rgba(30, 200, 90, 255), white = 0xffffffffu;
+    auto quad = [](float cx, float cy, float half, float turn, std::uint32_t a, std::uint32_t b) {
+        const float c = std::cos(turn) * half, s = std::sin(turn) * half;
+        return std::vector<PixelCanvas::Vertex>{{cx - c + s, cy - s - c, a, 0, 0},
+                                                {cx + c + s, cy + s - c, a, 1, 0},
+                                                {cx + c - s, cy + s + c, b, 1, 1},
+                                                {cx - c - s, cy - s + c, a, 0, 1}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<PixelCanvas::Vertex> v;
+        std::vector<int> idx;
+        const PixelCanvas::TextureView* texture;
+    };
+    const std::vector<int> halves{0, 1, 2, 0, 2, 3};
+    // A strip along a bend, each step's two triangles sharing an edge as a line's are.
+    std::vector<PixelCanvas::Vertex> strip;
+    std::vector<int> steps;
+    for (int i = 0; i < 7; ++i) {
+        const float x = 10 + i * 13.3f, y = 20 + i * i * 2.1f;
+        strip.push_back({x, y - 6, Rgba(255, i * 30, 0, 150), i / 6.0f, 0});
+        strip.push_back({x + 3, y + 6, Rgba(0, 255, i * 30, 200), i / 6.0f, 1});
+        if (i > 0) steps.insert(steps.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
+    }
+    const Case cases[] = {
+        {"upright tinted", quad(40.3f, 50.6f, 17.2f, 0, tint, tint), halves, &picture},
+        {"upright small", quad(50.5f, 50.5f, 4.6f, 0, tint, tint), halves, &picture},
+        {"turned tinted", quad(60, 60, 30, 0.7f, tint, tint), halves, &picture},
+        {"turned untinted", quad(60, 60, 30, 2.6f, white, white), halves, &picture},
+        {"corners tinted apart", quad(60, 60, 25, 0.3f, tint, other), halves, &picture},
+        {"flash", quad(50, 70, 22, 0.2f, tint, tint), halves, &flash},
+        {"plain translucent", quad(60, 60, 28, 0.5f, tint, tint), halves, nullptr},
+        {"plain solid", quad(60, 60, 28, 0.5f, solid, solid), halves, nullptr},
+        {"gradient", quad(60, 60, 28, 1.2f, tint, other), halves, nullptr},
+        {"strip", strip, steps, nullptr},
+        {"strip textured", strip, steps, &picture},
+        // The second triangle shares an edge but lies over the first.
+        {"folded", quad(60, 60, 28, 0.4f, tint, tint), {0, 1, 2, 0, 1, 3}, &picture},
+        {"folded plain", quad(60, 60, 28, 0.4f, tint, tint), {0, 1, 2, 2, 0, 3}, nullptr},
+    };
+    for (const Case& k : cases) {
+        for (const PixelRect clip : {PixelRect{0, 0, 120, 120}, PixelRect{37, 41, 29, 23}}) {
+            PixelCanvas paired = Canvas(120, 120), single = Canvas(120, 120);
+            paired.SetClip(clip);
+            single.SetClip(clip);
+            const int vertices = static_cast<int>(k.v.size());
+            paired.Triangles(k.v.data(), vertices, k.idx.data(), static_cast<int>(k.idx.size()), k.texture);
+            for (std::size_t i = 0; i + 2 < k.idx.size(); i += 3)
+                single.Triangles(k.v.data(), vertices, k.idx.data() + i, 3, k.texture);
+            ASSERT_GT(CountNot(single, kSky), 20) << k.name;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 120; ++x)
+                    ASSERT_EQ(paired.At(x, y), single.At(x, y)) << k.name << " at " << x << "," << y;
+        }
+    }
+}
+
 // An upright picture stretched wide takes, for every pixel, the texel under its centre, read
 // forwards or mirrored, wherever a clip starts the row.
 TEST(PixelCanvasTest, StretchedPicturesTakeTheTexelUnderEachPixel) {
