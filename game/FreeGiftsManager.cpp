@@ -47,7 +47,7 @@ AttackBuffGiftDataSO* FreeGiftsManager::GetAttackBuff() const {
     for (const auto& [key, save] : record->freeGifts) {
         if (save.timer_seconds < 1) continue;
         // Only running entries are resolved: a stale guid in an old entry is not worth a log line.
-        if (auto* buff = dynamic_cast<AttackBuffGiftDataSO*>(key.Value())) return buff;
+        if (auto* buff = key.ValueAs<AttackBuffGiftDataSO>()) return buff;
     }
     return nullptr;
 }
@@ -71,6 +71,6 @@ float FreeGiftsManager::ExpGoldAcquistionBuffedMultiplier() const {
     PlayerData* record = Record();
     if (!record) return 1.0f;
     for (const auto& [key, save] : record->freeGifts)
-        if (save.timer_seconds >= 1 && dynamic_cast<ExpGoldGiftDataSO*>(key.Value())) return 2.0f;
+        if (save.timer_seconds >= 1 && key.ValueAs<ExpGoldGiftDataSO>()) return 2.0f;
     return 1.0f;
 }

@@ -1,8 +1,8 @@
 #include "game/Player/BeamVfx.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -84,14 +84,29 @@ void BeamVfx::UpdateParticle(engine::Vector2 endPos, bool isSuperSummon) {
     }
 
     if (!beamLine) return;
-    std::vector<engine::Vector3> points(pointCount);
+    const std::array<float, pointCount>& waves = Waves();
     const engine::Vector2 normal{-dir.y, dir.x};
+    // The line keeps its own list: the points are written in place, frame after frame.
+    beamLine->SetPositionCount(pointCount);
     for (int i = 0; i < pointCount; ++i) {
         const float t = static_cast<float>(i) / (pointCount - 1);
-        const float wave = std::sin(t * std::numbers::pi_v<float> * 5) * 0.1f;
-        const engine::Vector2 p = start + delta * t + normal * wave;
-        points[i] = {p.x, p.y, 0};
+        const engine::Vector2 p = start + delta * t + normal * waves[i];
+        beamLine->SetPosition(i, {p.x, p.y, 0});
     }
     beamLine->useWorldSpace = true;
-    beamLine->SetPositions(std::move(points));
+}
+
+// The ripple's offset at each point: the same for every beam and every frame.
+const std::array<float, BeamVfx::pointCount>& BeamVfx::Waves() {
+    static const std::array<float, pointCount> waves = [] {
+        std::array<float, pointCount> w{};
+        // Counted at run time, as the beam did each frame, so no sine is folded by the compiler.
+        volatile int count = pointCount;
+        for (int i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i) / (pointCount - 1);
+            w[i] = std::sin(t * std::numbers::pi_v<float> * 5) * 0.1f;
+        }
+        return w;
+    }();
+    return waves;
 }

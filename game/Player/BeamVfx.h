@@ -2,6 +2,7 @@
 // One summoning beam: a rippling line from the attacking hand to the point being pulled,
 // fading in over a second after each start, three times as wide on a super summon, with a
 // particle effect at each end.
+#include <array>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -40,4 +41,7 @@ public:
     void UpdateParticle(engine::Vector2 endPos, bool isSuperSummon);
     // Where the beam starts: the hand that attacked last.
     static engine::Vector2 StartPos();
+
+private:
+    static const std::array<float, pointCount>& Waves();
 };

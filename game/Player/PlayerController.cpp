@@ -69,12 +69,16 @@ void PlayerController::OnDestroy() {
     LiveInstance<PlayerController>::Withdraw(this);
 }
 
-BigNumber PlayerController::StatValue(PlayerStatType type) {
+BigNumber PlayerController::StatValue(PlayerStatType type) const {
     GameDesignSO* config = GameDesign::Config();
     if (config) {
         auto it = config->playerStats.find(type);
-        if (it != config->playerStats.end() && it->second)
+        if (it != config->playerStats.end() && it->second) {
+            const auto index = static_cast<std::size_t>(type);
+            if (index < keptStats_.size())
+                return it->second->GetStatValue(0, SaveLoadManager::LiveRecord(), keptStats_[index]);
             return it->second->GetStatValue(0, SaveLoadManager::LiveRecord());
+        }
     }
     // Bad design data must not stop play: report once, then count the stat as 0.
     static std::set<PlayerStatType> reported;

@@ -1,11 +1,13 @@
 #pragma once
 // The wizard: stamina, the summoning state machine, the power and stamina of every frame of
 // channelling, the super-summon roll and the damage cycles.
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/Data/MatchMode.h"
+#include "game/Data/PlayerStats/PlayerStatDataSO.h"
 #include "game/Data/PlayerStats/PlayerStatType.h"
 #include "game/Player/SummoningLoop.h"
 #include "game/Utility/BigNumber/BigNumber.h"
@@ -79,11 +81,13 @@ public:
     void SetPlayerPosition(float cameraOrthSize, bool isChallenge);
 
 private:
-    static BigNumber StatValue(PlayerStatType type);
+    BigNumber StatValue(PlayerStatType type) const;
     void StopEndCheck();
     // StaminaUpdated with the maximum already worked out.
     void RaiseStaminaValues(const BigNumber& max);
 
     engine::Subscriptions subscriptions_;
     engine::SubscriptionId challengeEndedId_ = 0;
+    // The stamina and power stats are asked several times a frame; each keeps its last value.
+    mutable std::array<KeptStatValue, 7> keptStats_;
 };

@@ -141,7 +141,8 @@ void ChallengeUI::OnChallengeStarted(ChallengeDataSO* challengeDataSO, MatchMode
 }
 
 void ChallengeUI::UpdateChallengeBar(float timer) {
-    if (challengeBarTimerText) challengeBarTimerText->text = FormatNumber(timer, "F1") + " sec";
+    if (challengeBarTimerText && timerShown_.ShowFixed(timer, "F1"))
+        challengeBarTimerText->text = timerShown_.text() + " sec";
     if (challengeBarFill)
         challengeBarFill->SetFillAmount(challengeDuration > 0 ? timer / challengeDuration : 0);
     if (timer < runningOutThreshold && !timeIsRunningOutAnim.IsActive() && challengeBarFill &&

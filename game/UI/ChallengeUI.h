@@ -8,6 +8,7 @@
 #include "engine/tween/SequenceHandle.h"
 #include "game/Data/MatchMode.h"
 #include "game/UI/GenericPopup.h"
+#include "game/Utility/BigNumber/NumberText.h"
 
 namespace engine {
 class GameObject;
@@ -71,6 +72,7 @@ private:
     engine::Routine ShowChallengeCompletedPopup(bool win);
 
     engine::Subscriptions subscriptions_;
+    NumberText timerShown_;  // the bar's seconds, redrawn every frame
     engine::SubscriptionId timerId_ = 0;
     engine::SubscriptionId endedId_ = 0;
     engine::SubscriptionId destroyedId_ = 0;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "engine/services/ZTAnalytics.h"
 #include "game/Data/Currencies/ResourceDataSO.h"
 #include "game/Data/DesignFields.h"
 #include "game/Data/Equippables/EquippableDataSO.h"
+#include "game/Data/Grades/GradeDataSO.h"
 #include "game/Data/PlayerStats/StatBuffs.h"
 #include "game/Data/RecordKeeper.h"
 #include "game/Utility/PlayerData.h"
+#include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
 
 void PlayerStatDataSO::Read(engine::AssetReader& r) {
     r.Field("statName", statName);
@@ -44,6 +47,92 @@ BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, const PlayerData* 
         statUpgradeIncrement * static_cast<float>(GetStatLevel(playerData) + statLevelOffset);
     float value = statValueBase + step;
     return BigNumber(static_cast<double>(value)) * multiplier;
+}
+
+namespace {
+std::uint32_t Bits(float v) {
+    return engine::BitCast<std::uint32_t>(v);
+}
+std::uint64_t Bits(const BigNumber& v) {
+    return engine::BitCast<std::uint64_t>(v.value);
+}
+bool Multiplies(const EquippableDataSO& equippable, const PlayerStatDataSO* stat) {
+    const auto& stats = equippable.multipliedStats;
+    return std::find(stats.begin(), stats.end(), stat) != stats.end();
+}
+}  // namespace
+
+std::uint64_t PlayerStatDataSO::BuffRead() const {
+    const StatBuffs* gifts = StatBuffs::Live();
+    if (!gifts) return 0;
+    const std::optional<PlayerStatType> type = StatType();
+    constexpr std::uint64_t kRead = std::uint64_t{1} << 32;
+    if (type == PlayerStatType::pullPower) return kRead | Bits(gifts->PullPowerBuffedMultiplier());
+    if (type == PlayerStatType::goldAcquisition || type == PlayerStatType::expAcquisition)
+        return kRead | Bits(gifts->ExpGoldAcquistionBuffedMultiplier());
+    return 0;
+}
+
+// The inputs in the order GetStatValue reads them; the worn items as the record lists them.
+bool PlayerStatDataSO::StillHolds(const KeptStatValue& kept, int statLevelOffset,
+                                  const PlayerData* record) const {
+    if (!kept.valid || kept.stat != this || kept.offset != statLevelOffset || kept.record != record ||
+        kept.registry != ScriptableSaveManager::instance ||
+        kept.registryGeneration != ScriptableSaveManager::Generation() || kept.type != StatType() ||
+        kept.valueBase != Bits(statValueBase) || kept.increment != Bits(statUpgradeIncrement))
+        return false;
+    if (record) {
+        if (record->playerLevel != kept.playerLevel || record->equippedEquippables.size() != kept.worn.size())
+            return false;
+        std::size_t i = 0;
+        for (const auto& [category, item] : record->equippedEquippables) {
+            const KeptStatValue::Worn& worn = kept.worn[i++];
+            if (category != worn.category || !(item == worn.item)) return false;
+            // The same registry resolves the same reference to the same asset, or to none again.
+            if (!worn.asset) continue;
+            const bool multiplies = Multiplies(*worn.asset, this);
+            if (multiplies != worn.multiplies) return false;
+            if (!multiplies) continue;
+            if (worn.asset->equippableGrade != worn.grade ||
+                (worn.grade && Bits(worn.grade->multiplier) != worn.gradeMultiplier) ||
+                worn.asset->Amount(record) != worn.amount)
+                return false;
+        }
+    }
+    return GetStatLevel(record) == kept.level && BuffRead() == kept.buff;
+}
+
+BigNumber PlayerStatDataSO::GetStatValue(int statLevelOffset, const PlayerData* record,
+                                         KeptStatValue& kept) const {
+    if (StillHolds(kept, statLevelOffset, record)) return kept.value;
+    kept.valid = false;
+    kept.stat = this;
+    kept.registry = ScriptableSaveManager::instance;
+    kept.registryGeneration = ScriptableSaveManager::Generation();
+    kept.record = record;
+    kept.offset = statLevelOffset;
+    kept.type = StatType();
+    kept.valueBase = Bits(statValueBase);
+    kept.increment = Bits(statUpgradeIncrement);
+    kept.playerLevel = record ? record->playerLevel : 0;
+    kept.worn.clear();
+    if (record)
+        for (const auto& [category, item] : record->equippedEquippables) {
+            KeptStatValue::Worn worn{category, item};
+            worn.asset = item.Value();
+            if (worn.asset && Multiplies(*worn.asset, this)) {
+                worn.multiplies = true;
+                worn.grade = worn.asset->equippableGrade;
+                worn.gradeMultiplier = worn.grade ? Bits(worn.grade->multiplier) : 0;
+                worn.amount = worn.asset->Amount(record);
+            }
+            kept.worn.push_back(worn);
+        }
+    kept.level = GetStatLevel(record);
+    kept.buff = BuffRead();
+    kept.value = GetStatValue(statLevelOffset, record);
+    kept.valid = true;
+    return kept.value;
 }
 
 std::string PlayerStatDataSO::GetStatValueText(int statLevelOffset, const PlayerData* playerData) const {

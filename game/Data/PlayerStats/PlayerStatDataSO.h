@@ -5,16 +5,48 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/SpriteRef.h"
 #include "engine/core/Event.h"
 #include "game/Data/PlayerStats/PlayerStatType.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/PlayerDataEntries.h"
 #include "game/Utility/ScriptableSave/SavableScriptableObject.h"
 
+class EquippableDataSO;
+class GradeDataSO;
 class PlayerData;
+class PlayerStatDataSO;
 class RecordKeeper;
 class ResourceDataSO;
+class ScriptableSaveManager;
+
+// What one GetStatValue read, kept with the value it gave: while every input reads the same, the
+// value is the same, bit for bit. Each caller keeps its own; not for sharing between threads.
+struct KeptStatValue {
+    struct Worn {
+        EquippableCategory category{};
+        SaveScriptable<EquippableDataSO> item;
+        const EquippableDataSO* asset = nullptr;  // none: the reference named no equippable
+        bool multiplies = false;                  // the rest only when it multiplies the stat
+        std::int32_t amount = 0;
+        const GradeDataSO* grade = nullptr;
+        std::uint64_t gradeMultiplier = 0;
+    };
+    bool valid = false;
+    const PlayerStatDataSO* stat = nullptr;
+    const ScriptableSaveManager* registry = nullptr;
+    std::uint64_t registryGeneration = 0;
+    const PlayerData* record = nullptr;
+    int offset = 0;
+    std::optional<PlayerStatType> type;
+    std::uint32_t valueBase = 0, increment = 0;  // as bits
+    std::int32_t level = 0, playerLevel = 0;
+    std::uint64_t buff = 0;
+    std::vector<Worn> worn;
+    BigNumber value;
+};
 
 class PlayerStatDataSO : public SavableScriptableObject {
 public:
@@ -43,6 +75,9 @@ public:
     // simulator's own in a simulation); null is a record that holds nothing.
     int GetStatLevel(const PlayerData* playerData) const;
     virtual BigNumber GetStatValue(int statLevelOffset, const PlayerData* playerData) const;
+    // GetStatValue, given from `kept` while nothing it reads has changed since (asked several
+    // times a frame, it mostly has not); refilled otherwise.
+    BigNumber GetStatValue(int statLevelOffset, const PlayerData* playerData, KeptStatValue& kept) const;
     // The value as the upgrades popup shows it.
     virtual std::string GetStatValueText(int statLevelOffset, const PlayerData* playerData) const;
 
@@ -58,5 +93,9 @@ public:
     void StatMultiplierWithPlayerLevel(BigNumber& multiplier, const PlayerData* playerData) const;
 
 private:
+    bool StillHolds(const KeptStatValue& kept, int statLevelOffset, const PlayerData* playerData) const;
+    // The buff factor StatMultiplierWithBuff multiplies by, with a mark, or 0 when it multiplies by none.
+    std::uint64_t BuffRead() const;
+
     mutable bool missingLevelReported_ = false;
 };

@@ -110,7 +110,8 @@ void ChallengeButton::OnContinueAfterChallengeEnded() {
 }
 
 void ChallengeButton::OnCooldownTimerUpdated(float timer) {
-    if (cooldownTimerText) cooldownTimerText->text = FormatNumber(timer, "F0") + "sec";
+    if (cooldownTimerText && cooldownShown_.ShowFixed(timer, "F0"))
+        cooldownTimerText->text = cooldownShown_.text() + "sec";
     if (timer <= 0) {
         subscriptions_.Drop(cooldownId_);
         Show(cooldownTimerText, false);

@@ -4,6 +4,7 @@
 // challenge left and during bank mode.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Utility/BigNumber/NumberText.h"
 
 namespace engine {
 class GameObject;
@@ -38,4 +39,5 @@ private:
     engine::SubscriptionId endedId_ = 0;
     engine::SubscriptionId continueId_ = 0;
     engine::SubscriptionId cooldownId_ = 0;
+    NumberText cooldownShown_;  // the cooldown's seconds, redrawn every frame
 };

@@ -71,17 +71,7 @@ void Hud::UpdateBar(float normalizedSummoning) {
         enemyHpBar->SetFillAmount(normalizedSummoning);
         shown = enemyHpBar->fillAmount();
     }
-    if (enemyHpText) enemyHpText->text = FormatNumber(shown * 100.0, "F1") + "%";
-}
-
-bool Hud::NumberText::Show(const BigNumber& number, std::string_view format) {
-    // The same value reads the same while the decimal separator stays.
-    if (made && number.value == value && separator == NumberFormat::DecimalSeparator()) return false;
-    value = number.value;
-    separator = NumberFormat::DecimalSeparator();
-    text = number.ToString(format);
-    made = true;
-    return true;
+    if (enemyHpText && hpPercent_.ShowFixed(shown * 100.0, "F1")) enemyHpText->text = hpPercent_.text() + "%";
 }
 
 void Hud::UpdateStaminaBar(BigNumber fillValue, BigNumber maxValue, float staminaNomalized, bool isExhaust) {
@@ -92,7 +82,7 @@ void Hud::UpdateStaminaBar(BigNumber fillValue, BigNumber maxValue, float stamin
     if (staminaBarFillText) {
         const bool fillChanged = staminaFill_.Show(fillValue, "F0");
         if (staminaMax_.Show(maxValue, "F0") || fillChanged)
-            staminaBarFillText->text = staminaFill_.text + "/" + staminaMax_.text;
+            staminaBarFillText->text = staminaFill_.text() + "/" + staminaMax_.text();
     }
 
     if (FeverModeManager::Active()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "game/Utility/BigNumber/BigNumber.h"
+#include "game/Utility/BigNumber/NumberText.h"
 
 namespace engine {
 class GameObject;
@@ -46,21 +47,11 @@ public:
     void UpdateStaminaBar(BigNumber fillValue, BigNumber maxValue, float staminaNomalized, bool isExhaust);
 
 private:
-    // A number's text kept for the value it was made from: the stamina numbers are shown every
-    // frame but their text changes far less often than that. One format per instance.
-    struct NumberText {
-        double value = 0;
-        std::string separator;
-        std::string text;
-        bool made = false;
-        // True when the text changed.
-        bool Show(const BigNumber& number, std::string_view format);
-    };
-
     engine::Routine HudFeverModeAnimation();
     void SetHpBarAlpha(float alpha);
     void SetVignetteActive(bool active);
 
     engine::Subscriptions subscriptions_;
-    NumberText staminaFill_, staminaMax_;
+    // Shown every frame, but their texts change far less often than that.
+    NumberText staminaFill_, staminaMax_, hpPercent_;
 };

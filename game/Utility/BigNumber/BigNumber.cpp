@@ -137,6 +137,29 @@ std::string BigNumber::ToString(std::string_view smallNumberFormat) const {
     return FormatBigNumber(*this, smallNumberFormat);
 }
 
+FixedTextRange BigNumber::SameText(double value, std::string_view smallNumberFormat) {
+    if (!(value > 0) || !std::isfinite(value)) return {};
+    if (value < 1000.0) {
+        const bool fixed = smallNumberFormat.size() == 2 &&
+                           (smallNumberFormat[0] == 'F' || smallNumberFormat[0] == 'f') &&
+                           smallNumberFormat[1] >= '0' && smallNumberFormat[1] <= '3';
+        if (!fixed) return {};
+        FixedTextRange range = SameFixedText(value, smallNumberFormat[1] - '0');
+        range.high = std::min(range.high, std::nextafter(1000.0, 0.0));
+        return range;
+    }
+    // As FormatBigNumber: one decimal of the value in its power of 1000, with the suffix.
+    const int index = static_cast<int>(std::floor(std::log10(value) / 3.0));
+    if (index >= static_cast<int>(suffixes.size())) return {};
+    const double step = std::pow(1000.0, index);
+    FixedTextRange range = SameFixedText(value / step, 1);
+    if (range.high < range.low) return {};
+    // Well inside the power, so that every value of the range takes the same suffix.
+    range.low = std::max(range.low * step, step * 1.001);
+    range.high = std::min(range.high * step, step * 999.0);
+    return range;
+}
+
 BigNumber BigNumber::FromString(std::string_view str) {
     std::string text;
     text.reserve(str.size());

@@ -15,6 +15,7 @@
 
 #include "engine/core/Compat.h"
 #include "engine/core/Hash.h"
+#include "game/Utility/BigNumber/NumberFormat.h"
 
 // Thrown by BigNumber::FromString (and NameToMultiplier) for text that is not a number.
 class BigNumberFormatError : public std::runtime_error {
@@ -116,6 +117,9 @@ struct BigNumber {
     // "Infinity", "-Infinity" and "NaN".
     static std::string FormatBigNumber(BigNumber number, std::string_view smallNumberFormat);
     std::string ToString(std::string_view smallNumberFormat = "F0") const;
+    // The values whose ToString(smallNumberFormat) surely equals that of `value` (see
+    // SameFixedText); empty when the format is not F0..F3 below 1000, or past the suffixes.
+    static FixedTextRange SameText(double value, std::string_view smallNumberFormat);
 
     // Parses display text such as "1.5K", "2M300K", "-3B", "AA". Throws BigNumberFormatError.
     static BigNumber FromString(std::string_view str);

@@ -297,3 +297,27 @@ std::string FormatNumber(double value, std::string_view format) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     return fixed ? FormatFixed(value, decimals) : FormatExponential(value, decimals, kind);
 }
+
+FixedTextRange SameFixedText(double value, int decimals) {
+    constexpr double kUnits[] = {1, 10, 100, 1000};
+    if (!(value > 0) || decimals < 0 || decimals > 3) return {};
+    const double unit = kUnits[decimals];
+    // In shown units. The value is first taken to 15 digits, which moves it by less than
+    // 5e-15 of itself: below 1e11 units that is under 5e-4 of a unit, far inside the margin.
+    const double scaled = value * unit;
+    if (!(scaled < 1e11)) return {};
+    constexpr double kMargin = 0.01;
+    const double whole = std::floor(scaled);
+    const double part = scaled - whole;
+    double low = 0, high = 0;
+    if (part >= kMargin && part <= 0.5 - kMargin) {
+        low = whole + kMargin;
+        high = whole + 0.5 - kMargin;
+    } else if (part >= 0.5 + kMargin && part <= 1 - kMargin) {
+        low = whole + 0.5 + kMargin;
+        high = whole + 1 - kMargin;
+    } else {
+        return {};
+    }
+    return {low / unit, high / unit};
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -23,6 +24,27 @@ Found Resolve(const std::string* guid);
 // Logs, once per guid, that the asset under it is not of the expected class.
 void ReportWrongKind(const std::string& guid, const SavableScriptableObject& found,
                      const std::type_info& expected);
+
+// The asset as a U, or null when its own class is not one. Whether a class is a U does not
+// change, so each thread remembers the answer for the last few classes it met instead of
+// walking the hierarchy with dynamic_cast at every lookup.
+template <class U>
+U* As(SavableScriptableObject* asset, const std::type_info* type) {
+    if (type == &typeid(U)) return static_cast<U*>(asset);
+    struct Seen {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    constexpr unsigned kSeen = 4;
+    thread_local Seen seen[kSeen];
+    thread_local unsigned next = 0;
+    if (type)
+        for (const Seen& s : seen)
+            if (s.type == type) return s.is ? static_cast<U*>(asset) : nullptr;
+    U* typed = dynamic_cast<U*>(asset);
+    if (type) seen[next++ % kSeen] = {type, typed != nullptr};
+    return typed;
+}
 }  // namespace scriptable_save_detail
 
 // A saved reference to a design asset: only the guid is stored; Value() finds the asset in
@@ -41,15 +63,24 @@ public:
 
     // The named asset, or null when the registry holds no asset under the guid or the asset
     // is of another class (both logged once). An empty reference is simply none.
-    T* Value() const {
+    T* Value() const { return ValueAs<T>(); }
+
+    // Value() as a U, one of T's subclasses: null (and not logged) when the asset is another T.
+    template <class U>
+    U* ValueAs() const {
+        static_assert(std::is_base_of_v<T, U>);
         if (!g) return nullptr;
         const scriptable_save_detail::Found found = scriptable_save_detail::Resolve(g);
         if (!found.asset) return nullptr;
-        // The asset's own class needs no cast through the hierarchy.
-        if (found.type == &typeid(T)) return static_cast<T*>(found.asset);
-        if (T* typed = dynamic_cast<T*>(found.asset)) return typed;
-        scriptable_save_detail::ReportWrongKind(*g, *found.asset, typeid(T));
-        return nullptr;
+        T* typed = scriptable_save_detail::As<T>(found.asset, found.type);
+        if (!typed) {
+            scriptable_save_detail::ReportWrongKind(*g, *found.asset, typeid(T));
+            return nullptr;
+        }
+        if constexpr (std::is_same_v<T, U>)
+            return typed;
+        else
+            return scriptable_save_detail::As<U>(found.asset, found.type);
     }
 
     friend bool operator==(const SaveScriptable& a, const SaveScriptable& b) { return a.g == b.g; }

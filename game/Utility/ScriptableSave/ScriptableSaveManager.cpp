@@ -13,12 +13,14 @@
 
 void ScriptableSaveManager::Awake() {
     instance = this;
+    Changed();
     database_ = LoadDesignData(contentDir);
     Register(*database_);
 }
 
 void ScriptableSaveManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Changed();
 }
 
 SavableScriptableObject* ScriptableSaveManager::GetFromGuid(const std::string& guid) const {
@@ -47,6 +49,7 @@ bool ScriptableSaveManager::Add(SavableScriptableObject* asset) {
     }
     const std::string* interned = scriptable_save_detail::Intern(asset->guid);
     byGuid_[interned] = {asset, &typeid(*asset)};
+    Changed();
     asset->savedGuid_ = interned;
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +34,10 @@ public:
 
     const std::shared_ptr<engine::AssetDatabase>& database() const { return database_; }
 
+    // Counts every change of what references resolve to (a registry made, gone or given an
+    // asset), so that a value worked out from resolved assets can be kept until the next one.
+    static std::uint64_t Generation() { return generation_.load(std::memory_order_relaxed); }
+
 private:
     friend scriptable_save_detail::Found scriptable_save_detail::Resolve(const std::string*);
     friend void scriptable_save_detail::ReportWrongKind(const std::string&, const SavableScriptableObject&,
@@ -40,4 +46,6 @@ private:
     // The same assets by interned guid, with their classes: resolving reads no text.
     std::unordered_map<const std::string*, scriptable_save_detail::Found> byGuid_;
     std::unordered_set<std::string> reported_;
+    static inline std::atomic<std::uint64_t> generation_{0};
+    static void Changed() { generation_.fetch_add(1, std::memory_order_relaxed); }
 };

@@ -56,6 +56,39 @@ TEST_F(SaveScriptableTest, UnknownGuidOrWrongKindGivesNoneAndLogsOnce) {
     EXPECT_EQ(SaveScriptable<Coin>("gold").Value(), nullptr) << "no registry yet";
 }
 
+// Whether a class is of a kind is remembered per class: many classes met in turn, more than
+// are remembered at once, each keep their own answer, for the base kind and for a subclass.
+TEST_F(SaveScriptableTest, EachClassKeepsItsOwnAnswerHoweverManyAreMet) {
+    struct SilverCoin : Coin {};
+    struct CopperCoin : Coin {};
+    struct OldGold : GoldCoin {};
+    struct Pebble : Stone {};
+    SilverCoin silver;
+    CopperCoin copper;
+    OldGold old;
+    Pebble pebble;
+    silver.guid = "silver";
+    copper.guid = "copper";
+    old.guid = "old";
+    pebble.guid = "pebble";
+    for (SavableScriptableObject* asset :
+         std::initializer_list<SavableScriptableObject*>{&silver, &copper, &old, &pebble})
+        registry.Add(asset);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(SaveScriptable<Coin>("silver").ValueAs<GoldCoin>(), nullptr);
+        EXPECT_EQ(SaveScriptable<Coin>("old").ValueAs<GoldCoin>(), &old);
+        EXPECT_EQ(SaveScriptable<Coin>("copper").Value(), &copper);
+        EXPECT_EQ(SaveScriptable<Coin>("gold").ValueAs<GoldCoin>(), &gold);
+        EXPECT_EQ(SaveScriptable<Coin>("pebble").Value(), nullptr);
+        EXPECT_EQ(SaveScriptable<Stone>("pebble").Value(), &pebble);
+        EXPECT_EQ(SaveScriptable<Coin>("old").Value(), &old);
+        EXPECT_EQ(SaveScriptable<Coin>("stone").ValueAs<GoldCoin>(), nullptr);
+        EXPECT_EQ(SaveScriptable<Coin>("silver").Value(), &silver);
+    }
+    // The stones are not coins: logged once each, whatever was asked of them.
+    EXPECT_EQ(Errors(), 2);
+}
+
 // Record keys come from save text, from registered assets and from loose ones alike.
 TEST_F(SaveScriptableTest, ReferencesToOneGuidAreOneKeyHoweverMade) {
     SDictionary<SaveScriptable<Coin>, int> held;
