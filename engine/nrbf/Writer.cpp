@@ -19,52 +19,26 @@ uint64_t HashOf(const void* a, const void* b) {
     return MixBits(reinterpret_cast<uintptr_t>(a) ^ MixBits(reinterpret_cast<uintptr_t>(b)));
 }
 
-// Linear probing in a power-of-two table whose empty slots have id 0: the slot that
-// `matches`, or the empty one where it would go.
-template <class Slot, class Matches>
-size_t Probe(const std::vector<Slot>& slots, uint64_t hash, Matches matches) {
-    const size_t mask = slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask)
-        if (slots[i].id == 0 || matches(slots[i])) return i;
-}
-
-// Puts `slot` at `at`, which Probe found; a table half full doubles first (and `at` is
-// found again in it).
-template <class Slot, class Hash>
-void Place(std::vector<Slot>& slots, size_t& used, size_t at, const Slot& slot, Hash hash) {
-    if (slots.empty() || (used + 1) * 2 > slots.size()) {
-        std::vector<Slot> old = std::move(slots);
-        slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
-        const auto none = [](const Slot&) { return false; };
-        for (const Slot& s : old)
-            if (s.id != 0) slots[Probe(slots, hash(s), none)] = s;
-        at = Probe(slots, hash(slot), none);
-    }
-    slots[at] = slot;
-    ++used;
-}
-
 }  // namespace
 
 int32_t Writer::IdentityTable::Find(const void* object, const void* body, size_t& slot) const {
-    if (slots.empty()) return 0;
-    slot = Probe(slots, HashOf(object, body),
-                 [&](const Slot& s) { return s.object == object && s.body == body; });
-    return slots[slot].id;
+    const Slot* found = table.Find(
+        HashOf(object, body), [&](const Slot& s) { return s.object == object && s.body == body; }, slot);
+    return found ? found->id : 0;
 }
 
 void Writer::IdentityTable::Insert(size_t slot, const void* object, const void* body, int32_t id) {
-    Place(slots, used, slot, Slot{object, body, id}, [](const Slot& s) { return HashOf(s.object, s.body); });
+    table.Place(slot, Slot{object, body, id}, [](const Slot& s) { return HashOf(s.object, s.body); });
 }
 
 int32_t Writer::StringTable::Find(std::string_view text, uint64_t hash, size_t& slot) const {
-    if (slots.empty()) return 0;
-    slot = Probe(slots, hash, [&](const Slot& s) { return s.hash == hash && s.text == text; });
-    return slots[slot].id;
+    const Slot* found = table.Find(
+        hash, [&](const Slot& s) { return s.hash == hash && s.text == text; }, slot);
+    return found ? found->id : 0;
 }
 
 void Writer::StringTable::Insert(size_t slot, std::string_view text, uint64_t hash, int32_t id) {
-    Place(slots, used, slot, Slot{hash, text, id}, [](const Slot& s) { return s.hash; });
+    table.Place(slot, Slot{hash, text, id}, [](const Slot& s) { return s.hash; });
 }
 
 Writer::Writer() {

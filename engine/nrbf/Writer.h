@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/nrbf/Format.h"
+#include "engine/nrbf/ProbeTable.h"
 #include "engine/nrbf/TypeName.h"
 
 namespace engine::nrbf {
@@ -102,9 +103,9 @@ private:
             const void* object = nullptr;
             const void* body = nullptr;
             int32_t id = 0;  // 0: empty
+            bool Empty() const { return id == 0; }
         };
-        std::vector<Slot> slots;
-        size_t used = 0;
+        ProbeTable<Slot> table;
         // The id under (object, body), or 0 with `slot` where it would go.
         int32_t Find(const void* object, const void* body, size_t& slot) const;
         void Insert(size_t slot, const void* object, const void* body, int32_t id);
@@ -114,9 +115,9 @@ private:
             uint64_t hash = 0;
             std::string_view text;
             int32_t id = 0;  // 0: empty
+            bool Empty() const { return id == 0; }
         };
-        std::vector<Slot> slots;
-        size_t used = 0;
+        ProbeTable<Slot> table;
         int32_t Find(std::string_view s, uint64_t hash, size_t& slot) const;
         void Insert(size_t slot, std::string_view s, uint64_t hash, int32_t id);
     };

@@ -112,8 +112,7 @@ int CreatureBuilder::AddFragments(engine::Transform& own,
         sprite->fragment = cell;
         // A texture of its own: the renderer keeps what it made of a texture by its id.
         if (cut.textures[index])
-            sprite->sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(*cut.textures[index]),
-                                                    {}, {0.5f, 0.5f}, cut.pixelsPerUnit);
+            sprite->Show(std::make_shared<engine::Texture>(*cut.textures[index]), cut.pixelsPerUnit);
         fragments[&go->transform()] = cell->position;
     }
     return static_cast<int>(cut.fragments.size());

@@ -5,8 +5,11 @@
 
 void FragmentSprite::Cut(const ObjectPicture& picture) {
     if (!fragment) return;
-    if (auto texture = CutTexture(*fragment, picture))
-        sprite = engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, picture.pixelsPerUnit);
+    if (auto texture = CutTexture(*fragment, picture)) Show(std::move(texture), picture.pixelsPerUnit);
+}
+
+void FragmentSprite::Show(std::shared_ptr<engine::Texture> pixels, float pixelsPerUnit) {
+    sprite = engine::Sprite::Create(std::move(pixels), {}, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
 std::shared_ptr<engine::Texture> FragmentSprite::CutTexture(const FragmentBuilder::Fragment& f,

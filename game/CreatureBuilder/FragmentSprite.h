@@ -14,6 +14,8 @@ public:
 
     // Cuts this fragment's pixels out of `picture` into a sprite centred on the fragment.
     void Cut(const ObjectPicture& picture);
+    // Shows `pixels` (the fragment's box, as CutTexture makes it) centred on the fragment.
+    void Show(std::shared_ptr<engine::Texture> pixels, float pixelsPerUnit);
     // The pixels Cut shows, as a texture of the fragment's box; null for an empty box.
     static std::shared_ptr<engine::Texture> CutTexture(const FragmentBuilder::Fragment& fragment,
                                                        const ObjectPicture& picture);

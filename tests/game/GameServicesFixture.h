@@ -11,6 +11,7 @@
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+#include "tests/game/SaveFiles.h"
 #include "tests/game/Utility/FallbackSaveCodec.h"
 
 class GameServicesFixture {
@@ -19,8 +20,7 @@ protected:
         UseFallbackSaveCodecIfNeeded();
         engine::Scene::Reset();
         engine::Log::ClearCaptured();
-        for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path()))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path());
+        RemoveSaveFiles();
         GameDesign::SetConfig(&config);
         auto* registry = engine::GameObject::Create("registry")->AddComponent<ScriptableSaveManager>();
         for (SavableScriptableObject* a : assets) registry->Add(a);

@@ -16,6 +16,7 @@
 #include "game/Utility/PlayerData.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+#include "tests/game/SaveFiles.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -60,13 +61,5 @@ protected:
     SaveLoadManager* saves = nullptr;
 
 private:
-    static void RemoveSaveFiles() {
-        std::filesystem::path folder = SaveLoadManager::FilePath().parent_path();
-        std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(folder, ec))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
-                std::filesystem::remove(e.path(), ec);
-    }
-
     std::vector<std::unique_ptr<engine::Asset>> owned;
 };

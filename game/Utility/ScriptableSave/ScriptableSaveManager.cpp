@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/Log.h"
+#include "engine/nrbf/ProbeTable.h"
 #include "engine/nrbf/TextHash.h"
 #include "game/Data/DesignKinds.h"
 
@@ -64,39 +65,24 @@ public:
     const std::string* Intern(std::string_view text) {
         const uint64_t hash = engine::nrbf::HashText(text);
         std::lock_guard<std::mutex> hold(lock_);
-        if ((used_ + 1) * 2 > slots_.size()) Grow();
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& s = slots_[i];
-            if (!s.text) {
-                s = Slot{hash, &texts_.emplace_back(text)};
-                ++used_;
-                return s.text;
-            }
-            if (s.hash == hash && *s.text == text) return s.text;
-        }
+        size_t at = 0;
+        if (const Slot* found = table_.Find(
+                hash, [&](const Slot& s) { return s.hash == hash && *s.text == text; }, at))
+            return found->text;
+        const std::string* kept = &texts_.emplace_back(text);
+        table_.Place(at, Slot{hash, kept}, [](const Slot& s) { return s.hash; });
+        return kept;
     }
 
 private:
     struct Slot {
         uint64_t hash = 0;
         const std::string* text = nullptr;
+        bool Empty() const { return !text; }
     };
-    void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
-        const size_t mask = slots_.size() - 1;
-        for (const Slot& s : old) {
-            if (!s.text) continue;
-            size_t i = s.hash & mask;
-            while (slots_[i].text) i = (i + 1) & mask;
-            slots_[i] = s;
-        }
-    }
     std::mutex lock_;
     std::deque<std::string> texts_;
-    std::vector<Slot> slots_;
-    size_t used_ = 0;
+    engine::nrbf::ProbeTable<Slot> table_{1024};
 };
 }  // namespace
 

@@ -30,13 +30,9 @@
 #include "game/UI/Hud/SettingsButton.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
-void RemoveSaveFiles() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
-}
 
 std::string Playing(const engine::SkeletonAnimation* skeleton) {
     auto entry = skeleton ? skeleton->state.GetCurrent(0) : nullptr;

@@ -16,13 +16,9 @@
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/Time/TimeKeeper.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
-void RemoveSaveFiles() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
-}
 
 class GameSceneTest : public ::testing::Test {
 protected:

@@ -13,15 +13,9 @@
 #include "game/Kit/ToastMessageUI.h"
 #include "game/Scene/GameScene.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
-
-void RemoveSaveFiles() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
-            std::filesystem::remove_all(e.path(), ec);
-}
 
 class SaveNoticesTest : public ::testing::Test {
 protected:

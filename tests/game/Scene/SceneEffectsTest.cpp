@@ -31,15 +31,10 @@
 #include "game/UI/Settings/SettingsCell.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
 using Settings = GameSettings::SettingsType;
-
-void RemoveSaveFiles() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
-}
 
 float MasterDb() {
     float db = 1;

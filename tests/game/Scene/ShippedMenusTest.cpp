@@ -38,13 +38,9 @@
 #include "game/UI/UpgradesPopup/UpgradeStatsPopup.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
-void RemoveSaveFiles() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove(e.path(), ec);
-}
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Scene::Frame(1.0f / 60);

@@ -18,6 +18,7 @@
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 class ShippedSceneFixture : public ::testing::Test {
 protected:
@@ -106,11 +107,5 @@ private:
             if (engine::GameObject* found = FindBelow(go->transform().GetChild(i)->gameObject(), name))
                 return found;
         return nullptr;
-    }
-    static void RemoveSaveFiles() {
-        std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
-                std::filesystem::remove(e.path(), ec);
     }
 };

@@ -24,6 +24,7 @@
 #include "game/UI/TopBar/Resources/ResourcesManager.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
 
@@ -38,12 +39,6 @@ protected:
     void TearDown() override {
         engine::Scene::Reset();
         RemoveSaveFiles();
-    }
-    static void RemoveSaveFiles() {
-        std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
-                std::filesystem::remove(e.path(), ec);
     }
 
     static void Start(bool tutorial, const std::string& openScreen = {}) {

@@ -14,6 +14,7 @@
 #include "game/Tutorial/TutorialPhaseSO.h"
 #include "game/Utility/GameDesign.h"
 #include "game/Utility/SaveLoadManager.h"
+#include "tests/game/SaveFiles.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ protected:
     void TearDown() override {
         engine::Scene::Reset();
         RemoveSaveFiles();
-    }
-
-    static void RemoveSaveFiles() {
-        std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
-                std::filesystem::remove(e.path(), ec);
     }
 
     static void Start() {

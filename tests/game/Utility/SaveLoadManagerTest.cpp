@@ -28,6 +28,7 @@
 #include "game/Utility/SaveLoadManager.h"
 #include "game/Utility/SaveTrailer.h"
 #include "game/Utility/ScriptableSave/ScriptableSaveManager.h"
+#include "tests/game/SaveFiles.h"
 #include "tests/game/Utility/WriteGate.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +90,7 @@ protected:
         ::setenv("BEAMCALLER_DATA_DIR", dataDir.c_str(), 1);
         engine::Scene::Reset();
         engine::Log::ClearCaptured();
-        ClearFolder();
+        RemoveSaveFiles();
         auto make = [this](auto& asset, const std::string& guid) {
             asset.guid = guid;
             asset.name = guid;
@@ -131,12 +132,6 @@ protected:
             ::setenv("BEAMCALLER_DATA_DIR", previousDataDir->c_str(), 1);
         else
             ::unsetenv("BEAMCALLER_DATA_DIR");
-    }
-
-    static void ClearFolder() {
-        fs::path folder = SaveLoadManager::FilePath().parent_path();
-        for (auto& e : fs::directory_iterator(folder))
-            if (e.path().filename().string().rfind("playerDataV2", 0) == 0) fs::remove(e.path());
     }
 
     // A fresh process: registry and configuration first, then the manager.
@@ -189,7 +184,7 @@ protected:
 TEST_F(SaveLoadManagerTest, FirstStartBuildsTheRecordFromTheDesignData) {
     for (bool allUnlocked : {false, true}) {
         SCOPED_TRACE(allUnlocked ? "allUnlocked" : "normal");
-        ClearFolder();
+        RemoveSaveFiles();
         config.allUnlocked = allUnlocked;
         SaveLoadManager* manager = Start();
         const PlayerData& r = manager->GetPlayerData();
@@ -353,7 +348,7 @@ TEST_F(SaveLoadManagerTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        ClearFolder();
+        RemoveSaveFiles();
         SaveLoadManager* manager = Start();
         manager->GetPlayerData().playerLevel = 1;
         engine::Scene::Frame(0.016f);

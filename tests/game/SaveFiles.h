@@ -1,0 +1,14 @@
+#pragma once
+// Scene tests start and end with no save in the data folder.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "game/Utility/SaveLoadManager.h"
+
+// Removes the save, its backup, its temporary file and whatever was moved aside beside them.
+inline void RemoveSaveFiles() {
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
+        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove_all(e.path(), ec);
+}
