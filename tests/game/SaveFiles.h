@@ -10,5 +10,6 @@
 inline void RemoveSaveFiles() {
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(SaveLoadManager::FilePath().parent_path(), ec))
-        if (e.path().filename().string().rfind("playerDataV2", 0) == 0) std::filesystem::remove_all(e.path(), ec);
+        if (e.path().filename().string().rfind("playerDataV2", 0) == 0)
+            std::filesystem::remove_all(e.path(), ec);
 }
