@@ -14,18 +14,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/tools/RunCommand.h"
+
 namespace {
 namespace fs = std::filesystem;
 
 std::string Capture(const std::string& command, int* exitCode = nullptr) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    CommandRun run = RunCommand(command);
+    if (exitCode) *exitCode = run.code;
+    return run.out;
 }
 
 struct Session {

@@ -14,22 +14,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/tools/RunCommand.h"
+
 namespace {
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string out;  // stdout and stderr together
-};
-
-Outcome Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, "cannot start"};
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+// Standard output and errors together.
+CommandRun Shell(const std::string& command) {
+    return RunCommand(command + " 2>&1");
 }
 
 std::string Slurp(const fs::path& p) {
@@ -59,17 +51,17 @@ protected:
     fs::path content() const { return root / "content"; }
     fs::path save() const { return root / "data" / "playerDataV2.dat"; }
 
-    Outcome Game(const std::string& args) const {
+    CommandRun Game(const std::string& args) const {
         return Shell("BEAMCALLER_DATA_DIR='" + (root / "data").string() +
                      "' '" BEAMCALLER_GAME "' --seed 2 " + args);
     }
-    Outcome Play(double seconds) const {
+    CommandRun Play(double seconds) const {
         return Game("--headless --seconds " + std::to_string(seconds) + " --content '" + content().string() +
                     "'");
     }
     nlohmann::json Dump() const {
-        Outcome r = Shell("'" BEAMCALLER_DESIGN_TOOL "' save dump '" + save().string() + "'");
-        EXPECT_EQ(r.exitCode, 0) << r.out;
+        CommandRun r = Shell("'" BEAMCALLER_DESIGN_TOOL "' save dump '" + save().string() + "'");
+        EXPECT_EQ(r.code, 0) << r.out;
         return nlohmann::json::parse(r.out, nullptr, false);
     }
 
@@ -87,7 +79,7 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
 // Each broken copy stops the game with the file and field named; the save a player already
 // has stays byte for byte, and no backup is written over it.
 TEST_F(GameStartTest, FaultyDesignDataStopsTheGameAndLeavesTheSaveAsItWas) {
-    ASSERT_EQ(Play(1).exitCode, 0);
+    ASSERT_EQ(Play(1).code, 0);
     const std::string before = Slurp(save());
     ASSERT_FALSE(before.empty());
     const fs::path pebble = content() / "MyResources/EnemyDataSO/00_pebble.json";
@@ -118,8 +110,8 @@ TEST_F(GameStartTest, FaultyDesignDataStopsTheGameAndLeavesTheSaveAsItWas) {
         const fs::path backup = root / "data" / "playerDataV2.dat.bak";
         const bool hadBackup = fs::exists(backup);
         const std::string backupBefore = hadBackup ? Slurp(backup) : std::string();
-        Outcome r = Play(2);
-        EXPECT_EQ(r.exitCode, 3) << r.out;
+        CommandRun r = Play(2);
+        EXPECT_EQ(r.code, 3) << r.out;
         EXPECT_NE(r.out.find("the game does not start on it"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << r.out;
@@ -142,7 +134,7 @@ TEST_F(GameStartTest, ARecordEntryOutlivesItsAssetAndReturnsWithIt) {
             if (entry["asset"]["guid"] == guid) return true;
         return false;
     };
-    ASSERT_EQ(Play(1).exitCode, 0);
+    ASSERT_EQ(Play(1).code, 0);
     nlohmann::json first = Dump();
     ASSERT_TRUE(hasBox(first)) << first.dump();
 
@@ -154,8 +146,8 @@ TEST_F(GameStartTest, ARecordEntryOutlivesItsAssetAndReturnsWithIt) {
     WriteJson(content() / "GameDesign.json", root);
     fs::remove(boxFile);
 
-    Outcome r = Play(3);
-    ASSERT_EQ(r.exitCode, 0) << r.out;
+    CommandRun r = Play(3);
+    ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("kept the entry for \"" + guid + "\" aside"), std::string::npos) << r.out;
     nlohmann::json second = Dump();
     EXPECT_TRUE(hasBox(second)) << second.dump();
@@ -164,7 +156,7 @@ TEST_F(GameStartTest, ARecordEntryOutlivesItsAssetAndReturnsWithIt) {
     WriteJson(content() / "GameDesign.json", shipped);
     std::ofstream(boxFile) << kept;
     r = Play(1);
-    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out.find("aside"), std::string::npos) << r.out;
     EXPECT_TRUE(hasBox(Dump()));
 }
@@ -173,17 +165,17 @@ TEST_F(GameStartTest, ARecordEntryOutlivesItsAssetAndReturnsWithIt) {
 // loaded or saved, like every other bad argument.
 TEST_F(GameStartTest, BadArgumentsAndPlacesAreClearErrors) {
     for (const char* seconds : {"nan", "inf", "-1", "1e999", "5x"}) {
-        Outcome r = Game(std::string("--headless --seconds ") + seconds);
-        EXPECT_NE(r.exitCode, 0) << seconds << ": " << r.out;
+        CommandRun r = Game(std::string("--headless --seconds ") + seconds);
+        EXPECT_NE(r.code, 0) << seconds << ": " << r.out;
         EXPECT_NE(r.out.find("--seconds"), std::string::npos) << seconds << ": " << r.out;
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << seconds << ": " << r.out;
     }
 
     // No display: a window run would play unseen and save as it goes.
-    Outcome r = Shell("cd '" + root.string() +
-                      "' && env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= BEAMCALLER_DATA_DIR='" +
-                      (root / "data").string() + "' timeout 20 '" BEAMCALLER_GAME "' --seconds 1");
-    EXPECT_EQ(r.exitCode, 1) << r.out;
+    CommandRun r = Shell("cd '" + root.string() +
+                         "' && env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= BEAMCALLER_DATA_DIR='" +
+                         (root / "data").string() + "' timeout 20 '" BEAMCALLER_GAME "' --seconds 1");
+    EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(save()));
 
@@ -191,7 +183,7 @@ TEST_F(GameStartTest, BadArgumentsAndPlacesAreClearErrors) {
     r = Shell("cd '" + root.string() +
               "' && env -u HOME -u XDG_DATA_HOME -u BEAMCALLER_DATA_DIR '" BEAMCALLER_GAME
               "' --headless --seconds 1");
-    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find("set HOME, XDG_DATA_HOME or BEAMCALLER_DATA_DIR"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(root / "beamcaller-data"));
 }
@@ -199,9 +191,9 @@ TEST_F(GameStartTest, BadArgumentsAndPlacesAreClearErrors) {
 // The window's libraries are loaded for a window only: a headless run loads none of them,
 // and a program whose window backend is missing says so and plays headless.
 TEST_F(GameStartTest, TheWindowBackendIsLoadedOnlyForAWindow) {
-    Outcome r = Shell("LD_DEBUG=libs BEAMCALLER_DATA_DIR='" + (root / "data").string() +
-                      "' '" BEAMCALLER_GAME "' --headless --seconds 0");
-    ASSERT_EQ(r.exitCode, 0) << r.out;
+    CommandRun r = Shell("LD_DEBUG=libs BEAMCALLER_DATA_DIR='" + (root / "data").string() +
+                         "' '" BEAMCALLER_GAME "' --headless --seconds 0");
+    ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("calling init"), std::string::npos) << "the loader said nothing";
     EXPECT_EQ(r.out.find("SDL"), std::string::npos) << r.out;
 
@@ -209,7 +201,7 @@ TEST_F(GameStartTest, TheWindowBackendIsLoadedOnlyForAWindow) {
     fs::create_directories(lone.parent_path());
     fs::copy_file(BEAMCALLER_GAME, lone);
     r = Shell("BEAMCALLER_DATA_DIR='" + (root / "data").string() + "' '" + lone.string() + "' --seconds 1");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("window backend"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("running headless"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"frames\":60"), std::string::npos) << r.out;
@@ -217,13 +209,13 @@ TEST_F(GameStartTest, TheWindowBackendIsLoadedOnlyForAWindow) {
 
 // The art command writes only where it is told, and makes no more than the last folder.
 TEST_F(GameStartTest, ArtNeedsAnOutFolderWhoseParentExists) {
-    Outcome r = Shell("'" BEAMCALLER_DESIGN_TOOL "' art");
-    EXPECT_NE(r.exitCode, 0);
+    CommandRun r = Shell("'" BEAMCALLER_DESIGN_TOOL "' art");
+    EXPECT_NE(r.code, 0);
     EXPECT_NE(r.out.find("--out is required"), std::string::npos) << r.out;
 
     r = Shell("'" BEAMCALLER_DESIGN_TOOL "' art --out '" + (root / "no/such/art").string() + "'");
     if (r.out.find("no cairo") != std::string::npos) GTEST_SKIP() << "this build cannot paint";
-    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("cannot make the folder"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(root / "no"));
 }

@@ -5,25 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/tools/RunCommand.h"
+
 namespace {
 
-struct ToolRun {
-    std::string out;
-    int code;
-};
-
-// Runs a shell line with the design tool as $TOOL; captures stdout and the exit code.
-ToolRun Shell(const std::string& line) {
-    const std::string command = "TOOL='" BEAMCALLER_DESIGN_TOOL "'; " + line;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    ToolRun run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// Runs a shell line with the design tool as $TOOL.
+CommandRun Shell(const std::string& line) {
+    return RunCommand("TOOL='" BEAMCALLER_DESIGN_TOOL "'; " + line);
 }
 
 TEST(NumberCommandTest, FormatsEachValueOnItsLine) {
@@ -35,14 +23,14 @@ TEST(NumberCommandTest, FormatsEachValueOnItsLine) {
         {"--format F1 0.25 -5000", "0.3\n-5000.0\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = Shell(std::string("\"$TOOL\" number format ") + c.args);
+        const CommandRun run = Shell(std::string("\"$TOOL\" number format ") + c.args);
         EXPECT_EQ(run.out, c.out) << c.args;
         EXPECT_EQ(run.code, 0) << c.args;
     }
 }
 
 TEST(NumberCommandTest, BadEntriesPrintAnErrorLineAndExitTwoAfterTheRest) {
-    ToolRun run = Shell("\"$TOOL\" number parse 1.5K 5Z 2M300K");
+    CommandRun run = Shell("\"$TOOL\" number parse 1.5K 5Z 2M300K");
     EXPECT_EQ(run.out, "1500\nerror: Cannot Convert name to multiplier\n2300000\n");
     EXPECT_EQ(run.code, 2);
 
@@ -57,7 +45,7 @@ TEST(NumberCommandTest, BadEntriesPrintAnErrorLineAndExitTwoAfterTheRest) {
 
 // Read as the game reads it, with a word to the designer when no digit was read.
 TEST(NumberCommandTest, TextWithoutDigitsKeepsTheGamesValueAndWarns) {
-    ToolRun run = Shell("\"$TOOL\" number parse abc K 1.5K 2>/dev/null");
+    CommandRun run = Shell("\"$TOOL\" number parse abc K 1.5K 2>/dev/null");
     EXPECT_EQ(run.out, "inf\n1000\n1500\n");
     EXPECT_EQ(run.code, 0);
     run = Shell("\"$TOOL\" number parse abc K 1.5K '' 2>&1 >/dev/null");
@@ -69,7 +57,7 @@ TEST(NumberCommandTest, TextWithoutDigitsKeepsTheGamesValueAndWarns) {
 }
 
 TEST(NumberCommandTest, ReadsStdinLineByLine) {
-    ToolRun run = Shell("printf '1.5K\\n\\n-3B\\r\\n' | \"$TOOL\" number parse");
+    CommandRun run = Shell("printf '1.5K\\n\\n-3B\\r\\n' | \"$TOOL\" number parse");
     EXPECT_EQ(run.out, "1500\n0\n-3000000000\n");
     EXPECT_EQ(run.code, 0);
 
@@ -80,7 +68,7 @@ TEST(NumberCommandTest, ReadsStdinLineByLine) {
 
 TEST(NumberCommandTest, HelpForEachSubcommand) {
     for (const char* sub : {"number", "number format", "number parse"}) {
-        const ToolRun run = Shell(std::string("\"$TOOL\" ") + sub + " --help");
+        const CommandRun run = Shell(std::string("\"$TOOL\" ") + sub + " --help");
         EXPECT_EQ(run.code, 0) << sub;
         EXPECT_NE(run.out.find("Usage:"), std::string::npos) << sub;
     }

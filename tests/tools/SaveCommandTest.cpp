@@ -10,29 +10,15 @@
 #include <string>
 
 #include "game/Utility/PlayerDataSerializer.h"
+#include "tests/tools/RunCommand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    std::string out;
-    int code;
-};
-
 // Runs the design tool with `args`; captures stdout (and stderr unless told not to) and the exit code.
-ToolRun Tool(const std::string& args, bool withErrors = true) {
-    const std::string command =
-        "'" BEAMCALLER_DESIGN_TOOL "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    ToolRun run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun Tool(const std::string& args, bool withErrors = true) {
+    return RunCommand("'" BEAMCALLER_DESIGN_TOOL "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 std::string ShippedGuid(const std::string& file) {
@@ -66,7 +52,7 @@ protected:
 };
 
 TEST_F(SaveCommandTest, DumpNamesShippedAssetsAndMarksUnknownOnes) {
-    ToolRun run = Tool("save dump " + (folder / "good.dat").string(), false);
+    CommandRun run = Tool("save dump " + (folder / "good.dat").string(), false);
     ASSERT_EQ(run.code, 0) << run.out;
     auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json.at("playerLevel"), 12);
@@ -81,16 +67,16 @@ TEST_F(SaveCommandTest, DumpNamesShippedAssetsAndMarksUnknownOnes) {
 }
 
 TEST_F(SaveCommandTest, CheckExitsWithTheReasonWhenTheFileDoesNotLoad) {
-    ToolRun good = Tool("save check " + (folder / "good.dat").string());
+    CommandRun good = Tool("save check " + (folder / "good.dat").string());
     EXPECT_EQ(good.code, 0) << good.out;
     EXPECT_NE(good.out.find("guid-of-another-version"), std::string::npos) << good.out;
 
     std::string cut = Write(folder / "cut.dat", bytes.size() / 2);
-    ToolRun bad = Tool("save check " + cut);
+    CommandRun bad = Tool("save check " + cut);
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.out.find(cut + ": "), std::string::npos) << bad.out;
 
-    ToolRun missing = Tool("save check " + (folder / "none.dat").string());
+    CommandRun missing = Tool("save check " + (folder / "none.dat").string());
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.out.find("none.dat"), std::string::npos) << missing.out;
 
@@ -100,7 +86,7 @@ TEST_F(SaveCommandTest, CheckExitsWithTheReasonWhenTheFileDoesNotLoad) {
 
 TEST_F(SaveCommandTest, HelpAndMissingArguments) {
     EXPECT_EQ(Tool("save --help").code, 0);
-    ToolRun help = Tool("save dump --help");
+    CommandRun help = Tool("save dump --help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("FILE"), std::string::npos);
     EXPECT_NE(Tool("save dump").code, 0);
@@ -112,18 +98,13 @@ TEST_F(SaveCommandTest, NewRecordIsLoadedByTheGameAsWritten) {
     const fs::path data = folder / "data";
     fs::create_directories(data);
     const std::string file = (data / "playerDataV2.dat").string();
-    const ToolRun made = Tool("save new --level 5 --gold 1.5K --objects 4 --tutorial done '" + file + "'");
+    const CommandRun made = Tool("save new --level 5 --gold 1.5K --objects 4 --tutorial done '" + file + "'");
     ASSERT_EQ(made.code, 0) << made.out;
     EXPECT_NE(made.out.find("Lv.5 (playerLevel 4)"), std::string::npos) << made.out;
 
     const std::string command = "BEAMCALLER_DATA_DIR='" + data.string() +
                                 "' '" BEAMCALLER_GAME "' --headless --no-autoplay --seconds 0.1 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
+    const std::string out = RunCommand(command).out;
     const nlohmann::json state =
         nlohmann::json::parse(out.substr(std::min(out.find('{'), out.size())), nullptr, false);
     ASSERT_FALSE(state.is_discarded()) << out;
@@ -134,7 +115,7 @@ TEST_F(SaveCommandTest, NewRecordIsLoadedByTheGameAsWritten) {
     EXPECT_EQ(state["tutorialPhase"], 9) << "the tutorial runs again: " << out;
 
     // An existing file is only replaced when asked, and then kept as the backup.
-    const ToolRun again = Tool("save new '" + file + "'");
+    const CommandRun again = Tool("save new '" + file + "'");
     EXPECT_EQ(again.code, 2) << again.out;
     EXPECT_NE(again.out.find("exists; --force"), std::string::npos) << again.out;
     ASSERT_EQ(Tool("save new --force '" + file + "'").code, 0);
@@ -146,7 +127,8 @@ TEST_F(SaveCommandTest, NewRecordIsLoadedByTheGameAsWritten) {
         {"--gold 5Z", "--gold 5Z"},    {"--gold abc", "finite"},
     };
     for (const auto& [args, named] : faults) {
-        const ToolRun r = Tool(std::string("save new ") + args + " '" + (folder / "bad.dat").string() + "'");
+        const CommandRun r =
+            Tool(std::string("save new ") + args + " '" + (folder / "bad.dat").string() + "'");
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
         EXPECT_FALSE(fs::exists(folder / "bad.dat")) << args;
@@ -160,12 +142,12 @@ TEST_F(SaveCommandTest, ResetRemovesTheSaveAndItsBackupAsTheGamesResetDoes) {
     ASSERT_EQ(Tool("save new '" + file + "'").code, 0);
     ASSERT_EQ(Tool("save new --force '" + file + "'").code, 0);
     ASSERT_TRUE(fs::exists(file + ".bak"));
-    const ToolRun reset = Tool("save reset --data-dir '" + data.string() + "'");
+    const CommandRun reset = Tool("save reset --data-dir '" + data.string() + "'");
     EXPECT_EQ(reset.code, 0) << reset.out;
     EXPECT_NE(reset.out.find("removed"), std::string::npos) << reset.out;
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(fs::exists(file + ".bak"));
-    const ToolRun nothing = Tool("save reset --data-dir '" + data.string() + "'");
+    const CommandRun nothing = Tool("save reset --data-dir '" + data.string() + "'");
     EXPECT_EQ(nothing.code, 0) << nothing.out;
     EXPECT_NE(nothing.out.find("no save; nothing changed"), std::string::npos) << nothing.out;
 }

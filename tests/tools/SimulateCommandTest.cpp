@@ -11,24 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/RunCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int code;
-    std::string out;  // stdout and stderr together
-};
-
-ToolRun Tool(const std::string& args) {
-    const std::string cmd = std::string("\"") + BEAMCALLER_DESIGN_TOOL + "\" " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {-1, "cannot start the design tool"};
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+// Standard output and errors together.
+CommandRun Tool(const std::string& args) {
+    return RunCommand(std::string("\"") + BEAMCALLER_DESIGN_TOOL + "\" " + args + " 2>&1");
 }
 
 std::string Read(const fs::path& path) {
@@ -59,7 +50,7 @@ protected:
 };
 
 TEST_F(SimulatorCommands, OneRunPrintsTheLogLineAndWritesItsPointsAndPlots) {
-    const ToolRun r = Tool("simulate " + Out("one"));
+    const CommandRun r = Tool("simulate " + Out("one"));
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("Simulation result: \nPlay Time(m): "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nUnlocked creatures: "), std::string::npos) << r.out;
@@ -74,9 +65,9 @@ TEST_F(SimulatorCommands, OneRunPrintsTheLogLineAndWritesItsPointsAndPlots) {
 }
 
 TEST_F(SimulatorCommands, ManyRunsGiveTheSameFileWhateverTheThreadsAndPrintPercentiles) {
-    const ToolRun single = Tool("simulate --runs 30 --seed 7 --threads 1 " + Out("t1"));
+    const CommandRun single = Tool("simulate --runs 30 --seed 7 --threads 1 " + Out("t1"));
     ASSERT_EQ(single.code, 0) << single.out;
-    const ToolRun pool = Tool("simulate --runs 30 --seed 7 --threads 6 " + Out("t6"));
+    const CommandRun pool = Tool("simulate --runs 30 --seed 7 --threads 6 " + Out("t6"));
     ASSERT_EQ(pool.code, 0) << pool.out;
     const std::string csv = Read(dir / "t1" / "runs.csv");
     EXPECT_EQ(csv, Read(dir / "t6" / "runs.csv"));
@@ -97,7 +88,7 @@ TEST_F(SimulatorCommands, ManyRunsGiveTheSameFileWhateverTheThreadsAndPrintPerce
 }
 
 TEST_F(SimulatorCommands, NoGemsOpensNoBoxAndNoLevelsKeepsLevelZero) {
-    const ToolRun r = Tool("simulate --runs 3 --minutes 4 --no-gems --no-levels " + Out("plain"));
+    const CommandRun r = Tool("simulate --runs 3 --minutes 4 --no-gems --no-levels " + Out("plain"));
     ASSERT_EQ(r.code, 0) << r.out;
     const std::string csv = Read(dir / "plain" / "runs.csv");
     std::istringstream lines(csv);
@@ -116,7 +107,7 @@ TEST_F(SimulatorCommands, LootboxWritesDrawsWindowsAndThePlot) {
     const auto drawsCsv = [&](const char* name) {
         return " --draws-csv \"" + (dir / name / "lootbox.csv").string() + "\" ";
     };
-    const ToolRun r = Tool("lootbox --draws 55 --window 10 --seed 3" + drawsCsv("loot") + Out("loot"));
+    const CommandRun r = Tool("lootbox --draws 55 --window 10 --seed 3" + drawsCsv("loot") + Out("loot"));
     ASSERT_EQ(r.code, 0) << r.out;
     for (const char* grade : {"Common", "Mythic"}) EXPECT_NE(r.out.find(grade), std::string::npos) << r.out;
     const std::string draws = Read(dir / "loot" / "lootbox.csv");
@@ -134,7 +125,7 @@ TEST_F(SimulatorCommands, LootboxWritesDrawsWindowsAndThePlot) {
     ASSERT_EQ(Tool("lootbox --draws 55 --window 10 --seed 3 " + Out("plain")).code, 0);
     EXPECT_FALSE(fs::exists(dir / "plain" / "lootbox.csv"));
     EXPECT_EQ(Read(dir / "plain" / "lootbox-windows.csv"), windows);
-    const ToolRun unwritable =
+    const CommandRun unwritable =
         Tool("lootbox --draws-csv \"" + (dir / "nowhere" / "draws.csv").string() + "\" " + Out("plain"));
     EXPECT_NE(unwritable.code, 0);
     EXPECT_NE(unwritable.out.find("draws.csv: cannot be written"), std::string::npos) << unwritable.out;
@@ -142,7 +133,7 @@ TEST_F(SimulatorCommands, LootboxWritesDrawsWindowsAndThePlot) {
 
 // A long series is plotted per pixel column, so the picture stays small whatever the count.
 TEST_F(SimulatorCommands, LootboxPlotSizeDoesNotGrowWithTheDraws) {
-    const ToolRun r = Tool("lootbox --draws 200000 --window 1 " + Out("long"));
+    const CommandRun r = Tool("lootbox --draws 200000 --window 1 " + Out("long"));
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_LT(fs::file_size(dir / "long" / "lootbox.svg"), 1u << 20);
     EXPECT_LT(fs::file_size(dir / "long" / "lootbox.png"), 1u << 20);
@@ -151,7 +142,7 @@ TEST_F(SimulatorCommands, LootboxPlotSizeDoesNotGrowWithTheDraws) {
 // The player's stage decides what can drop: a new player's level keeps the grades that need
 // more out of every draw, and the box decides the grades at all.
 TEST_F(SimulatorCommands, LootboxDrawsForTheChosenBoxAndStage) {
-    const ToolRun r =
+    const CommandRun r =
         Tool("lootbox --box \"Costume Box\" --level 1 --boxes-opened 500 --draws 300 --draws-csv \"" +
              (dir / "new.csv").string() + "\" " + Out("new"));
     ASSERT_EQ(r.code, 0) << r.out;
@@ -162,7 +153,7 @@ TEST_F(SimulatorCommands, LootboxDrawsForTheChosenBoxAndStage) {
     for (const char* grade : {",Rare\n", ",Epic\n", ",Legendary\n", ",Mythic\n"})
         EXPECT_EQ(draws.find(grade), std::string::npos) << grade << " drawn at Lv.1";
 
-    const ToolRun unknown = Tool("lootbox --box Chest " + Out("bad"));
+    const CommandRun unknown = Tool("lootbox --box Chest " + Out("bad"));
     EXPECT_EQ(unknown.code, 2) << unknown.out;
     EXPECT_NE(unknown.out.find("\"Beam Box\""), std::string::npos) << unknown.out;
 }
@@ -176,12 +167,12 @@ TEST_F(SimulatorCommands, BadArgumentsExitTwoNamingTheOption) {
         {"lootbox --window wide", "--window"}, {"lootbox --boxes-opened -1", "--boxes-opened"},
     };
     for (const auto& [args, option] : cases) {
-        const ToolRun r = Tool(std::string(args) + " " + Out("bad"));
+        const CommandRun r = Tool(std::string(args) + " " + Out("bad"));
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find(option), std::string::npos) << args << "\n" << r.out;
     }
     for (const char* command : {"simulate", "lootbox"}) {
-        const ToolRun missing =
+        const CommandRun missing =
             Tool(std::string(command) + " --content \"" + (dir / "nowhere").string() + "\" " + Out("bad"));
         EXPECT_EQ(missing.code, 2) << command << "\n" << missing.out;
         EXPECT_NE(missing.out.find("nowhere: content folder not found"), std::string::npos) << missing.out;
@@ -247,7 +238,7 @@ TEST_F(SimulatorCommands, DesignLackingWhatARunNeedsExitsTwoNamingIt) {
         fs::create_directories(dir);
         fs::copy(fs::path(BEAMCALLER_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
         c.change(content);
-        const ToolRun r = Tool("simulate --runs 2 --content \"" + content.string() + "\" " + Out("bad"));
+        const CommandRun r = Tool("simulate --runs 2 --content \"" + content.string() + "\" " + Out("bad"));
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
     }
@@ -256,7 +247,7 @@ TEST_F(SimulatorCommands, DesignLackingWhatARunNeedsExitsTwoNamingIt) {
 // A run of ten minutes reports nothing after ten minutes, even the boss fight that began
 // before its end; past an hour times read 1h02m03s.
 TEST_F(SimulatorCommands, TablesEndWithTheRunAndReadHours) {
-    const ToolRun ten = Tool("simulate --runs 20 --minutes 10 " + Out("ten"));
+    const CommandRun ten = Tool("simulate --runs 20 --minutes 10 " + Out("ten"));
     ASSERT_EQ(ten.code, 0) << ten.out;
     std::istringstream lines(Read(dir / "ten" / "runs.csv"));
     std::string line;
@@ -267,7 +258,7 @@ TEST_F(SimulatorCommands, TablesEndWithTheRunAndReadHours) {
     }
     EXPECT_EQ(ten.out.find("10:0"), std::string::npos) << ten.out;
 
-    const ToolRun long_ = Tool("simulate --runs 4 --minutes 100 " + Out("long"));
+    const CommandRun long_ = Tool("simulate --runs 4 --minutes 100 " + Out("long"));
     ASSERT_EQ(long_.code, 0) << long_.out;
     EXPECT_NE(long_.out.find("h"), std::string::npos);
     std::smatch m;
@@ -277,17 +268,17 @@ TEST_F(SimulatorCommands, TablesEndWithTheRunAndReadHours) {
 
 // Shards of one batch joined give byte for byte what the whole batch gives run at once.
 TEST_F(SimulatorCommands, FourShardsMergeIntoTheSingleRun) {
-    const ToolRun whole = Tool("simulate --runs 30 --seed 5 --threads 2 " + Out("whole"));
+    const CommandRun whole = Tool("simulate --runs 30 --seed 5 --threads 2 " + Out("whole"));
     ASSERT_EQ(whole.code, 0) << whole.out;
     std::string shards;
     for (int k = 1; k <= 4; ++k) {
         const std::string name = "shard" + std::to_string(k);
-        const ToolRun r =
+        const CommandRun r =
             Tool("simulate --runs 30 --seed 5 --shard " + std::to_string(k) + "/4 " + Out(name));
         ASSERT_EQ(r.code, 0) << r.out;
         shards += " \"" + (dir / name).string() + "\"";
     }
-    const ToolRun merged = Tool("merge" + shards + " " + Out("merged"));
+    const CommandRun merged = Tool("merge" + shards + " " + Out("merged"));
     ASSERT_EQ(merged.code, 0) << merged.out;
     const auto table = [](const std::string& out) {
         return out.substr(std::min(out.find("Objects unlocked"), out.size()));
@@ -306,7 +297,7 @@ TEST_F(SimulatorCommands, FourShardsMergeIntoTheSingleRun) {
         {"merge \"" + (dir / "nowhere").string() + "\"", "run.json: cannot be read"},
     };
     for (const auto& [args, named] : faults) {
-        const ToolRun r = Tool(args + " " + Out("bad"));
+        const CommandRun r = Tool(args + " " + Out("bad"));
         EXPECT_NE(r.code, 0) << args;
         EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
     }
@@ -315,7 +306,7 @@ TEST_F(SimulatorCommands, FourShardsMergeIntoTheSingleRun) {
 // The real game as a player: every run a new player, the same points whatever the threads or
 // the slice, and beside the model on one plot with the ratio of the medians.
 TEST_F(SimulatorCommands, GamePlayerPlaysTheSceneAndComparesWithTheModel) {
-    const ToolRun both = Tool("simulate --compare --runs 2 --minutes 2 --threads 2 " + Out("both"));
+    const CommandRun both = Tool("simulate --compare --runs 2 --minutes 2 --threads 2 " + Out("both"));
     ASSERT_EQ(both.code, 0) << both.out;
     const std::string game = Read(dir / "both" / "game" / "runs.csv");
     for (const char* point : {"0,creatureUnlocked,0,Pebble\n", "1,creatureUnlocked,0,Pebble\n",
@@ -335,7 +326,7 @@ TEST_F(SimulatorCommands, GamePlayerPlaysTheSceneAndComparesWithTheModel) {
     EXPECT_TRUE(IsPng(dir / "both" / "compare.png"));
     EXPECT_TRUE(IsSvg(dir / "both" / "compare.svg"));
 
-    const ToolRun second =
+    const CommandRun second =
         Tool("simulate --player game --runs 2 --minutes 2 --threads 1 --shard 2/2 " + Out("g2"));
     ASSERT_EQ(second.code, 0) << second.out;
     std::string run1;
@@ -344,7 +335,7 @@ TEST_F(SimulatorCommands, GamePlayerPlaysTheSceneAndComparesWithTheModel) {
         if (line.rfind("1,", 0) == 0) run1 += line + "\n";
     EXPECT_EQ(Read(dir / "g2" / "runs.csv"), "run,event,time_s,label\n" + run1);
 
-    const ToolRun model = Tool("simulate --player game --no-gems " + Out("bad"));
+    const CommandRun model = Tool("simulate --player game --no-gems " + Out("bad"));
     EXPECT_EQ(model.code, 2) << model.out;
     EXPECT_NE(model.out.find("--no-gems"), std::string::npos) << model.out;
 }
@@ -352,9 +343,10 @@ TEST_F(SimulatorCommands, GamePlayerPlaysTheSceneAndComparesWithTheModel) {
 // What-if runs: a changed value is checked as the files are, and changes the run; a sweep gives
 // one column per value.
 TEST_F(SimulatorCommands, SetAndSweepChangeDesignValuesForTheRun) {
-    const ToolRun base = Tool("simulate --runs 5 --minutes 15 " + Out("base"));
+    const CommandRun base = Tool("simulate --runs 5 --minutes 15 " + Out("base"));
     ASSERT_EQ(base.code, 0) << base.out;
-    const ToolRun cheap = Tool("simulate --runs 5 --minutes 15 --set summonPower.costBase=5 " + Out("cheap"));
+    const CommandRun cheap =
+        Tool("simulate --runs 5 --minutes 15 --set summonPower.costBase=5 " + Out("cheap"));
     ASSERT_EQ(cheap.code, 0) << cheap.out;
     EXPECT_NE(Read(dir / "cheap" / "runs.csv"), Read(dir / "base" / "runs.csv"));
     EXPECT_NE(Read(dir / "cheap" / "run.json").find("summonPower.costBase=5"), std::string::npos);
@@ -367,13 +359,13 @@ TEST_F(SimulatorCommands, SetAndSweepChangeDesignValuesForTheRun) {
         {"--sweep summonPower.costBase=5,,6", "an empty value"},
     };
     for (const auto& [args, named] : faults) {
-        const ToolRun r = Tool(std::string("simulate --runs 2 ") + args + " " + Out("bad"));
+        const CommandRun r = Tool(std::string("simulate --runs 2 ") + args + " " + Out("bad"));
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find(named), std::string::npos) << args << "\n" << r.out;
         EXPECT_EQ(r.out.find("beamcaller-design-"), std::string::npos) << "names the scratch copy: " << r.out;
     }
 
-    const ToolRun sweep =
+    const CommandRun sweep =
         Tool("simulate --runs 4 --minutes 15 --sweep summonPower.costBase=15,25 --report \"" +
              (dir / "sweep.html").string() + "\" " + Out("sweep"));
     ASSERT_EQ(sweep.code, 0) << sweep.out;

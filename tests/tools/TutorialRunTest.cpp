@@ -9,17 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/tools/RunCommand.h"
+
 namespace {
 namespace fs = std::filesystem;
 
 std::string Capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    pclose(pipe);
-    return out;
+    return RunCommand(command).out;
 }
 
 // A new player's headless run follows the guided phases to the first challenge and beyond,

@@ -11,29 +11,20 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/tools/RunCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int exitCode;
-    std::string out;  // stdout and stderr together
-};
-
-ToolRun Validate(const std::string& args) {
-    std::string cmd = std::string("\"") + BEAMCALLER_DESIGN_TOOL + "\" validate " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {-1, "cannot start the design tool"};
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+// Standard output and errors together.
+CommandRun Validate(const std::string& args) {
+    return RunCommand(std::string("\"") + BEAMCALLER_DESIGN_TOOL + "\" validate " + args + " 2>&1");
 }
 
 TEST(ValidateCommand, ShippedContentPasses) {
-    ToolRun r = Validate("");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
+    CommandRun r = Validate("");
+    EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("design data is valid"), std::string::npos) << r.out;
 }
 
@@ -45,8 +36,8 @@ TEST(ValidateCommand, BrokenCopyNamesFileAndField) {
     std::ofstream(dir / "MyResources" / "ResourceDataSO" / "gems.json")
         << "{\n  \"kind\": \"ResourceDataSO\",\n  oops\n}\n";
 
-    ToolRun r = Validate("--content \"" + dir.string() + "\"");
-    EXPECT_EQ(r.exitCode, 1) << r.out;
+    CommandRun r = Validate("--content \"" + dir.string() + "\"");
+    EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("content/MyResources/ResourceDataSO/gems.json: malformed JSON at line 3, column 3"),
               std::string::npos)
         << r.out;
@@ -55,7 +46,7 @@ TEST(ValidateCommand, BrokenCopyNamesFileAndField) {
     fs::remove_all(dir.parent_path());
 
     r = Validate("--content \"" + (dir.parent_path() / "missing").string() + "\"");
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("missing: content folder not found"), std::string::npos) << r.out;
 }
 
@@ -79,8 +70,8 @@ TEST(ValidateCommand, WarnsWhereTheBoxFactorsTakeAWeightBelowZero) {
     setFactor("1_costumeBox.json", "nerfFactor", "0.5");  // past 1 from 7 drops of level 5 on
     setFactor("2_relicBox.json", "boostFactor", "-1");    // 2 x 1: past 1 from 6 drops of level 0 on
 
-    ToolRun r = Validate("--content \"" + dir.string() + "\"");
-    EXPECT_EQ(r.exitCode, 0) << "a warning refuses nothing\n" << r.out;
+    CommandRun r = Validate("--content \"" + dir.string() + "\"");
+    EXPECT_EQ(r.code, 0) << "a warning refuses nothing\n" << r.out;
     EXPECT_EQ(r.out.find("0_rodBox.json"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("warning: "), std::string::npos) << r.out;
     EXPECT_NE(
@@ -177,8 +168,8 @@ TEST(ValidateCommand, EachSingleFaultIsOneLineNamingFileAndField) {
         fs::create_directories(base);
         fs::copy(BEAMCALLER_SOURCE_DIR "/content", dir, fs::copy_options::recursive);
         c.inject(dir / c.file);
-        ToolRun r = Validate("--content \"" + dir.string() + "\"");
-        EXPECT_EQ(r.exitCode, 1) << r.out;
+        CommandRun r = Validate("--content \"" + dir.string() + "\"");
+        EXPECT_EQ(r.code, 1) << r.out;
         EXPECT_NE(("\n" + r.out).find("\n" + std::string(c.line) + "\n"), std::string::npos) << r.out;
     }
     fs::remove_all(base);
