@@ -24,6 +24,11 @@ public:
     void SetPositionCount(int count);
     Vector3 GetPosition(int index) const;
     const std::vector<Vector3>& positions() const { return positions_; }
+    // The list resized to `count`, for a line redrawn every frame to write its points in place.
+    std::vector<Vector3>& EditPositions(int count) {
+        SetPositionCount(count);
+        return positions_;
+    }
 
     void SetColors(Color start, Color end) { colorGradient = Gradient::Between(start, end); }
     float WidthAt(float t) const { return widthCurve.Evaluate(t) * widthMultiplier; }

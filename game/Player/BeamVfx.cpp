@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -87,11 +88,11 @@ void BeamVfx::UpdateParticle(engine::Vector2 endPos, bool isSuperSummon) {
     const std::array<float, pointCount>& waves = Waves();
     const engine::Vector2 normal{-dir.y, dir.x};
     // The line keeps its own list: the points are written in place, frame after frame.
-    beamLine->SetPositionCount(pointCount);
+    std::vector<engine::Vector3>& points = beamLine->EditPositions(pointCount);
     for (int i = 0; i < pointCount; ++i) {
         const float t = static_cast<float>(i) / (pointCount - 1);
         const engine::Vector2 p = start + delta * t + normal * waves[i];
-        beamLine->SetPosition(i, {p.x, p.y, 0});
+        points[i] = {p.x, p.y, 0};
     }
     beamLine->useWorldSpace = true;
 }
