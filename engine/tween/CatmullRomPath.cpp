@@ -19,6 +19,7 @@ CatmullRomPath::CatmullRomPath(std::vector<Vector3> points, int resolution)
         segments_.push_back(
             {p1 * 2.0f, p2 - p0, p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3, p1 * 3.0f - p0 - p2 * 3.0f + p3});
     }
+    cumulative_.reserve(static_cast<std::size_t>(segments) * static_cast<std::size_t>(resolution_) + 1);
     cumulative_.push_back(0.0f);
     Vector3 prev = points_.front();
     for (int s = 0; s < segments; ++s) {

@@ -12,7 +12,9 @@ PathTweener::PathTweener(std::function<Vector3()> get, std::function<void(Vector
 
 void PathTweener::Startup() {
     const Vector3 start = get_();
-    std::vector<Vector3> pts{start};
+    std::vector<Vector3> pts;
+    pts.reserve(waypoints_.size() + 1);
+    pts.push_back(start);
     for (const Vector3& w : waypoints_) pts.push_back(relative ? start + w : w);
     path_.emplace(std::move(pts), resolution_);
 }

@@ -85,6 +85,20 @@ int WholeLoops(float to, float duration) {
 }  // namespace
 
 void Tween::GotoLive(float to, bool fire) {
+    // Most steps move a started one-loop tween on inside its loop: the same as the whole way
+    // below, without its bookkeeping.
+    if (started_ && !complete_ && loops == 1 && completedLoops_ == 0 && to >= position_ && to < duration &&
+        WholeLoops(to, duration) == 0) {
+        position_ = to;
+        ApplyAt(to - 0.0f * duration, 0);  // as below: an endless duration makes it NaN
+        if (killed_) return;
+        if (fire && onUpdate) Fire(onUpdate);
+        return;
+    }
+    GotoAnyway(to, fire);
+}
+
+void Tween::GotoAnyway(float to, bool fire) {
     if (!started_) {
         started_ = true;
         Startup();

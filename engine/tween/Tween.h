@@ -187,6 +187,8 @@ private:
     void Advance(float dt);
     // Goto once the link is known to be alive.
     void GotoLive(float position, bool fireCallbacks);
+    // GotoLive's whole way: starting, loops, ends and moving backwards.
+    [[gnu::noinline]] void GotoAnyway(float position, bool fireCallbacks);
 
     GameObject* link_ = nullptr;  // identity only; liveness through the weak reference
     std::weak_ptr<GameObject> linkRef_;
