@@ -721,6 +721,12 @@ void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, 
             }
             const std::uint32_t p[4] = {top[col.first], top[col.second], bottom[col.first],
                                         bottom[col.second]};
+            if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3] && (p[0] >> 24) != 0) {
+                // The weighted mean of one texel is that texel: a flat picture stretched (the
+                // ground, re-baked while the camera shakes) needs no sums.
+                to[i] = p[0];
+                continue;
+            }
             const std::uint64_t wx[2] = {static_cast<std::uint64_t>(256 - col.weight),
                                          static_cast<std::uint64_t>(col.weight)};
             const std::uint64_t wy[2] = {static_cast<std::uint64_t>(256 - row.weight),

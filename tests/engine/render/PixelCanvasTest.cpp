@@ -432,9 +432,15 @@ TEST(PixelCanvasTest, ResampledBlocksMatchTheWholePicture) {
 TEST(PixelCanvasTest, ResampleWeighsChannelsByAlpha) {
     using engine::pixels::Resample;
     const std::uint32_t pairs[][2] = {
-        {Rgba(255, 0, 0, 255), Rgba(0, 0, 255, 255)},    {Rgba(201, 7, 90, 128), Rgba(3, 250, 17, 128)},
-        {Rgba(10, 20, 30, 1), Rgba(250, 240, 230, 1)},   {Rgba(255, 255, 255, 255), Rgba(0, 0, 0, 0)},
-        {Rgba(200, 100, 50, 200), Rgba(9, 99, 199, 60)}, {Rgba(40, 50, 60, 0), Rgba(70, 80, 90, 0)},
+        {Rgba(255, 0, 0, 255), Rgba(0, 0, 255, 255)},
+        {Rgba(201, 7, 90, 128), Rgba(3, 250, 17, 128)},
+        {Rgba(10, 20, 30, 1), Rgba(250, 240, 230, 1)},
+        {Rgba(255, 255, 255, 255), Rgba(0, 0, 0, 0)},
+        {Rgba(200, 100, 50, 200), Rgba(9, 99, 199, 60)},
+        {Rgba(40, 50, 60, 0), Rgba(70, 80, 90, 0)},
+        // One texel twice: itself, unless it is clear.
+        {Rgba(201, 7, 90, 77), Rgba(201, 7, 90, 77)},
+        {Rgba(40, 50, 60, 0), Rgba(40, 50, 60, 0)},
     };
     for (const auto& pair : pairs) {
         // Two texels stretched over four pixels: the middle two weigh them 3:1 and 1:3.
