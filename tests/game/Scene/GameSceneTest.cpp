@@ -20,17 +20,7 @@
 
 namespace {
 
-class GameSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
-    void TearDown() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
-};
+class GameSceneTest : public FreshSceneTest {};
 
 // The shipped content played by the autoplayer on fixed frames, as the headless app runs it.
 TEST_F(GameSceneTest, AnAutoplayedHeadlessRunSummonsAndEarns) {

@@ -42,15 +42,10 @@ float MasterDb() {
     return db;
 }
 
-class SceneEffectsTest : public ::testing::Test {
+class SceneEffectsTest : public FreshSceneTest {
 protected:
-    void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
     void TearDown() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
+        FreshSceneTest::TearDown();
         engine::Camera::screenSize = engine::Canvas::screenSize = {1125, 2436};
     }
     // `headless` false adds the drawn world (camera, pictures) as the window has it.

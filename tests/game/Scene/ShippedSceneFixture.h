@@ -20,16 +20,11 @@
 #include "game/Utility/SaveLoadManager.h"
 #include "tests/game/SaveFiles.h"
 
-class ShippedSceneFixture : public ::testing::Test {
+class ShippedSceneFixture : public FreshSceneTest {
 protected:
-    void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
     void TearDown() override {
         engine::Input::Reset();
-        engine::Scene::Reset();
-        RemoveSaveFiles();
+        FreshSceneTest::TearDown();
     }
 
     // Builds the scene for a player who has done the tutorial, as a script's player has.

@@ -30,17 +30,8 @@ namespace {
 
 // The shipped scene on fixed frames: what the player reads on screen, and what the save file
 // keeps across a restart.
-class ShownAndKeptTest : public ::testing::Test {
+class ShownAndKeptTest : public FreshSceneTest {
 protected:
-    void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
-    void TearDown() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
-    }
-
     static void Start(bool tutorial, const std::string& openScreen = {}) {
         GameSceneOptions options;
         options.autoplay = tutorial;

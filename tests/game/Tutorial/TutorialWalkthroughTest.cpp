@@ -23,16 +23,11 @@ using Strings = std::vector<std::string>;
 
 // The shipped scene and tutorial, a new player guided by the autoplayers on fixed frames, and
 // restarts through the save file.
-class TutorialWalkthroughTest : public ::testing::Test {
+class TutorialWalkthroughTest : public FreshSceneTest {
 protected:
     void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
+        FreshSceneTest::SetUp();
         ZTAnalytics::ClearRecorded();
-    }
-    void TearDown() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
     }
 
     static void Start() {
