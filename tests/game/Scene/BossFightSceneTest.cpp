@@ -50,11 +50,10 @@ bool Shown(const engine::Component* c) {
 
 // The shipped scene (the window's, with its camera) as a player who has reached the first
 // object with a boss, the tutorial behind them, the boss fight started.
-class BossFightSceneTest : public ::testing::Test {
+class BossFightSceneTest : public FreshSceneTest {
 protected:
     void SetUp() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
+        FreshSceneTest::SetUp();
         engine::Scene::Load([] { BuildGameScene(GameSceneOptions{}); });
         TutorialManager::Instance()->currentTutorialPhase =
             static_cast<int>(GameDesign::Config()->tutorialPhases.size());
@@ -70,10 +69,6 @@ protected:
         ASSERT_NE(boss, nullptr);
         ui = boss->gameObject()->GetComponentInChildren<BossUI>();
         ASSERT_NE(ui, nullptr);
-    }
-    void TearDown() override {
-        engine::Scene::Reset();
-        RemoveSaveFiles();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Scene::Frame(1.0f / 60);

@@ -61,17 +61,15 @@ engine::GameObject* ActiveNamed(const std::string& name) {
 }
 
 // The scene as the app builds it, for a returning player (the tutorial is over).
-class ShippedMenusTest : public ::testing::Test {
+class ShippedMenusTest : public FreshSceneTest {
 protected:
     void SetUp() override {
-        engine::Scene::Reset();
+        FreshSceneTest::SetUp();
         engine::TextureLibrary::Clear();
-        RemoveSaveFiles();
     }
     void TearDown() override {
-        engine::Scene::Reset();
+        FreshSceneTest::TearDown();
         engine::TextureLibrary::Clear();
-        RemoveSaveFiles();
     }
     void Build(bool tutorialDone = true, bool headless = true) {
         GameSceneOptions options;
