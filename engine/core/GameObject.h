@@ -57,6 +57,10 @@ public:
     // Field writes (positions, sizes, flags) do not change it. Unique over the run for a
     // given root, so a walk may keep what it found with (root, version) as its key.
     std::uint64_t treeVersion() const;
+    // Changes whenever any tree's version does or an object is created: a walk over the
+    // whole scene may keep what it found while this holds, and otherwise check the
+    // treeVersion of the roots it cares about.
+    static std::uint64_t shapeVersion() { return treeCounter_; }
     // Expires when the object is freed (end of the frame it was destroyed in), so
     // other layers can hold on to it without owning it. Never owns the object.
     std::weak_ptr<GameObject> weak() const { return self_; }

@@ -22,6 +22,8 @@ struct Button {
         held = now;
         pressedSinceFrame = false;
     }
+    // Nothing fed and no edge left to clear: stepping changes nothing.
+    bool idle() const { return !fedDown && !pressedSinceFrame && !held && !down && !up; }
 };
 
 struct InputState {
@@ -29,6 +31,8 @@ struct InputState {
     Vector2 position;
     Vector2 scrollFed, scroll;
     std::array<Button, static_cast<std::size_t>(KeyCode::count)> keys{};
+    // Some key was fed since every key was last idle: headless runs never touch the keys.
+    bool keysAwake = false;
 };
 
 InputState& State() {
@@ -86,11 +90,15 @@ void Input::PressKey(KeyCode key) {
     if (auto* b = Key(key)) {
         b->Feed(true);
         b->Feed(false);
+        State().keysAwake = true;
     }
 }
 
 void Input::SetKey(KeyCode key, bool down) {
-    if (auto* b = Key(key)) b->Feed(down);
+    if (auto* b = Key(key)) {
+        b->Feed(down);
+        State().keysAwake = true;
+    }
 }
 
 void Input::BeginFrame() {
@@ -98,7 +106,13 @@ void Input::BeginFrame() {
     s.pointer.Step();
     s.scroll = s.scrollFed;
     s.scrollFed = {};
-    for (auto& k : s.keys) k.Step();
+    if (!s.keysAwake) return;
+    bool idle = true;
+    for (auto& k : s.keys) {
+        k.Step();
+        idle = idle && k.idle();
+    }
+    s.keysAwake = !idle;
 }
 
 void Input::Reset() {

@@ -23,7 +23,7 @@ bool IsRoot(const Canvas* c) {
 }
 
 bool IsLayer(const Canvas* c) {
-    return !c->isDestroyed() && c->enabled() && (c->overrideSorting || IsRoot(c));
+    return !c->isDestroyed() && c->enabled() && (c->overrideSorting || c->isRootCanvas());
 }
 
 // Visits the graphics in drawing order until `f` answers true; answers whether one did.
@@ -87,6 +87,7 @@ struct CanvasLayouts {
 struct CanvasHitCache {
     const GameObject* root = nullptr;
     std::uint64_t version = 0;
+    std::uint64_t shape = 0;  // GameObject::shapeVersion when root and version were last checked
     std::vector<CanvasHitNode> nodes;
     std::vector<std::uint32_t> targets;  // nodes with graphics, front first
     std::vector<CanvasGroup*> groups;
@@ -345,10 +346,12 @@ std::vector<Canvas*>& Canvas::Alive() {
 
 Canvas::Canvas() {
     Alive().push_back(this);
+    ++aliveVersion_;
 }
 
 Canvas::~Canvas() {
     std::erase(Alive(), this);
+    ++aliveVersion_;
 }
 
 void Canvas::Awake() {
@@ -366,13 +369,15 @@ RectTransform* Canvas::rectTransform() const {
     return GetComponent<RectTransform>();
 }
 
-bool Canvas::isRootCanvas() const {
-    return IsRoot(this);
+bool Canvas::FindRoot() const {
+    root_ = IsRoot(this);
+    rootShape_ = GameObject::shapeVersion();
+    return root_;
 }
 
 void Canvas::Refresh() {
     RectTransform* r = rectTransform();
-    if (!r || !IsRoot(this)) return;
+    if (!r || !isRootCanvas()) return;
     float s = scaleFactor();
     if (s <= 0) s = 1;
     r->anchorMin = r->anchorMax = {0.5f, 0.5f};
@@ -396,6 +401,8 @@ std::vector<Graphic*> Canvas::GraphicsInOrder() {
 const CanvasHitCache& Canvas::HitCache() {
     if (!hitCache_) hitCache_ = std::make_unique<CanvasHitCache>();
     CanvasHitCache& c = *hitCache_;
+    // No tree anywhere changed shape since the last check: neither did this one.
+    if (c.root && c.shape == GameObject::shapeVersion()) return c;
     const GameObject* root = transform().root()->gameObject();
     const std::uint64_t version = root->treeVersion();
     if (c.root != root || c.version != version) {
@@ -403,6 +410,7 @@ const CanvasHitCache& Canvas::HitCache() {
         c.root = root;
         c.version = version;
     }
+    c.shape = GameObject::shapeVersion();
     return c;
 }
 
@@ -412,11 +420,27 @@ Graphic* Canvas::RaycastTargets(Vector2 p, std::vector<Graphic*>* hits, bool nes
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
+    // The active canvases in creation order, kept while no tree changes shape and no canvas
+    // is made or freed; destruction, flags and orders are read at each call.
+    static std::vector<Canvas*> candidates;
+    static std::uint64_t shape = 0, alive = 0;
+    static bool known = false;
+    if (!known || shape != GameObject::shapeVersion() || alive != aliveVersion_) {
+        candidates.clear();
+        for (Canvas* c : Alive())
+            if (c->gameObject()->activeInHierarchy()) candidates.push_back(c);
+        shape = GameObject::shapeVersion();
+        alive = aliveVersion_;
+        known = true;
+    }
     std::vector<Canvas*> out;
-    for (Canvas* c : Alive())
-        if (c->gameObject()->activeInHierarchy() && IsLayer(c)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    out.reserve(candidates.size());
+    for (Canvas* c : candidates)
+        if (IsLayer(c)) out.push_back(c);
+    // Stable by sortingOrder; the few layers are mostly in order already.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
     return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -47,7 +49,7 @@ public:
     float scaleFactor() const;
     RectTransform* rectTransform() const;
     // No canvas above it.
-    bool isRootCanvas() const;
+    bool isRootCanvas() const { return rootShape_ == GameObject::shapeVersion() ? root_ : FindRoot(); }
     // Fits the root box to the screen.
     void Refresh();
     // Graphics below this canvas in drawing order (parents before children, siblings in order).
@@ -77,6 +79,12 @@ private:
     // Every canvas alive, in creation order: hit tests run each frame a finger is held, and
     // searching the whole scene for canvases each time was most of a headless frame.
     static std::vector<Canvas*>& Alive();
+    // Bumped whenever a canvas is made or freed.
+    static inline std::uint64_t aliveVersion_ = 0;
+    // isRootCanvas, remembered while no tree changes shape.
+    mutable std::uint64_t rootShape_ = 0;
+    mutable bool root_ = true;
+    bool FindRoot() const;
 };
 
 }  // namespace engine

@@ -8,8 +8,9 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject* object, F f) {
     for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>())
+        t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
             if (g->enabled()) f(*g);
+        });
 }
 }  // namespace
 
