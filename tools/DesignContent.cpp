@@ -7,14 +7,20 @@
 #include "game/Data/DesignValidator.h"
 #include "game/Data/GameDesignSO.h"
 #include "game/Utility/GameDesign.h"
+#include "tools/Parallel.h"
 
 namespace tools {
 
-std::unique_ptr<DesignContent> DesignContent::Load(const std::string& contentDir,
-                                                   const std::string& shownAs) {
+std::unique_ptr<DesignContent> DesignContent::Load(const std::string& contentDir, const std::string& shownAs,
+                                                   int threads) {
     RegisterDesignKinds();
     std::unique_ptr<DesignContent> content(new DesignContent());
-    content->database_ = engine::AssetDatabase::Load(contentDir);
+    engine::AssetLoadOptions options;
+    if (threads != 1)
+        options.spread = [threads](int jobs, const std::function<void(int)>& job) {
+            ParallelFor(jobs, threads, job);
+        };
+    content->database_ = engine::AssetDatabase::Load(contentDir, options);
     engine::AssetErrors faults = DesignValidator::Validate(*content->database_);
     const std::string scratch = std::filesystem::path(contentDir).filename().string() + "/";
     for (const auto& f : faults) {

@@ -15,8 +15,9 @@ class DesignContent {
 public:
     // Null, with every fault printed to stderr, when the folder does not load or fails its checks.
     // `shownAs`, when given, names the folder in messages in place of its path (a scratch copy).
-    static std::unique_ptr<DesignContent> Load(const std::string& contentDir,
-                                               const std::string& shownAs = "");
+    // The files are read and parsed on up to `threads` threads (0: every core).
+    static std::unique_ptr<DesignContent> Load(const std::string& contentDir, const std::string& shownAs = "",
+                                               int threads = 1);
     ~DesignContent();
 
     const engine::AssetDatabase& database() const { return *database_; }

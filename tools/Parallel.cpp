@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,26 +19,35 @@ namespace {
 class Pool {
 public:
     void Run(int jobs, int threads, const std::function<void(int)>& job) {
-        Batch batch;
-        batch.job = &job;
-        batch.jobs = jobs;
-        batch.helpers = threads - 1;
+        // Shared with the workers that join: one that comes late, when every job is taken,
+        // may still hold it after this call returned.
+        const auto batch = std::make_shared<Batch>();
+        batch->job = &job;
+        batch->jobs = jobs;
+        batch->helpers = threads - 1;
         {
             std::lock_guard hold(mutex_);
-            while (workers_ < batch.helpers) {
-                std::thread([this] { Serve(); }).detach();
-                ++workers_;
-            }
-            open_.push_back(&batch);
+            open_.push_back(batch);
         }
         wake_.notify_all();
-        Share(batch);
+        Grow(batch->helpers);
+        Share(*batch);
         std::unique_lock hold(mutex_);
-        Close(batch);
-        // The batch lives on this stack: wait until every job is done and every worker that
-        // joined has left it.
-        batch.finished.wait(hold, [&] { return batch.done == batch.jobs && batch.inside == 0; });
-        if (batch.failure) std::rethrow_exception(batch.failure);
+        Close(*batch);
+        // Only the jobs taken are waited for, not the workers still on their way.
+        batch->finished.wait(hold, [&] { return batch->done == batch->jobs; });
+        if (batch->failure) std::rethrow_exception(batch->failure);
+    }
+
+    // Starts workers until there are `count`; each joins whatever batch is open.
+    void Grow(int count) {
+        int start = 0;
+        {
+            std::lock_guard hold(mutex_);
+            start = std::max(0, count - workers_);
+            workers_ += start;
+        }
+        for (int i = 0; i < start; ++i) std::thread([this] { Serve(); }).detach();
     }
 
 private:
@@ -46,13 +56,13 @@ private:
         int jobs = 0;
         int helpers = 0;  // workers that may still join
         std::atomic<int> next{0};
-        int done = 0;    // under mutex_
-        int inside = 0;  // workers in the batch, under mutex_
+        int done = 0;  // under mutex_
         std::exception_ptr failure;
         std::condition_variable finished;
     };
 
-    // Takes the batch's jobs until none is left.
+    // Takes the batch's jobs until none is left. `job` is called only for a job taken, and the
+    // call that owns it waits for every job taken.
     void Share(Batch& batch) {
         int mine = 0;
         std::exception_ptr failure;
@@ -72,7 +82,7 @@ private:
 
     void Close(Batch& batch) {
         for (auto it = open_.begin(); it != open_.end(); ++it)
-            if (*it == &batch) {
+            if (it->get() == &batch) {
                 open_.erase(it);
                 return;
             }
@@ -82,22 +92,26 @@ private:
         std::unique_lock hold(mutex_);
         for (;;) {
             wake_.wait(hold, [&] { return !open_.empty(); });
-            Batch& batch = *open_.front();
-            if (--batch.helpers <= 0 || batch.next.load(std::memory_order_relaxed) >= batch.jobs)
+            const std::shared_ptr<Batch> batch = open_.front();
+            if (--batch->helpers <= 0 || batch->next.load(std::memory_order_relaxed) >= batch->jobs)
                 open_.pop_front();
-            ++batch.inside;
             hold.unlock();
-            Share(batch);
+            Share(*batch);
             hold.lock();
-            if (--batch.inside == 0 && batch.done == batch.jobs) batch.finished.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::list<Batch*> open_;  // batches that workers may still join, oldest first
+    std::list<std::shared_ptr<Batch>> open_;  // batches that workers may still join, oldest first
     int workers_ = 0;
 };
+
+Pool& TheThreads() {
+    // Never destroyed: its threads wait for work until the process ends.
+    static auto* pool = new Pool();
+    return *pool;
+}
 
 }  // namespace
 
@@ -108,9 +122,13 @@ void ParallelFor(int jobs, int threads, const std::function<void(int)>& job) {
         for (int j = 0; j < jobs; ++j) job(j);
         return;
     }
-    // Never destroyed: its threads wait for work until the process ends.
-    static auto* pool = new Pool();
-    pool->Run(jobs, threads, job);
+    TheThreads().Run(jobs, threads, job);
+}
+
+void StartThreads(int threads) {
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    if (threads <= 1) return;
+    std::thread([threads] { TheThreads().Grow(threads - 1); }).detach();
 }
 
 }  // namespace tools

@@ -9,5 +9,8 @@ namespace tools {
 // here. The threads are started once and kept for the process; calls from several threads at
 // once share them.
 void ParallelFor(int jobs, int threads, const std::function<void(int job)>& job);
+// Starts the kept threads for calls of up to `threads` threads, from a thread of its own, so
+// that the calling thread goes on at once and the first call finds them running.
+void StartThreads(int threads);
 
 }  // namespace tools

@@ -26,6 +26,7 @@
 #include "tools/DesignContent.h"
 #include "tools/DesignOverrides.h"
 #include "tools/GamePlayer.h"
+#include "tools/Parallel.h"
 #include "tools/ProgressLine.h"
 #include "tools/SimulationResults.h"
 
@@ -95,7 +96,8 @@ Played PlayBatch(const std::string& player, const RunSetup& setup, GameDesignSO&
             played.digests[slot] = matcher.Digest(played.records[slot]);
             if (indices.size() == 1) played.oneRunLog = std::move(run.resultLog);
         },
-        progress.enabled() ? onProgress : std::function<void(int)>{});
+        progress.enabled() ? onProgress : std::function<void(int)>{},
+        [](int workers, const std::function<void(int)>& job) { ParallelFor(workers, workers, job); });
     return played;
 }
 
@@ -151,6 +153,8 @@ int Simulate(const Options& o) {
     engine::ZTAnalytics::SetFileEnabled(false);
     const int threads =
         o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // Started while the design loads; the design load, the runs and the plots all use them.
+    StartThreads(threads);
     PlotCanvas::SetThreads(threads);
     const fs::path out = o.out;
     std::vector<std::string> players =
@@ -169,7 +173,7 @@ int Simulate(const Options& o) {
             shownAs += (shownAs.empty() ? "" : " ") + ("--set " + c.ToString());
         if (scratch) shownAs = o.content + " with " + shownAs;
         const auto loadStart = std::chrono::steady_clock::now();
-        auto content = DesignContent::Load(contentDir, shownAs);
+        auto content = DesignContent::Load(contentDir, shownAs, threads);
         if (!content) return 2;
         GameDesignSO& config = content->config();
         PlayerStatDataSO* const* power = config.playerStats.TryGet(PlayerStatType::pullPower);

@@ -127,6 +127,39 @@ bool ReadFile(const fs::path& path, std::string& out) {
     return true;
 }
 
+void Each(const AssetLoadOptions::Spread& spread, int jobs, const std::function<void(int)>& job) {
+    if (spread) {
+        spread(jobs, job);
+        return;
+    }
+    for (int j = 0; j < jobs; ++j) job(j);
+}
+
+// A file's text as JSON, or what is wrong with it.
+struct Parsed {
+    Json json;
+    std::string field;
+    std::string error;  // empty when parsed
+};
+
+Parsed Parse(const std::string& text) {
+    Parsed out;
+    try {
+        out.json = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        out.error = ParseErrorText(text, e);
+    } catch (const Json::exception&) {
+        // Well-formed but not representable, as 1e999 is for a double.
+        FieldTracker tracker;
+        Json::sax_parse(text, &tracker);
+        const std::size_t start =
+            tracker.byte >= tracker.token.size() ? tracker.byte - tracker.token.size() : 0;
+        out.field = tracker.path;
+        out.error = "number " + tracker.token + " is too large (at " + LineAndColumn(text, start + 1) + ")";
+    }
+    return out;
+}
+
 struct Pending {
     Asset* asset;
     Json json;
@@ -161,17 +194,25 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir,
         }
         if (ec) db->errors_.push_back({display(options.resourceFolder), "", "cannot list: " + ec.message()});
         std::sort(files.begin(), files.end());
-        for (const auto& f : files) {
+        std::vector<SourceFile> read(files.size());
+        std::vector<char> readable(files.size());
+        Each(options.spread, static_cast<int>(files.size()), [&](int i) {
+            const fs::path& f = files[static_cast<std::size_t>(i)];
             // Lexically, as the files were listed under the folder: resolving every step of
             // both paths on disk costs a dozen system calls a file.
+            std::error_code relEc;
             fs::path rel = f.lexically_relative(contentDir);
-            if (rel.empty() || *rel.begin() == "..") rel = fs::relative(f, contentDir, ec);
-            SourceFile src{display(rel), {}};
-            if (!ReadFile(f, src.text)) {
-                db->errors_.push_back({src.path, "", "cannot be read"});
+            if (rel.empty() || *rel.begin() == "..") rel = fs::relative(f, contentDir, relEc);
+            SourceFile& src = read[static_cast<std::size_t>(i)];
+            src.path = display(rel);
+            readable[static_cast<std::size_t>(i)] = ReadFile(f, src.text);
+        });
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (!readable[i]) {
+                db->errors_.push_back({read[i].path, "", "cannot be read"});
                 continue;
             }
-            resources.push_back(std::move(src));
+            resources.push_back(std::move(read[i]));
         }
     }
 
@@ -186,7 +227,7 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& contentDir,
             root = std::move(src);
         }
     }
-    db->Build(resources, root);
+    db->Build(resources, root, options.spread);
     return db;
 }
 
@@ -197,28 +238,25 @@ std::unique_ptr<AssetDatabase> AssetDatabase::FromSources(const std::vector<Sour
     return db;
 }
 
-void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::optional<SourceFile>& root) {
+void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::optional<SourceFile>& root,
+                          const AssetLoadOptions::Spread& spread) {
     std::vector<Pending> pending;
     std::map<std::string, std::string> guidFiles;
 
-    auto create = [&](const SourceFile& src, bool isRoot) -> Asset* {
-        Json json;
-        try {
-            json = Json::parse(src.text);
-        } catch (const Json::parse_error& e) {
-            errors_.push_back({src.path, "", ParseErrorText(src.text, e)});
-            return nullptr;
-        } catch (const Json::exception&) {
-            // Well-formed but not representable, as 1e999 is for a double.
-            FieldTracker tracker;
-            Json::sax_parse(src.text, &tracker);
-            const std::size_t start =
-                tracker.byte >= tracker.token.size() ? tracker.byte - tracker.token.size() : 0;
-            errors_.push_back({src.path, tracker.path,
-                               "number " + tracker.token + " is too large (at " +
-                                   LineAndColumn(src.text, start + 1) + ")"});
+    // Every text is parsed first (each on its own), the assets made from them in file order.
+    const std::size_t count = resources.size() + (root ? 1 : 0);
+    std::vector<Parsed> parsed(count);
+    Each(spread, static_cast<int>(count), [&](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        parsed[at] = Parse(at < resources.size() ? resources[at].text : root->text);
+    });
+
+    auto create = [&](const SourceFile& src, Parsed& text, bool isRoot) -> Asset* {
+        if (!text.error.empty()) {
+            errors_.push_back({src.path, text.field, text.error});
             return nullptr;
         }
+        Json json = std::move(text.json);
         if (!json.is_object()) {
             errors_.push_back({src.path, "", "expected a JSON object"});
             return nullptr;
@@ -269,9 +307,9 @@ void AssetDatabase::Build(const std::vector<SourceFile>& resources, const std::o
         return raw;
     };
 
-    for (const auto& src : resources)
-        if (Asset* a = create(src, false)) resources_.push_back(a);
-    if (root) root_ = create(*root, true);
+    for (std::size_t i = 0; i < resources.size(); ++i)
+        if (Asset* a = create(resources[i], parsed[i], false)) resources_.push_back(a);
+    if (root) root_ = create(*root, parsed.back(), true);
 
     auto resolve = [this](std::string_view guid) { return Find(guid); };
     for (auto& p : pending) {

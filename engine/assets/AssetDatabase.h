@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ namespace engine {
 struct AssetLoadOptions {
     std::string resourceFolder = "MyResources";  // every file below it is one asset
     std::string rootFile = "GameDesign.json";    // the configuration root, beside that folder
+    // Runs job(0) ... job(jobs - 1) and returns when all are done, perhaps several at once: the
+    // files are read and parsed through it. Unset, one after another.
+    using Spread = std::function<void(int jobs, const std::function<void(int job)>& job)>;
+    Spread spread;
 };
 
 // The design assets of one content folder. Loading never throws: every fault becomes an
@@ -74,7 +79,8 @@ public:
 
 private:
     AssetDatabase() = default;
-    void Build(const std::vector<SourceFile>& resources, const std::optional<SourceFile>& root);
+    void Build(const std::vector<SourceFile>& resources, const std::optional<SourceFile>& root,
+               const AssetLoadOptions::Spread& spread = {});
 
     std::vector<std::unique_ptr<Asset>> owned_;
     std::vector<Asset*> resources_;

@@ -48,7 +48,7 @@ std::vector<SimulationRun> SimulationBatch::Run(const GameSimulator& settings,
 
 void SimulationBatch::ForEach(const GameSimulator& settings, const std::vector<int>& indices, int threads,
                               const std::function<void(std::size_t, SimulationRun&&)>& take,
-                              const std::function<void(int)>& progress) {
+                              const std::function<void(int)>& progress, const Spread& spread) {
     const int runs = static_cast<int>(indices.size());
     if (runs == 0) return;
     // Published once here, so the workers only ever read it.
@@ -79,6 +79,10 @@ void SimulationBatch::ForEach(const GameSimulator& settings, const std::vector<i
             }
         }
     };
+    if (spread && !progress) {
+        spread(threads, [&](int) { work(); });
+        return;
+    }
     // The calling thread plays too, unless it has progress to show.
     const int spawned = progress ? threads : threads - 1;
     std::vector<std::thread> pool;

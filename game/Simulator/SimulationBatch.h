@@ -28,9 +28,13 @@ public:
     static std::vector<SimulationRun> Run(const GameSimulator& settings, const std::vector<int>& indices,
                                           int threads,
                                           const std::function<void(int finished)>& progress = {});
+    // Runs job(0) ... job(workers - 1) at once, the calling thread among them, and returns when
+    // all are done: threads the caller keeps, lent to a batch.
+    using Spread = std::function<void(int workers, const std::function<void(int worker)>& job)>;
     // The runs `indices`, each handed to `take` with its place in `indices` on the thread that
-    // played it, so whatever the caller keeps of a run is made in parallel too.
+    // played it, so whatever the caller keeps of a run is made in parallel too. The runs play on
+    // `spread`'s threads when it is given and no progress is shown, else on threads of the batch.
     static void ForEach(const GameSimulator& settings, const std::vector<int>& indices, int threads,
                         const std::function<void(std::size_t slot, SimulationRun&& run)>& take,
-                        const std::function<void(int finished)>& progress = {});
+                        const std::function<void(int finished)>& progress = {}, const Spread& spread = {});
 };

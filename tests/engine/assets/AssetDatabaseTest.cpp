@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetKinds.h"
@@ -246,6 +249,33 @@ TEST_F(AssetFolderTest, FilesAreNamedFromTheFolderHoweverItIsSpelled) {
         ASSERT_EQ(db->resources().size(), 1u) << spelled;
         EXPECT_EQ(db->resources()[0]->sourceFile, "content/MyResources/Item/a.json") << spelled;
     }
+}
+
+// Read and parsed through a spread that runs the files at once and out of turn, a folder loads
+// as it does one file after another: the same assets in file order, the same faults in order.
+TEST_F(AssetFolderTest, FilesSpreadOverThreadsLoadAsOneAfterAnother) {
+    Write("MyResources/Item/a.json", R"({"kind":"Item","guid":"A","level":1,"next":"C"})");
+    Write("MyResources/Item/b.json", "{\"kind\":\"Item\",\n \"guid\": \"B\" \"level\": 1}");
+    Write("MyResources/Item/c.json", R"({"kind":"Item","guid":"C","level":3,"links":["A"]})");
+    Write("MyResources/Item/d.json", R"({"kind":"Item","guid":"A","level":4})");
+    Write("MyResources/Item/deep/e.json", R"({"kind":"Item","guid":"E","level":1e999})");
+    Write("MyResources/Item/deep/f.json", R"({"kind":"Widget","guid":"F"})");
+    Write("GameDesign.json", R"({"kind":"Item","level":0,"next":"C","links":["A","zzz"]})");
+    engine::AssetLoadOptions spread;
+    spread.spread = [](int jobs, const std::function<void(int)>& job) {
+        std::vector<std::thread> threads;
+        for (int j = jobs - 1; j >= 0; --j) threads.emplace_back(job, j);
+        for (std::thread& t : threads) t.join();
+    };
+    auto serial = AssetDatabase::Load(dir);
+    auto spreadOut = AssetDatabase::Load(dir, spread);
+    EXPECT_EQ(serial->errors().size(), 5u) << Lines(*serial);
+    EXPECT_EQ(Lines(*spreadOut), Lines(*serial));
+    ASSERT_EQ(spreadOut->resources().size(), serial->resources().size());
+    for (std::size_t i = 0; i < serial->resources().size(); ++i)
+        EXPECT_EQ(spreadOut->resources()[i]->sourceFile, serial->resources()[i]->sourceFile);
+    EXPECT_EQ(spreadOut->Find<Item>("A")->next, spreadOut->Find<Item>("C"));
+    EXPECT_EQ(spreadOut->Root<Item>()->links.size(), 1u);
 }
 
 TEST_F(AssetFolderTest, MissingRootAndFolderAreFaults) {

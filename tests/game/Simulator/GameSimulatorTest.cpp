@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "game/Simulator/GameSimulator.h"
 #include "game/Simulator/SimulationBatch.h"
@@ -301,11 +305,28 @@ TEST_F(GameSimulatorTest, RunsDependOnSeedAndIndexOnlyNotOnThreads) {
     simulator->randomSeed = 5;
     const auto one = SimulationBatch::Run(*simulator, 12, 1);
     const auto many = SimulationBatch::Run(*simulator, 12, 5);
+    // On three threads the caller lends, each run is handed back in its slot.
+    std::vector<SimulationRun> lent(12);
+    std::vector<int> indices(12);
+    std::iota(indices.begin(), indices.end(), 0);
+    int workers = 0;
+    SimulationBatch::ForEach(
+        *simulator, indices, 3, [&](std::size_t slot, SimulationRun&& run) { lent[slot] = std::move(run); },
+        {},
+        [&](int count, const std::function<void(int)>& job) {
+            workers = count;
+            std::vector<std::thread> threads;
+            for (int w = 0; w < count; ++w) threads.emplace_back(job, w);
+            for (std::thread& t : threads) t.join();
+        });
+    EXPECT_EQ(workers, 3);
     ASSERT_EQ(one.size(), 12u);
     bool differ = false;
     for (std::size_t i = 0; i < one.size(); ++i) {
         EXPECT_EQ(one[i].graphEvents, many[i].graphEvents) << "run " << i;
         EXPECT_EQ(one[i].resultLog, many[i].resultLog) << "run " << i;
+        EXPECT_EQ(one[i].graphEvents, lent[i].graphEvents) << "run " << i;
+        EXPECT_EQ(lent[i].runIndex, static_cast<int>(i));
         differ = differ || !(one[i].graphEvents == one[0].graphEvents);
     }
     EXPECT_TRUE(differ) << "every run drew the same prizes";
