@@ -63,14 +63,15 @@ bool Multiplies(const EquippableDataSO& equippable, const PlayerStatDataSO* stat
 }  // namespace
 
 std::uint64_t PlayerStatDataSO::BuffRead() const {
+    // Most stats take no buff: they need not look for the gifts at all.
+    const std::optional<PlayerStatType> type = StatType();
+    const bool power = type == PlayerStatType::pullPower;
+    if (!power && type != PlayerStatType::goldAcquisition && type != PlayerStatType::expAcquisition) return 0;
     const StatBuffs* gifts = StatBuffs::Live();
     if (!gifts) return 0;
-    const std::optional<PlayerStatType> type = StatType();
     constexpr std::uint64_t kRead = std::uint64_t{1} << 32;
-    if (type == PlayerStatType::pullPower) return kRead | Bits(gifts->PullPowerBuffedMultiplier());
-    if (type == PlayerStatType::goldAcquisition || type == PlayerStatType::expAcquisition)
-        return kRead | Bits(gifts->ExpGoldAcquistionBuffedMultiplier());
-    return 0;
+    return kRead |
+           Bits(power ? gifts->PullPowerBuffedMultiplier() : gifts->ExpGoldAcquistionBuffedMultiplier());
 }
 
 // The inputs in the order GetStatValue reads them; the worn items as the record lists them.
