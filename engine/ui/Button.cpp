@@ -24,7 +24,24 @@ void Button::OnDisable() {
 }
 
 bool Button::IsInteractable() const {
-    return interactable && CanvasGroup::Interactable(gameObject());
+    if (!interactable) return false;
+    // The same answer as CanvasGroup::Interactable, without asking every parent each time.
+    const std::uint64_t shape = GameObject::shapeVersion();
+    if (!groupsRoot_ || groupsShape_ != shape) {
+        const GameObject* root = transform().root()->gameObject();
+        const std::uint64_t version = root->treeVersion();
+        if (root != groupsRoot_ || version != groupsVersion_) {
+            groups_.clear();
+            for (const Transform* t = &transform(); t; t = t->parent())
+                t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) { groups_.push_back(g); });
+            groupsRoot_ = root;
+            groupsVersion_ = version;
+        }
+        groupsShape_ = shape;
+    }
+    for (const CanvasGroup* g : groups_)
+        if (g->enabled() && !g->interactable) return false;
+    return true;
 }
 
 void Button::OnPointerDown(PointerEventData&) {

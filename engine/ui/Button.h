@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -7,6 +10,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 
 // Clicks when a press that began on it ends on it. Pointer down and up are raised for
@@ -43,6 +47,11 @@ private:
     void Release();
     void RefreshTint();
     bool pressed_ = false;
+    // The canvas groups on this object and above, kept while its tree keeps its shape: every
+    // live button asks each frame. Their flags are read at each call.
+    mutable std::vector<CanvasGroup*> groups_;
+    mutable const GameObject* groupsRoot_ = nullptr;
+    mutable std::uint64_t groupsVersion_ = 0, groupsShape_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -126,6 +127,45 @@ TEST_F(UiTest, ButtonClicksOnlyWhenPressAndReleaseAreOnIt) {
     Scene::Frame(1.0f / 60);
     Scene::Frame(1.0f / 60);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"B down", "B up", "B click"}));
+}
+
+TEST_F(UiTest, ButtonFollowsTheCanvasGroupsAboveItBetweenFrames) {
+    RectTransform* outer = Box("Outer", nullptr, {0.5f, 0.5f}, {600, 600});
+    RectTransform* middle = Box("Middle", &outer->transform(), {0.5f, 0.5f}, {400, 400});
+    RectTransform* elsewhere = Box("Elsewhere", nullptr, {0.2f, 0.2f}, {200, 200});
+    Image* image = Panel("Button", &middle->transform(), {0.5f, 0.5f}, {100, 100});
+    auto* button = image->gameObject()->AddComponent<Button>();
+    CanvasGroup* group = nullptr;
+    CanvasGroup* far = elsewhere->gameObject()->AddComponent<CanvasGroup>();
+    far->interactable = false;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"no group above", [] {}},
+        {"a closed group added two levels up",
+         [&] {
+             group = outer->gameObject()->AddComponent<CanvasGroup>();
+             group->interactable = false;
+         }},
+        {"the group disabled", [&] { group->SetEnabled(false); }},
+        {"enabled again", [&] { group->SetEnabled(true); }},
+        {"opened", [&] { group->interactable = true; }},
+        {"moved under a closed group", [&] { image->transform().SetParent(&elsewhere->transform()); }},
+        {"moved back", [&] { image->transform().SetParent(&middle->transform()); }},
+        {"closed and destroyed",
+         [&] {
+             group->interactable = false;
+             Component::Destroy(group);
+         }},
+        {"a closed group on the button itself",
+         [&] { image->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Scene::Frame(1.0f / 60);
+        const bool expected = CanvasGroup::Interactable(image->gameObject());
+        EXPECT_EQ(button->IsInteractable(), expected) << "after: " << what;
+        EXPECT_EQ(image->stateTint, expected ? button->normalColor : button->disabledColor)
+            << "after: " << what;
+    }
 }
 
 TEST_F(UiTest, ButtonThatCannotActNeitherPressesNorClicksButStillShields) {
