@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Compat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,8 +43,17 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     Vector3 origin = transform().position();
     const float scale = std::fabs(transform().lossyScale().x);
-    Vector3 dir = direction.sqrMagnitude() > 0 ? direction.normalized() : Vector3{0, 1, 0};
-    float baseAngle = std::atan2(dir.y, dir.x);
+    // The direction seldom changes between emissions: its angle is worked out again only when
+    // its bits did.
+    const std::uint32_t bits[3] = {BitCast<std::uint32_t>(direction.x), BitCast<std::uint32_t>(direction.y),
+                                   BitCast<std::uint32_t>(direction.z)};
+    if (!aimKnown_ || bits[0] != aimedBy_[0] || bits[1] != aimedBy_[1] || bits[2] != aimedBy_[2]) {
+        const Vector3 dir = direction.sqrMagnitude() > 0 ? direction.normalized() : Vector3{0, 1, 0};
+        aim_ = std::atan2(dir.y, dir.x);
+        for (int i = 0; i < 3; ++i) aimedBy_[i] = bits[i];
+        aimKnown_ = true;
+    }
+    const float baseAngle = aim_;
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         float angle = baseAngle + Random::Range(-spreadAngle, spreadAngle) * Mathf::Deg2Rad;
         Particle p;
@@ -95,10 +105,10 @@ void ParticleSystem::Simulate(float dt) {
         motion_.clear();
     } else {
         std::size_t dying = 0;
-        for (std::size_t i = head_; i < particles_.size(); ++i) {
-            Particle& p = particles_[i];
-            p.age += dt;
-            dying += p.age >= p.lifetime ? 1 : 0;
+        for (Particle *p = particles_.data() + head_, *end = particles_.data() + particles_.size(); p != end;
+             ++p) {
+            p->age += dt;
+            dying += p->age >= p->lifetime ? 1 : 0;
         }
         if (motion_.empty()) motionFirst_ = steps_;
         motion_.push_back({dt, gravity});

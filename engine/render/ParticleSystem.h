@@ -88,6 +88,10 @@ private:
     bool burstDue_ = false;
     float emitDebt_ = 0;
     float playTime_ = 0;
+    // The angle of `direction` whose bits are `aimedBy_`.
+    std::uint32_t aimedBy_[3] = {};
+    float aim_ = 0;
+    bool aimKnown_ = false;
 };
 
 }  // namespace engine

@@ -34,7 +34,9 @@ float Tween::Progress(float loopTime, int loopIndex) const {
     float t = duration > 0.0f ? loopTime / duration : 1.0f;
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     if (loopType == LoopType::yoyo && (loopIndex % 2) == 1) t = 1.0f - t;
-    return Easing::Evaluate(ease, easeCurve, t, easeOvershoot, easePeriod);
+    // Only a custom ease reads the curve; the others go straight to their formula.
+    if (ease == Ease::custom) return Easing::Evaluate(ease, easeCurve, t, easeOvershoot, easePeriod);
+    return Easing::Evaluate(ease, t, easeOvershoot, easePeriod);
 }
 
 bool Tween::LinkAlive() const {

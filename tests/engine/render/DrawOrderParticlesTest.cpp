@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -82,6 +83,30 @@ TEST_F(DrawTest, ParticlesLiveTheirLifetimeAndFadeOverIt) {
     ps->Stop();
     ps->Simulate(0.3f);
     EXPECT_EQ(ps->particleCount(), 3);
+}
+
+TEST_F(DrawTest, EachEmissionHeadsWhereTheDirectionPointsThen) {
+    // The direction is turned between emissions, one component at a time, back and forth, and
+    // to nothing (which means straight up): every particle leaves at the angle its own
+    // emission's direction makes in the plane.
+    auto* ps = GameObject::Create("turning")->AddComponent<ParticleSystem>();
+    ps->Stop(true);
+    ps->startSpeed = 2;
+    ps->spreadAngle = 0;
+    const Vector3 turns[] = {{1, 0, 0}, {1, 0, 0},  {1, 1, 0},  {1, -1, 0},    {-1, -1, 0}, {0, 0, 0},
+                             {0, 0, 1}, {0, 0, -1}, {0, -3, 0}, {0, -0.0f, 0}, {1, 0, 0}};
+    for (const Vector3& d : turns) {
+        ps->direction = d;
+        ps->Emit(1);
+    }
+    const auto& p = ps->particles();
+    ASSERT_EQ(p.size(), std::size(turns));
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Vector3 d = turns[i].sqrMagnitude() > 0 ? turns[i].normalized() : Vector3{0, 1, 0};
+        const float angle = std::atan2(d.y, d.x);
+        EXPECT_NEAR(p[i].velocity.x, 2 * std::cos(angle), 1e-5f) << "emission " << i;
+        EXPECT_NEAR(p[i].velocity.y, 2 * std::sin(angle), 1e-5f) << "emission " << i;
+    }
 }
 
 TEST_F(DrawTest, LineWidthAndColourFollowTheLength) {
