@@ -698,6 +698,28 @@ void Resample(const std::uint32_t* texels, int textureWidth, int textureHeight, 
     if (!texels || textureWidth <= 0 || textureHeight <= 0 || w <= 0 || h <= 0) return;
     const std::vector<Tap> cols = Taps(u0, u1, w, textureWidth, x0, bw);
     const std::vector<Tap> rows = Taps(v0, v1, h, textureHeight, y0, bh);
+    if (bw <= 0 || bh <= 0) return;
+    // The texels the block reads; where they are all one visible texel (the ground's flat
+    // strips), every pixel is that texel, whichever way it is sampled.
+    auto reach = [](const std::vector<Tap>& taps, int& lo, int& hi) {
+        lo = taps[0].first, hi = taps[0].first;
+        for (const Tap& t : taps)
+            lo = std::min({lo, t.first, t.second}), hi = std::max({hi, t.first, t.second});
+    };
+    int c0, c1, r0, r1;
+    reach(cols, c0, c1);
+    reach(rows, r0, r1);
+    if (static_cast<std::int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) * 4 <= static_cast<std::int64_t>(bw) * bh) {
+        const std::uint32_t first = texels[static_cast<std::size_t>(r0) * textureWidth + c0];
+        bool flat = (first >> 24) != 0;
+        for (int r = r0; r <= r1 && flat; ++r)
+            for (int c = c0; c <= c1 && flat; ++c)
+                flat = texels[static_cast<std::size_t>(r) * textureWidth + c] == first;
+        if (flat) {
+            std::fill_n(out, static_cast<std::size_t>(bw) * bh, first);
+            return;
+        }
+    }
     for (int j = 0; j < bh; ++j) {
         const Tap& row = rows[static_cast<std::size_t>(j)];
         std::uint32_t* to = out + static_cast<std::size_t>(j) * bw;

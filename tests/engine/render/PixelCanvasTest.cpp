@@ -429,6 +429,30 @@ TEST(PixelCanvasTest, ResampledBlocksMatchTheWholePicture) {
 
 // Between two texels an enlargement takes the alpha-weighted mean of each channel, rounded to
 // nearest, and the plain mean of alpha: the same whether the two alphas agree or not.
+// A picture of one colour stretched is that colour everywhere; one other texel at the edge of
+// the part read, or a clear colour, is not painted over.
+TEST(PixelCanvasTest, ResampledFlatPicturesKeepTheirOneOtherTexel) {
+    using engine::pixels::Resample;
+    const std::uint32_t ground = Rgba(70, 52, 44, 255), odd = Rgba(200, 10, 10, 255);
+    std::vector<std::uint32_t> tex(16, ground), out(64 * 48);
+    Resample(tex.data(), 4, 4, 0, 4, 0, 4, 64, 48, 0, 0, 64, 48, out.data());
+    EXPECT_EQ(std::count(out.begin(), out.end(), ground), 64 * 48);
+    // The part read is texels 1..2 each way; texel (2, 2) at its corner shows at the bottom right.
+    tex[2 * 4 + 2] = odd;
+    Resample(tex.data(), 4, 4, 1, 3, 1, 3, 64, 48, 0, 0, 64, 48, out.data());
+    EXPECT_EQ(out[47 * 64 + 63], odd);
+    EXPECT_EQ(out[0], ground);
+    // Shrunk: nearest texels (1 and 3 each way), an odd one among them.
+    tex[2 * 4 + 2] = ground;
+    tex[1 * 4 + 3] = odd;
+    Resample(tex.data(), 4, 4, 0, 4, 0, 4, 2, 2, 0, 0, 2, 2, out.data());
+    EXPECT_NE(std::count(out.begin(), out.begin() + 4, odd), 0);
+    // Clear texels enlarge to nothing, not to their colour.
+    const std::vector<std::uint32_t> clear(16, Rgba(9, 9, 9, 0));
+    Resample(clear.data(), 4, 4, 0, 4, 0, 4, 64, 48, 0, 0, 64, 48, out.data());
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0u), 64 * 48);
+}
+
 TEST(PixelCanvasTest, ResampleWeighsChannelsByAlpha) {
     using engine::pixels::Resample;
     const std::uint32_t pairs[][2] = {
