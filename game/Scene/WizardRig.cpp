@@ -32,6 +32,16 @@ using engine::GameObject;
 
 constexpr int kEffectsOrder = 60;
 
+// Where the bone at `index` of the skeleton's data is on the screen; the skeleton's own origin
+// when the data has no such bone, as a lookup by an unknown name gives.
+engine::Vector3 BoneWorldPosition(const engine::SkeletonAnimation& s, int index) {
+    const auto& bones = s.skeleton.bones();
+    const engine::Vector2 local = index >= 0 && index < static_cast<int>(bones.size())
+                                      ? bones[static_cast<std::size_t>(index)].WorldPosition()
+                                      : engine::Vector2{};
+    return s.transform().TransformPoint(engine::Vector3(local.x, local.y, 0.0f));
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -159,11 +169,20 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
 
     engine::Transform* leftHand = &GameObject::Create("LeftHand", &wizard->transform())->transform();
     engine::Transform* rightHand = &GameObject::Create("RightHand", &wizard->transform())->transform();
-    // The right hand holds the staff; its beam leaves from the staff's tip.
-    skeleton->UpdateWorld.Subscribe([leftHand, rightHand](engine::SkeletonAnimation& s) {
-        leftHand->SetPosition(s.BoneWorldPosition("hand_L"));
-        rightHand->SetPosition(s.BoneWorldPosition("staff"));
-    });
+    // The right hand holds the staff; its beam leaves from the staff's tip. The two bones are
+    // found by name once per skeleton data, not every frame.
+    struct HandBones {
+        const engine::SkeletonData* data = nullptr;
+        int hand = -1, staff = -1;
+    };
+    skeleton->UpdateWorld.Subscribe(
+        [leftHand, rightHand, bones = HandBones{}](engine::SkeletonAnimation& s) mutable {
+            if (const engine::SkeletonData* data = s.skeleton.data(); data != bones.data)
+                bones = {data, data ? data->FindBoneIndex("hand_L") : -1,
+                         data ? data->FindBoneIndex("staff") : -1};
+            leftHand->SetPosition(BoneWorldPosition(s, bones.hand));
+            rightHand->SetPosition(BoneWorldPosition(s, bones.staff));
+        });
 
     auto aim = [&](const char* name, const char* bone) {
         GameObject* go = GameObject::Create(name, &rig->transform());
