@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -49,21 +50,6 @@ nlohmann::json& Values() {
         s.loadedFrom = path;
     }
     return *s.values;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -129,7 +115,7 @@ bool PlayerPrefs::Save() {
     };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("open");
-    if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+    if (!WriteAll(fd, data.data(), data.size()) || ::fsync(fd) != 0) {
         int e = errno;
         ::close(fd);
         errno = e;

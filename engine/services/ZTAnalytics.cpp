@@ -1,12 +1,15 @@
 #include "engine/services/ZTAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/services/UtcClock.h"
 
@@ -50,11 +53,14 @@ void Append(const std::string& eventId, float value) {
         line["value"] = value;
     else
         line["value"] = nullptr;
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text += '\n';
     const std::string path = ZTAnalytics::FilePath();
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out) {
+    // One appending write: a file stream's buffer and locale cost many times the line itself.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    bool written = fd >= 0 && WriteAll(fd, text.data(), text.size());
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
         if (!s.writeFailureReported) Log::Error("ZTAnalytics: cannot append to " + path);
         s.writeFailureReported = true;
     } else {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/core/FileWrite.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,19 +33,11 @@ bool WriteFlushed(const fs::path& target, std::span<const std::uint8_t> bytes, s
         error = SystemError("cannot create", target, errno);
         return false;
     }
-    const std::uint8_t* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = SystemError("cannot write", target, errno);
-            ::close(fd);
-            ::unlink(target.c_str());
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
+    if (!engine::WriteAll(fd, bytes.data(), bytes.size())) {
+        error = SystemError("cannot write", target, errno);
+        ::close(fd);
+        ::unlink(target.c_str());
+        return false;
     }
     if (::fsync(fd) != 0) {
         error = SystemError("cannot flush", target, errno);
