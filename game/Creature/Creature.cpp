@@ -75,10 +75,11 @@ float Creature::NormalizedSummoning() const {
 }
 
 void Creature::Summon(BigNumber summonValue) {
-    if (NormalizedSummoning() >= 1) return;
-    summoningValue =
-        BigNumber::Min(summoningValue + summonValue, enemyDataSO->Hp(SaveLoadManager::LiveRecord()));
-    OnCreatureSummoning.Invoke(NormalizedSummoning(), summonValue, &transform());
+    // Nothing runs between these three readings, so the hit points are worked out once for them.
+    const BigNumber hp = enemyDataSO->Hp(SaveLoadManager::LiveRecord());
+    if (static_cast<float>(summoningValue / hp) >= 1) return;
+    summoningValue = BigNumber::Min(summoningValue + summonValue, hp);
+    OnCreatureSummoning.Invoke(static_cast<float>(summoningValue / hp), summonValue, &transform());
     if (creatureRecompose) creatureRecompose->Recompose(NormalizedSummoning(), 0.35f);
     if (NormalizedSummoning() >= 1) StartCoroutine(SummoningCompleted_CO(0.35f));
 }
