@@ -20,8 +20,15 @@ const std::string& SkeletonAnimation::MaterialFor(const std::string& material) c
 }
 
 Vector3 SkeletonAnimation::BoneWorldPosition(const std::string& name) const {
-    const Bone* bone = skeleton.FindBone(name);
-    const Vector2 local = bone ? bone->WorldPosition() : Vector2{};
+    const SkeletonData* data = skeleton.data();
+    return BoneWorldPosition(data ? data->FindBoneIndex(name) : -1);
+}
+
+Vector3 SkeletonAnimation::BoneWorldPosition(int boneIndex) const {
+    const auto& bones = skeleton.bones();
+    const Vector2 local = boneIndex >= 0 && boneIndex < static_cast<int>(bones.size())
+                              ? bones[static_cast<std::size_t>(boneIndex)].WorldPosition()
+                              : Vector2{};
     return transform().TransformPoint(Vector3(local.x, local.y, 0.0f));
 }
 

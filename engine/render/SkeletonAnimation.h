@@ -40,6 +40,8 @@ public:
     // A bone's position in the scene (through this object's transform). A missing bone
     // gives the object's own position.
     Vector3 BoneWorldPosition(const std::string& bone) const;
+    // The same by the bone's index in the data (FindBoneIndex), for callers that look up once.
+    Vector3 BoneWorldPosition(int boneIndex) const;
 
     void Update() override;
     // One frame's work with the given time (before timeScale).

@@ -32,16 +32,6 @@ using engine::GameObject;
 
 constexpr int kEffectsOrder = 60;
 
-// Where the bone at `index` of the skeleton's data is on the screen; the skeleton's own origin
-// when the data has no such bone, as a lookup by an unknown name gives.
-engine::Vector3 BoneWorldPosition(const engine::SkeletonAnimation& s, int index) {
-    const auto& bones = s.skeleton.bones();
-    const engine::Vector2 local = index >= 0 && index < static_cast<int>(bones.size())
-                                      ? bones[static_cast<std::size_t>(index)].WorldPosition()
-                                      : engine::Vector2{};
-    return s.transform().TransformPoint(engine::Vector3(local.x, local.y, 0.0f));
-}
-
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -180,8 +170,8 @@ WizardRig::Parts WizardRig::Build(engine::GameObject* wizard, engine::Transform*
             if (const engine::SkeletonData* data = s.skeleton.data(); data != bones.data)
                 bones = {data, data ? data->FindBoneIndex("hand_L") : -1,
                          data ? data->FindBoneIndex("staff") : -1};
-            leftHand->SetPosition(BoneWorldPosition(s, bones.hand));
-            rightHand->SetPosition(BoneWorldPosition(s, bones.staff));
+            leftHand->SetPosition(s.BoneWorldPosition(bones.hand));
+            rightHand->SetPosition(s.BoneWorldPosition(bones.staff));
         });
 
     auto aim = [&](const char* name, const char* bone) {
